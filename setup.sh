@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Korvalis set-up: installs what is missing, configures, builds, then plays or tests.
+#   ./setup.sh play    build and run the game
+#   ./setup.sh test    build and run the whole test suite (no display or sound needed)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libgtest-dev
+          libbenchmark-dev fonts-liberation2)
+build_dir=${KORVALIS_BUILD_DIR:-build}
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "Missing packages. Run this, then try again:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+}
+
+configure_and_build() {
+    if [ ! -f "$build_dir/build.ninja" ]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$build_dir"
+}
+
+case "${1:-}" in
+play)
+    install_missing
+    configure_and_build
+    exec "$build_dir/src/app/korvalis"
+    ;;
+test)
+    install_missing
+    configure_and_build
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    cd "$build_dir"
+    exec ctest --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,30 @@
+#include "board/aeroport.h"
+
+#include <algorithm>
+
+namespace korvalis {
+
+CellPos StepCell(CellPos cell, int direction, uint8_t distance) {
+    auto wrap = [](int v) { return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF)); };
+    switch (direction) {
+    case 1: cell.col = wrap(cell.col - distance); break;
+    case 2: cell.row = wrap(cell.row - distance); break;
+    case 3: cell.col = wrap(cell.col + distance); break;
+    case 4: cell.row = wrap(cell.row + distance); break;
+    default: break;
+    }
+    return cell;
+}
+
+void ClearBoard(Aeroport& board) {
+    board = Aeroport{};
+    board.CornerColour = LightYellow;
+}
+
+bool IsShot(const Aeroport& board, CellPos cell) {
+    return std::find(board.Shots.begin(), board.Shots.end(), cell) != board.Shots.end();
+}
+
+void AddShot(Aeroport& board, CellPos cell) { board.Shots.push_back(cell); }
+
+}  // namespace korvalis
