@@ -1,0 +1,50 @@
+// The computer opponent: its fleet (fifteen random fleets, the one furthest from the
+// edges kept) and its choice of targets from what it has learnt of the player's board.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "board/aeroport.h"
+#include "platform/random.h"
+
+namespace korvalis {
+
+class Calc {
+public:
+    explicit Calc(Random& random) : random_(random) {}
+
+    // Fleet.
+    Aeroport ComputerFleet;
+    void RandomFleet(Aeroport& fleet);
+    int FleetScore(const Aeroport& fleet) const;
+    void ChooseFleet();
+    void CopyComputerFleet(Aeroport& dest) const { dest = ComputerFleet; }
+
+    // Targeting. Grids are indexed like Cells: CellIndex(column, row).
+    Grid MissGrid{};
+    Grid HitGrid{};
+    Grid ResolvedGrid{};
+    Grid CoverGrid{};
+    std::vector<CellPos> CockpitStack;  // top is back()
+    bool NoHitYet = true;
+    bool ProbedCockpit = false;
+    std::vector<PlaneSpot> CandidateList;
+
+    // New game: forget everything learnt and choose a new fleet.
+    void ResetComputer();
+    // An open cell, or the probed cockpit on top of the stack.
+    CellPos ChooseTarget();
+    void RecordShot(CellPos cell, bool hit, bool cockpit, bool probe);
+
+    int FitCount(int col, int row, int orientation) const;
+    void MarkResolved(CellPos cockpit, int orientation);
+    int KnownAround(int col, int row) const;
+    CellPos HuntCell();
+    CellPos SplitCell();
+
+private:
+    Random& random_;
+};
+
+}  // namespace korvalis

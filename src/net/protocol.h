@@ -1,0 +1,58 @@
+// The bytes two copies speak: the accept byte, then framed messages (type, length,
+// payload), and the reader that turns arriving bytes into calls on the match.
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+#include "board/aeroport.h"
+
+namespace korvalis {
+
+// One connection as the reader and SendToPeer see it.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual qint64 bytesAvailable() const = 0;
+    // Up to maxBytes of what has arrived; returns at once.
+    virtual QByteArray receive(qint64 maxBytes) = 0;
+    virtual void send(const QByteArray& bytes) = 0;
+};
+
+// Builders: each returns the whole message, header and payload.
+QByteArray AcceptSignal();
+QByteArray MsgFleet(const Aeroport& ownBoard);  // the three Planes in placing order
+QByteArray MsgChat(const QByteArray& text);      // at most 255 bytes are sent
+QByteArray MsgFirstMove(uint8_t first);
+QByteArray MsgShot(CellPos cell);
+QByteArray MsgName(const QByteArray& name);      // at most 50 bytes are sent
+QByteArray MsgEndChoice(uint8_t choice);         // 1 continue, 2 give up
+
+// What the reader calls; the match implements it.
+class PeerHandler {
+public:
+    virtual ~PeerHandler() = default;
+    virtual bool IsConnected() const = 0;
+    virtual bool IsGameOverRunning() const = 0;
+    // The client's accept step after the accept byte was consumed: hide the connect
+    // dialog, PeerSocket := conn, Connected, pump once, send MsgName, StartNewGame.
+    virtual void AcceptStep(Connection& conn) = 0;
+    virtual void OnFleet(const std::array<uint8_t, 9>& bytes) = 0;
+    virtual void OnChat(const QByteArray& text) = 0;
+    virtual void OnFirstMove(uint8_t first) = 0;
+    virtual void OnShot(uint8_t col, uint8_t row) = 0;
+    virtual void OnName(const QByteArray& name) = 0;
+    virtual void OnEndChoice(uint8_t choice) = 0;
+};
+
+// Reader state lives for the whole run; it is never reset on connect or disconnect.
+class Reader {
+public:
+    uint8_t RxType = 1;
+    uint8_t RxLen = 0;
+    bool RxBusy = false;
+    void SockRead(Connection& conn, PeerHandler& handler);
+};
+
+}  // namespace korvalis
