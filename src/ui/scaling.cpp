@@ -1,0 +1,85 @@
+#include "ui/scaling.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWidget>
+#include <cstdlib>
+
+namespace korvalis {
+
+int MulDivRound(int v, int m, int d) {
+    if (d == 0) return v;
+    const long long num = static_cast<long long>(v) * m;
+    const long long half = std::llabs(static_cast<long long>(d)) / 2;
+    const bool negative = (num < 0) != (d < 0);
+    const long long q = (std::llabs(num) + half) / std::llabs(static_cast<long long>(d));
+    return static_cast<int>(negative ? -q : q);
+}
+
+QRect ScaleRect(const QRect& r, int m, int d) {
+    return QRect(MulDivRound(r.x(), m, d), MulDivRound(r.y(), m, d),
+                 MulDivRound(r.width(), m, d), MulDivRound(r.height(), m, d));
+}
+
+namespace {
+
+QFont ScaledFont(QFont f, int m, int d) {
+    if (f.pixelSize() > 0)
+        f.setPixelSize(MulDivRound(f.pixelSize(), m, d));
+    else if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * m / d);
+    return f;
+}
+
+bool FixedSize(const QWidget* w) {
+    return w->minimumSize() == w->maximumSize();
+}
+
+void SetGeometry(QWidget* w, const QRect& r) {
+    if (FixedSize(w)) w->setFixedSize(r.size());
+    w->setGeometry(r);
+}
+
+// Children first collected, so that moving one does not disturb the walk.
+void ScaleChildren(QWidget* parent, int m, int d) {
+    const auto kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : kids) {
+        if (w->isWindow()) continue;
+        if (qobject_cast<QMenuBar*>(w)) continue;
+        // A child with a font of its own keeps it, scaled; the others inherit.
+        if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved))
+            w->setFont(ScaledFont(w->font(), m, d));
+        SetGeometry(w, ScaleRect(w->geometry(), m, d));
+        ScaleChildren(w, m, d);
+    }
+}
+
+}  // namespace
+
+void RescaleWidgetTree(QWidget* window, int m, int d) {
+    if (!window || m <= 0 || d <= 0) return;
+    QFont f = window->font();
+    if (f.pixelSize() <= 0 && f.pointSizeF() <= 0) f.setPixelSize(11);
+    window->setFont(ScaledFont(f, m, d));
+
+    if (auto* mw = qobject_cast<QMainWindow*>(window); mw && mw->centralWidget()) {
+        QWidget* client = mw->centralWidget();
+        const QSize old = client->size();
+        const QSize sz(MulDivRound(old.width(), m, d), MulDivRound(old.height(), m, d));
+        ScaleChildren(client, m, d);
+        const int menu = mw->menuWidget() ? mw->menuWidget()->sizeHint().height() : 0;
+        client->setFixedSize(sz);
+        mw->setFixedSize(sz.width(), sz.height() + menu);
+        return;
+    }
+    const QSize old = window->size();
+    const QSize sz(MulDivRound(old.width(), m, d), MulDivRound(old.height(), m, d));
+    ScaleChildren(window, m, d);
+    if (FixedSize(window))
+        window->setFixedSize(sz);
+    else
+        window->resize(sz);
+}
+
+}  // namespace korvalis
