@@ -1,0 +1,174 @@
+// The match flow: the state of a match, the operations that move it from idle through
+// placement and battle to its end, the handlers of the two board images, the
+// computer's turn and the messages exchanged with the peer.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "ai/calc.h"
+#include "board/aeroport.h"
+#include "display/display.h"
+#include "match/net_link.h"
+#include "net/protocol.h"
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/random.h"
+#include "records/game_record.h"
+#include "sound/sound.h"
+
+namespace korvalis {
+
+// Everything the match reaches; all of it outlives the match.
+struct MatchServices {
+    Host& host;
+    Random& random;
+    Controls& controls;
+    Sound& sound;
+    Display& display;
+    Calc& calc;
+    GamesList& games;
+    NetLink& net;
+};
+
+// One match of one copy of the program. It changes the windows only through
+// Controls, by control name ("Mainf", "GLoc", "GAdv", "ILoc", "IAdv", "Binc",
+// "BDelU", "BBomb", "BDel", "BCont", "BRen", "BChat", "MChat", "TConSF"), and asks
+// the player only through Host::ask with owner "Mainf". The colours and the flags
+// OwnBoardShown, AnimationBusy and DrawPumpsMessages live in display.state.
+class Match : public PeerHandler {
+public:
+    // The main window's creation: sets every flag to its start value, clears
+    // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
+    // ("Incepe"), so the controls must already exist.
+    explicit Match(MatchServices services);
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
+
+    // Fields of the main window.
+    QString OwnNick;
+    QString PeerNick;  // as decoded from the peer, at most 50 characters
+    bool OwnNickSet = false;
+    bool PeerNickSet = false;
+    bool VsComputer = false;
+    uint8_t Difficulty = 3;
+    bool Connected = false;
+    bool ConnectPending = false;
+    Connection* PeerSocket = nullptr;  // set by the accept; cleared by ResetMatch
+
+    // The four boards, for the whole run.
+    Aeroport OwnBoard;
+    Aeroport EnemyFleet;
+    Aeroport PreviewBoard;
+    Aeroport EnemyView;
+
+    // The match state.
+    bool PreviewValid = false;
+    uint8_t Orientation = 4;
+    bool OwnCommitted = false;
+    bool OneSideReady = false;
+    bool BombArmed = false;
+    uint8_t OwnPlanesLeft = 3;
+    uint8_t ShotsFired = 0;
+    bool PlayerWon = false;
+    bool GameFinished = false;
+    bool GameOverRunning = false;
+    bool ChoicePending = false;
+    bool OwnContinued = false;
+    bool PeerAnswered = false;
+    bool PeerContinues = false;
+    bool ResetClosesSocket = true;
+    CellPos HoverCell{};
+    CellPos LastHoverCell{};
+    CellPos AimCell{};
+    CellPos LastAimCell{};
+    uint8_t ScoutCycle = 1;
+    // The peer's fleet of this game has arrived; a second one is refused.
+    bool FleetReceived = false;
+
+    // The protocol reader's state, for the whole run.
+    Reader reader;
+
+    // Life cycle.
+    void StartNewGame();
+    void StartBattle();
+    void ResetMatch();
+    // True when the match is still on (the player declined to end it).
+    bool ConfirmEndMatch();
+    // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
+    QString GroupCaption(bool own, int count) const;
+    // The main window's first showing: an idle picture on both boards.
+    void MainWindowShown();
+
+    // Placement, on the own image ILoc; x, y are pixels inside the image.
+    void ILocMouseMove(int x, int y);
+    void ILocClick();
+    void ILocMouseUp(bool right, int x, int y);
+    void BDelUClick();
+    void BincClick();
+    void CommitFleet();
+    // The peer's nine fleet bytes: column, row, orientation of each aircraft.
+    void ReceiveFleet(const std::array<uint8_t, 9>& bytes);
+    void ToggleOwnBoard();
+
+    // Bombing and marking, on the opponent's image IAdv.
+    void IAdvMouseMove(int x, int y);
+    void BBombClick();
+    void IAdvClick();
+    void IAdvMouseDown(bool right, int x, int y);
+    void BDelClick();
+    void DropBomb();
+    void PaintGuess();
+    void ToggleMark();
+    void CancelBomb(int x, int y);
+    // The opponent's bomb on the own board, after its falling bomb has been shown.
+    void ApplyIncomingShot(CellPos cell);
+
+    // End of game and rematch.
+    void EndGame();
+    void SetEndButtons(bool show);
+    void BContClick();
+    void BRenClick();
+    void PeerEndAnswer(uint8_t value);
+    void OpponentGaveUp();
+
+    // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe.
+    void ComputerTurn();
+    // Appends the finished game to the games list.
+    void RecordGame();
+    // Sends only while Connected and PeerSocket is set.
+    void SendToPeer(const QByteArray& bytes);
+    // Pixels of a board square on screen: 30 when "MMd" is checked, else 20.
+    int SquareSize() const;
+
+    // What the protocol reader calls.
+    bool IsConnected() const override { return Connected; }
+    bool IsGameOverRunning() const override { return GameOverRunning; }
+    void AcceptStep(Connection& conn) override;
+    void OnFleet(const std::array<uint8_t, 9>& bytes) override;
+    void OnChat(const QByteArray& text) override;
+    void OnFirstMove(uint8_t first) override;
+    void OnShot(uint8_t col, uint8_t row) override;
+    void OnName(const QByteArray& name) override;
+    void OnEndChoice(uint8_t choice) override;
+
+private:
+    // The cell under a pointer position; false when the position lies outside the image.
+    bool CellAt(int x, int y, CellPos& cell) const;
+
+    Host& host_;
+    Random& random_;
+    Controls& controls_;
+    Sound& sound_;
+    Display& display_;
+    Calc& calc_;
+    GamesList& games_;
+    NetLink& net_;
+    // Counts the resets; an operation that pumps looks at it to see whether the match
+    // was reset under it.
+    uint64_t resets_ = 0;
+};
+
+}  // namespace korvalis
