@@ -1,0 +1,168 @@
+#include "sound/sdl_wave_player.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/resources.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr int BeepRate = 22050;
+constexpr std::uint32_t WaitStepMs = 5;
+
+}  // namespace
+
+SdlWavePlayer::~SdlWavePlayer() {
+    if (device_ != 0) {
+        SDL_ClearQueuedAudio(device_);
+        SDL_CloseAudioDevice(device_);
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::vector<std::int16_t> SdlWavePlayer::DefaultBeep() {
+    const int n = BeepRate / 10;
+    const int fade = BeepRate / 200;  // 5 ms in and out, so the beep does not click
+    std::vector<std::int16_t> out(n);
+    for (int i = 0; i < n; ++i) {
+        const double env = std::min({1.0, double(i) / fade, double(n - 1 - i) / fade});
+        const double s = std::sin(2.0 * std::numbers::pi * 880.0 * i / BeepRate);
+        out[i] = static_cast<std::int16_t>(std::lround(12000.0 * env * s));
+    }
+    return out;
+}
+
+bool SdlWavePlayer::open() {
+    if (tried_) return device_ != 0;
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+        return false;
+    }
+    freq_ = have.freq;
+    channels_ = have.channels;
+    format_ = have.format;
+    bytesPerFrame_ = int(SDL_AUDIO_BITSIZE(have.format) / 8) * have.channels;
+    bufferFrames_ = have.samples;
+    if (freq_ <= 0 || bytesPerFrame_ <= 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool SdlWavePlayer::hasDevice() { return open(); }
+
+std::uint32_t SdlWavePlayer::latencyMs() const {
+    if (freq_ <= 0) return 0;
+    return static_cast<std::uint32_t>((std::int64_t(bufferFrames_) * 1000 + freq_ - 1) / freq_);
+}
+
+bool SdlWavePlayer::convert(const std::uint8_t* data, std::uint32_t len, const void* specPtr,
+                            Clip& out) const {
+    const auto& spec = *static_cast<const SDL_AudioSpec*>(specPtr);
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_,
+                                        std::uint8_t(channels_), freq_);
+    if (built < 0) return false;
+    const int frameIn = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameIn <= 0 || spec.freq <= 0) return false;
+    len -= len % std::uint32_t(frameIn);
+    if (built == 0) {
+        out.bytes.assign(data, data + len);
+    } else {
+        std::vector<std::uint8_t> work(std::size_t(len) * std::size_t(cvt.len_mult) + 64);
+        std::copy(data, data + len, work.begin());
+        cvt.buf = work.data();
+        cvt.len = int(len);
+        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        work.resize(std::size_t(cvt.len_cvt));
+        out.bytes = std::move(work);
+    }
+    out.bytes.resize(out.bytes.size() - out.bytes.size() % std::size_t(bytesPerFrame_));
+    const std::uint64_t frames = out.bytes.size() / std::size_t(bytesPerFrame_);
+    out.ms = static_cast<std::uint32_t>(frames * 1000 / std::uint64_t(freq_));
+    return true;
+}
+
+const SdlWavePlayer::Clip& SdlWavePlayer::clip(const QString& name) {
+    const QString key = name.toLower();
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+
+    Clip result;
+    bool ok = false;
+    if (const auto bytes = LoadResource(QStringLiteral("wave"), name); bytes && !bytes->isEmpty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->constData(), int(bytes->size()));
+        SDL_AudioSpec spec{};
+        Uint8* buf = nullptr;
+        Uint32 len = 0;
+        if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+            ok = convert(buf, len, &spec, result) && !result.bytes.empty();
+            SDL_FreeWAV(buf);
+        }
+    }
+    if (!ok) {
+        const auto beep = DefaultBeep();
+        SDL_AudioSpec spec{};
+        spec.freq = BeepRate;
+        spec.format = AUDIO_S16SYS;
+        spec.channels = 1;
+        if (!convert(reinterpret_cast<const std::uint8_t*>(beep.data()),
+                     std::uint32_t(beep.size() * sizeof(std::int16_t)), &spec, result))
+            result = Clip{};
+    }
+    return cache_.emplace(key, std::move(result)).first->second;
+}
+
+bool SdlWavePlayer::isPlaying() const {
+    if (device_ == 0) return false;
+    return SDL_GetQueuedAudioSize(device_) > 0 || SDL_GetTicks64() < endsAt_;
+}
+
+void SdlWavePlayer::stop() {
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    endsAt_ = 0;
+}
+
+void SdlWavePlayer::play(const QString& name, bool async, bool noStop) {
+    if (!open()) return;
+    if (noStop && isPlaying()) return;
+    const Clip& c = clip(name);
+    SDL_ClearQueuedAudio(device_);
+    endsAt_ = 0;
+    if (c.bytes.empty()) return;
+    if (SDL_QueueAudio(device_, c.bytes.data(), Uint32(c.bytes.size())) != 0) return;
+    ++accepted_;
+    const std::uint64_t start = SDL_GetTicks64();
+    endsAt_ = start + c.ms + latencyMs();
+    if (async) return;
+    // A stalled device never keeps the program waiting far beyond the sound's length.
+    const std::uint64_t giveUp = start + 3ull * c.ms + 1000;
+    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < giveUp)
+        SDL_Delay(WaitStepMs);
+    // The device still holds its last buffer when the queue runs dry.
+    endsAt_ = std::max(endsAt_, SDL_GetTicks64() + latencyMs());
+    while (SDL_GetTicks64() < std::min(endsAt_, giveUp)) SDL_Delay(WaitStepMs);
+}
+
+}  // namespace korvalis

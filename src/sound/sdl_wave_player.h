@@ -1,0 +1,67 @@
+// The program's wave player on SDL2 audio: one output device, opened the first time a
+// sound is asked for, fed through one SDL audio queue.
+//   cut off  = clear the queue, then queue the new sound;
+//   no-stop  = drop the request while something is queued or still sounding;
+//   sync     = queue, then wait until the queue has drained and the device has played
+//              its last buffer.
+// Recordings are the embedded WAVE resources, decoded with SDL_LoadWAV_RW once and kept
+// converted to the device format. A name with no usable recording plays a short beep
+// of our own. Without a sound device every request is silent and returns at once.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/wave_player.h"
+
+namespace korvalis {
+
+class SdlWavePlayer : public WavePlayer {
+public:
+    SdlWavePlayer() = default;
+    ~SdlWavePlayer() override;
+    SdlWavePlayer(const SdlWavePlayer&) = delete;
+    SdlWavePlayer& operator=(const SdlWavePlayer&) = delete;
+
+    void play(const QString& name, bool async, bool noStop) override;
+
+    // Opens the device when that has not been tried yet; false when there is none.
+    bool hasDevice();
+    // Something is queued or still sounding.
+    bool isPlaying() const;
+    // Requests that actually reached the device (dropped and silent ones do not count).
+    int acceptedRequests() const { return accepted_; }
+    // Stops whatever is playing.
+    void stop();
+
+    // The sound played for a name with no usable recording: 0.1 s, 880 Hz, signed
+    // 16-bit mono at 22050 Hz.
+    static std::vector<std::int16_t> DefaultBeep();
+
+private:
+    struct Clip {
+        std::vector<std::uint8_t> bytes;  // in the device format
+        std::uint32_t ms = 0;             // its length
+    };
+    bool open();
+    const Clip& clip(const QString& name);
+    bool convert(const std::uint8_t* data, std::uint32_t len, const void* spec, Clip& out) const;
+    std::uint32_t latencyMs() const;
+
+    bool tried_ = false;
+    bool subsystem_ = false;
+    std::uint32_t device_ = 0;
+    int freq_ = 0;
+    int channels_ = 0;
+    std::uint16_t format_ = 0;
+    int bytesPerFrame_ = 0;
+    int bufferFrames_ = 0;
+    std::uint64_t endsAt_ = 0;  // SDL tick at which the queued sound is expected to end
+    int accepted_ = 0;
+    std::map<QString, Clip> cache_;  // keyed by the name in lower case
+    Clip silent_;
+};
+
+}  // namespace korvalis
