@@ -1,0 +1,133 @@
+#include "records/games_file.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "platform/files.h"
+#include "records/byte_order.h"
+
+namespace korvalis {
+
+namespace {
+constexpr int kPlayerLen = 0;
+constexpr int kPlayerName = 1;
+constexpr int kOpponentLen = 51;
+constexpr int kOpponentName = 52;
+constexpr int kEndTime = 104;
+constexpr int kWon = 112;
+constexpr int kBombs = 113;
+static_assert(kOpponentLen == kPlayerName + MaxRecordName);
+static_assert(kEndTime % 8 == 0 && kBombs < GameRecordSize);
+
+constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
+// The day numbers of 1 January 0001 and 31 December 9999.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+QDate DayZero() { return QDate(1899, 12, 30); }
+
+void PutName(QByteArray& out, int lenAt, const QByteArray& name) {
+    const int n = std::min<qsizetype>(name.size(), MaxRecordName);
+    out[lenAt] = static_cast<char>(n);
+    for (int i = 0; i < n; ++i) out[lenAt + 1 + i] = name[i];
+}
+
+QByteArray GetName(const QByteArray& bytes, int lenAt) {
+    const int n = std::min<int>(static_cast<uint8_t>(bytes[lenAt]), MaxRecordName);
+    return bytes.mid(lenAt + 1, n);
+}
+}  // namespace
+
+double DateTimeToDays(const QDateTime& when) {
+    const QDateTime local = when.toLocalTime();
+    const double days = static_cast<double>(DayZero().daysTo(local.date()));
+    const double fraction = local.time().msecsSinceStartOfDay() / static_cast<double>(kMsPerDay);
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime DaysToDateTime(double days) {
+    if (!std::isfinite(days) || days < kFirstDay - 1 || days >= kLastDay + 1) return {};
+    const double whole = std::trunc(days);
+    qint64 ms = std::llround(std::fabs(days - whole) * kMsPerDay);
+    if (ms >= kMsPerDay) ms = kMsPerDay - 1;  // rounding never carries into the next day
+    const QDate date = DayZero().addDays(static_cast<qint64>(whole));
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) return {};
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+QByteArray EncodeGameRecord(const GameRecord& r) {
+    QByteArray out(GameRecordSize, '\0');
+    PutName(out, kPlayerLen, r.PlayerName);
+    PutName(out, kOpponentLen, r.OpponentName);
+    PutDouble(out, kEndTime, r.EndTime);
+    out[kWon] = r.Won ? 1 : 0;
+    out[kBombs] = static_cast<char>(r.Bombs);
+    return out;
+}
+
+GameRecord DecodeGameRecord(const QByteArray& bytes, int at) {
+    const QByteArray b = bytes.mid(at, GameRecordSize);
+    GameRecord r;
+    r.PlayerName = GetName(b, kPlayerLen);
+    r.OpponentName = GetName(b, kOpponentLen);
+    r.EndTime = GetDouble(b, kEndTime);
+    r.Won = b[kWon] != 0;
+    r.Bombs = static_cast<uint8_t>(b[kBombs]);
+    return r;
+}
+
+std::vector<GameRecord> DecodeGameRecords(const QByteArray& bytes) {
+    std::vector<GameRecord> out;
+    const qsizetype whole = bytes.size() / GameRecordSize;
+    out.reserve(whole);
+    for (qsizetype i = 0; i < whole; ++i)
+        out.push_back(DecodeGameRecord(bytes, static_cast<int>(i * GameRecordSize)));
+    return out;
+}
+
+LoadedGames ReadGamesFile(const QDir& dir) {
+    LoadedGames result;
+    if (!DataFileExists(GamesFileName, dir)) return result;
+    QFile file(ResolveDataFile(GamesFileName, dir));
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = GamesLoad::Unreadable;
+        return result;
+    }
+    // Record by record, so a file that fails half way keeps the games read so far.
+    for (;;) {
+        const QByteArray chunk = file.read(GameRecordSize);
+        if (chunk.size() < GameRecordSize) {
+            result.status = file.error() == QFileDevice::NoError ? GamesLoad::Loaded
+                                                                 : GamesLoad::Unreadable;
+            break;
+        }
+        result.records.push_back(DecodeGameRecord(chunk));
+    }
+    return result;
+}
+
+bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error) {
+    QFile file(ResolveDataFile(GamesFileName, dir));
+    const QByteArray bytes = EncodeGameRecord(record);
+    bool ok = file.open(QIODevice::ReadWrite);
+    if (ok) {
+        const qint64 end = file.size() / GameRecordSize * GameRecordSize;
+        ok = file.seek(end) && file.write(bytes) == bytes.size();
+        ok = file.flush() && ok;
+    }
+    if (!ok && error) *error = file.errorString();
+    file.close();
+    return ok;
+}
+
+bool DeleteGamesFile(const QDir& dir) {
+    bool allGone = true;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(GamesFileName, Qt::CaseInsensitive) != 0) continue;
+        if (!QFile::remove(dir.filePath(entry))) allGone = false;
+    }
+    return allGone;
+}
+
+}  // namespace korvalis
