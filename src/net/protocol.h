@@ -53,6 +53,10 @@ public:
     uint8_t RxLen = 0;
     bool RxBusy = false;
     void SockRead(Connection& conn, PeerHandler& handler);
+
+private:
+    // One step: a header or one whole payload; false when its bytes are not all there.
+    bool ReadOne(Connection& conn, PeerHandler& handler);
 };
 
 }  // namespace korvalis

@@ -1,0 +1,146 @@
+// The message builders and the reader. The reader drains the socket itself: a read
+// notification that arrives while it runs (inside an animation's pump) is dropped, and
+// the loop at the end picks up whatever came meanwhile.
+#include "net/protocol.h"
+
+#include <algorithm>
+
+namespace korvalis {
+namespace {
+
+constexpr int kMaxPayload = 255;
+constexpr int kMaxName = 50;
+
+QByteArray Framed(uint8_t type, const QByteArray& payload, int maxLength) {
+    const qsizetype n = std::min<qsizetype>(payload.size(), maxLength);
+    QByteArray msg;
+    msg.reserve(2 + n);
+    msg.append(static_cast<char>(type));
+    msg.append(static_cast<char>(static_cast<uint8_t>(n)));
+    msg.append(payload.constData(), n);
+    return msg;
+}
+
+QByteArray OneByte(uint8_t type, uint8_t value) {
+    return Framed(type, QByteArray(1, static_cast<char>(value)), 1);
+}
+
+// Takes exactly n bytes the connection said were waiting; fewer only if the
+// connection breaks its word, and then the caller drops the message.
+QByteArray ReceiveExactly(Connection& conn, qint64 n) {
+    QByteArray out;
+    while (out.size() < n) {
+        QByteArray part = conn.receive(n - out.size());
+        if (part.isEmpty()) break;
+        out.append(part);
+    }
+    return out;
+}
+
+}  // namespace
+
+QByteArray AcceptSignal() { return QByteArray(1, '\x01'); }
+
+QByteArray MsgFleet(const Aeroport& ownBoard) {
+    QByteArray payload;
+    for (const PlaneSpot& p : ownBoard.Planes) {
+        payload.append(static_cast<char>(p.col));
+        payload.append(static_cast<char>(p.row));
+        payload.append(static_cast<char>(p.orientation));
+    }
+    return Framed(2, payload, 9);
+}
+
+QByteArray MsgChat(const QByteArray& text) { return Framed(3, text, kMaxPayload); }
+
+QByteArray MsgFirstMove(uint8_t first) { return OneByte(4, first); }
+
+QByteArray MsgShot(CellPos cell) {
+    QByteArray payload;
+    payload.append(static_cast<char>(cell.col));
+    payload.append(static_cast<char>(cell.row));
+    return Framed(5, payload, 2);
+}
+
+QByteArray MsgName(const QByteArray& name) { return Framed(6, name, kMaxName); }
+
+QByteArray MsgEndChoice(uint8_t choice) { return OneByte(7, choice); }
+
+bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
+    // A header waits for both of its bytes, a payload for all of its bytes; nothing
+    // is consumed until they are there.
+    const qint64 need = RxType >= 2 ? RxLen : 2;
+    if (conn.bytesAvailable() < need) return false;
+
+    if (RxType < 2) {
+        const QByteArray header = ReceiveExactly(conn, 2);
+        if (header.size() < 2) return false;
+        RxType = static_cast<uint8_t>(header[0]);
+        RxLen = static_cast<uint8_t>(header[1]);
+        // Types 0 and 1 are never sent; such a header is read and ignored, and the
+        // next bytes are taken for a header again.
+        if (RxType < 2) {
+            RxType = 1;
+            RxLen = 0;
+        }
+        return true;
+    }
+
+    const uint8_t type = RxType;
+    const QByteArray payload = ReceiveExactly(conn, RxLen);
+    const bool whole = payload.size() == RxLen;
+    RxType = 1;
+    RxLen = 0;
+    if (!whole) return false;
+    const auto byte = [&payload](int i) { return static_cast<uint8_t>(payload[i]); };
+
+    // A payload whose length its type does not have is dropped.
+    switch (type) {
+        case 2:
+            if (payload.size() == 9) {
+                std::array<uint8_t, 9> fleet{};
+                for (int i = 0; i < 9; ++i) fleet[static_cast<size_t>(i)] = byte(i);
+                handler.OnFleet(fleet);
+            }
+            break;
+        case 3:
+            handler.OnChat(payload);
+            break;
+        case 4:
+            if (payload.size() == 1) handler.OnFirstMove(byte(0));
+            break;
+        case 5:
+            if (payload.size() == 2) handler.OnShot(byte(0), byte(1));
+            break;
+        case 6:
+            handler.OnName(payload);
+            break;
+        case 7:
+            if (payload.size() == 1) handler.OnEndChoice(byte(0));
+            break;
+        default:
+            break;  // types 8..255: the payload, already read, is dropped
+    }
+    return true;
+}
+
+void Reader::SockRead(Connection& conn, PeerHandler& handler) {
+    if (RxBusy) return;  // nested inside a running read: its loop below drains the rest
+    RxBusy = true;
+
+    bool progressed;
+    if (!handler.IsConnected() && !handler.IsGameOverRunning()) {
+        // The client's first read: the server's accept byte (its value is not examined).
+        progressed = conn.bytesAvailable() >= 1 && !ReceiveExactly(conn, 1).isEmpty();
+        if (progressed) handler.AcceptStep(conn);
+    } else {
+        progressed = ReadOne(conn, handler);
+    }
+    // Whatever arrived while a message was handled is read now, one message at a time.
+    // A message with an empty payload that came last waits for the next bytes.
+    while (progressed && handler.IsConnected() && conn.bytesAvailable() > 0)
+        progressed = ReadOne(conn, handler);
+    RxBusy = false;
+}
+
+}  // namespace korvalis
