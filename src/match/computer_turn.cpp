@@ -1,0 +1,43 @@
+// The computer's turn against the player's own board: its bomb, shown falling and
+// announced, and on the first Difficulty turns of every ten a hidden probe.
+#include "match/match.h"
+
+namespace korvalis {
+
+void Match::ComputerTurn() {
+    const uint64_t resets = resets_;
+    const int n = Difficulty >= ScoutCycle ? 2 : 1;
+    for (int i = 1; i <= n; ++i) {
+        const CellPos cell = calc_.ChooseTarget();
+        if (!IsValidCell(cell)) break;  // the computer always names a cell of the board
+        bool cockpit = false;
+        for (const PlaneSpot& p : OwnBoard.Planes)
+            if (p.cell() == cell) cockpit = true;
+        const bool hit = OwnBoard.Cells[CellIndex(cell)] != 0;
+        calc_.RecordShot(cell, hit, cockpit, i == 2);
+        if (i != 1) continue;  // the probe: nothing is shown, played or added
+
+        display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
+        // The falling bomb lets events run; the player may have ended the match.
+        if (resets != resets_) return;
+        const int kind = cockpit ? 6 : hit ? 4 : 5;
+        if (cockpit && OwnPlanesLeft > 0) {
+            --OwnPlanesLeft;
+            controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
+        }
+        sound_.SayShot(cell, kind);
+        AddShot(OwnBoard, cell);
+        display_.DrawBoard(display_.ownImage, OwnBoard);
+        if (resets != resets_) return;
+        if (OwnPlanesLeft == 0) {
+            PlayerWon = false;
+            EndGame();
+            return;
+        }
+    }
+    ScoutCycle = ScoutCycle >= 10 ? 1 : ScoutCycle + 1;
+    controls_.setEnabled("BBomb", true);
+    display_.DrawBoard(display_.ownImage, OwnBoard);
+}
+
+}  // namespace korvalis

@@ -1,0 +1,147 @@
+// The end of a game: recording it, revealing the opponent's fleet, the after-game
+// show, and the choice to play on (the computer's question, or "Continua" and
+// "Renunta" exchanged with the peer).
+#include "match/match.h"
+
+#include "platform/text.h"
+
+namespace korvalis {
+
+namespace {
+const QString kMainf = QStringLiteral("Mainf");
+
+// Days since 30 December 1899 00:00, the fraction being the time of day.
+double DaysSince1899(const QDateTime& when) {
+    const QDate epoch(1899, 12, 30);
+    const double days = static_cast<double>(epoch.daysTo(when.date()));
+    return days + when.time().msecsSinceStartOfDay() / 86400000.0;
+}
+}  // namespace
+
+void Match::EndGame() {
+    controls_.setEnabled(kMainf, false);
+    RecordGame();
+
+    GameOverRunning = true;
+    GameFinished = true;
+    controls_.setCaption("Binc", "Incepe");
+    controls_.setEnabled("BDel", false);
+    if (!display_.state.OwnBoardShown) {
+        ToggleOwnBoard();
+        // Raising the curtain turns the button's caption over; the next game's
+        // placement must find it reading "Incepe".
+        controls_.setCaption("Binc", "Incepe");
+    }
+    OwnCommitted = false;
+
+    // Reveal: a transition towards the opponent's fleet, then the fleet with its
+    // cockpits beneath the player's bombs and marks.
+    Aeroport scratch;
+    ClearBoard(scratch);
+    scratch.Cells = EnemyFleet.Cells;
+    display_.RandomTransition(display_.enemyImage, scratch, EnemyFleet.Cells);
+    EnemyView.Cells = EnemyFleet.Cells;
+    EnemyView.Planes = EnemyFleet.Planes;
+    EnemyView.PlaneCount = 3;
+    display_.DrawBoard(display_.enemyImage, EnemyView);
+
+    display_.AfterGameShow(OwnBoard, PlayerWon);
+    OwnBoard.Cells = PreviewBoard.Cells;
+
+    GameOverRunning = false;
+    controls_.setEnabled("Binc", false);
+    controls_.setEnabled(kMainf, true);
+    controls_.setEnabled("BCont", true);
+
+    if (VsComputer) {
+        MessageBox box;
+        box.text = "Incercati un joc nou ?";
+        box.caption = "Computer ?";
+        box.buttons = Buttons::YesNo;
+        box.icon = Icon::Question;
+        box.owner = kMainf;
+        if (host_.ask(box) == Answer::Yes) {
+            StartNewGame();
+        } else {
+            sound_.PlayCue(111);
+            ResetMatch();
+        }
+        return;
+    }
+    if ((PeerAnswered && !PeerContinues) || !Connected) {
+        OpponentGaveUp();
+    } else {
+        SetEndButtons(true);
+        ChoicePending = true;
+    }
+}
+
+void Match::SetEndButtons(bool show) {
+    controls_.setVisible("BBomb", !show);
+    controls_.setVisible("BDel", !show);
+    controls_.setVisible("BRen", show);
+    controls_.setVisible("BCont", show);
+}
+
+void Match::BContClick() {
+    sound_.PlayCue(110);
+    SendToPeer(MsgEndChoice(1));
+    ChoicePending = false;
+    if (PeerAnswered) {
+        StartNewGame();
+    } else {
+        controls_.setEnabled("BCont", false);
+        OwnContinued = true;
+    }
+}
+
+void Match::BRenClick() {
+    sound_.PlayCue(111);
+    SendToPeer(MsgEndChoice(2));
+    SetEndButtons(false);
+    ResetMatch();
+}
+
+void Match::PeerEndAnswer(uint8_t value) {
+    PeerAnswered = true;
+    PeerContinues = value == 1;
+    // While EndGame runs, or while the player has still to choose, the answer is only
+    // recorded: EndGame's end or the player's "Continua" acts on it.
+    if (!GameOverRunning && !ChoicePending) {
+        if (PeerContinues) {
+            if (OwnContinued) StartNewGame();
+        } else {
+            OpponentGaveUp();
+        }
+    }
+    if (ChoicePending && !PeerContinues) OpponentGaveUp();
+}
+
+void Match::OpponentGaveUp() {
+    SetEndButtons(false);
+    MessageBox box;
+    box.text = "Adversarul a renutat";
+    box.caption = "Korvalis";
+    box.buttons = Buttons::Ok;
+    box.icon = Icon::Information;
+    box.owner = kMainf;
+    host_.ask(box);
+    ResetMatch();
+}
+
+void Match::RecordGame() {
+    GameRecord record;
+    record.PlayerName = ToSingleByte(OwnNick).left(50);
+    record.OpponentName = ToSingleByte(PeerNick).left(50);
+    if (VsComputer) {
+        record.OpponentName += " (" + QByteArray::number(Difficulty) + ")";
+        // The record holds at most 50 bytes of a name.
+        record.OpponentName = record.OpponentName.left(50);
+    }
+    record.Won = PlayerWon;
+    record.EndTime = DaysSince1899(host_.now());
+    record.Bombs = ShotsFired;
+    games_.AddGame(record, true);
+}
+
+}  // namespace korvalis

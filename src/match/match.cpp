@@ -1,0 +1,207 @@
+// The spine of a match: creation, the new game, the battle start, the reset to idle,
+// the captions of the two board groups and the messages to and from the peer.
+#include "match/match.h"
+
+#include "platform/text.h"
+#include "board/shapes.h"
+
+namespace korvalis {
+
+namespace {
+const QString kMainf = QStringLiteral("Mainf");
+}
+
+Match::Match(MatchServices s)
+    : host_(s.host),
+      random_(s.random),
+      controls_(s.controls),
+      sound_(s.sound),
+      display_(s.display),
+      calc_(s.calc),
+      games_(s.games),
+      net_(s.net) {
+    // The display's flags start as the window's creation wants them: the own board
+    // shown, drawing pumps messages, no animation running.
+    display_.state.OwnBoardShown = true;
+    display_.state.DrawPumpsMessages = true;
+    display_.state.AnimationBusy = false;
+    ClearBoard(PreviewBoard);
+    controls_.setCaption("BChat", "Arata Chatul");
+    controls_.setCaption("Binc", "Incepe");
+}
+
+QString Match::GroupCaption(bool own, int count) const {
+    // Names come from typed fields, host names and the peer: shown as plain text.
+    QString text = "<" + PlainShown(own ? OwnNick : PeerNick) + "> : ";
+    switch (count) {
+        case 0: text += "Nici un Avion"; break;
+        case 1: text += "Un Avion"; break;
+        case 2: text += "Doua Avioane"; break;
+        case 3: text += "Trei Avioane"; break;
+        default: break;
+    }
+    return text;
+}
+
+void Match::MainWindowShown() { display_.ShowIdlePicture(PreviewBoard, EnemyView); }
+
+int Match::SquareSize() const { return controls_.isChecked("MMd") ? 30 : 20; }
+
+bool Match::CellAt(int x, int y, CellPos& cell) const {
+    const int s = SquareSize();
+    if (x < 0 || y < 0 || x >= 11 * s || y >= 11 * s) return false;
+    cell = MakeCell(static_cast<uint8_t>(x / s), static_cast<uint8_t>(y / s));
+    return true;
+}
+
+void Match::StartNewGame() {
+    controls_.setEnabled(kMainf, false);
+    if (VsComputer) {
+        calc_.ResetComputer();
+    } else {
+        if (!OwnNickSet) OwnNick = net_.LocalHostName();
+        if (!PeerNickSet) PeerNick = net_.PeerHostName();
+    }
+    GameFinished = false;
+    SetEndButtons(false);
+    ShotsFired = 0;
+    PeerAnswered = false;
+    ChoicePending = false;
+    OneSideReady = VsComputer;
+    // A new match starts disarmed and forgets a "Continua" of the game before.
+    BombArmed = false;
+    OwnContinued = false;
+    FleetReceived = false;
+
+    controls_.setEnabled("Binc", false);
+    ClearBoard(OwnBoard);
+    ClearBoard(EnemyFleet);
+    controls_.setEnabled("BBomb", false);
+    PreviewValid = false;
+    controls_.setEnabled("GAdv", false);
+
+    controls_.setCaption("GLoc", GroupCaption(true, 0));
+    controls_.setCaption("GAdv", GroupCaption(false, 0));
+
+    display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1));
+
+    controls_.setEnabled("GLoc", true);
+    Orientation = 4;
+    controls_.setEnabled(kMainf, true);
+}
+
+void Match::StartBattle() {
+    controls_.setEnabled("GAdv", true);
+    controls_.setEnabled("GLoc", false);
+    controls_.setEnabled("BDel", true);
+    controls_.setEnabled("Binc", true);
+    ScoutCycle = 1;
+    const int first = random_(2);
+    controls_.setCaption("GAdv", GroupCaption(false, 3));
+
+    display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
+    EnemyView.CornerColour = LightGreen;
+    AimCell = NoCell;
+
+    OwnPlanesLeft = 3;
+
+    if (VsComputer) {
+        if (first == 0) ComputerTurn();
+        calc_.CopyComputerFleet(EnemyFleet);
+        controls_.setEnabled("BBomb", true);
+    } else if (net_.IsClientSide()) {
+        // Only the client tosses for the first move; the server learns it from
+        // MsgFirstMove, so exactly one side bombs first.
+        controls_.setEnabled("BBomb", first == 0);
+        SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
+    }
+}
+
+void Match::ResetMatch() {
+    ++resets_;
+    controls_.setEnabled(kMainf, false);
+    if (ResetClosesSocket) net_.CloseActiveSocket();
+    OwnCommitted = false;
+    Connected = false;
+    VsComputer = false;
+    PeerSocket = nullptr;
+    BombArmed = false;
+    OwnContinued = false;
+
+    ClearBoard(PreviewBoard);
+    display_.state.OwnBoardShown = true;
+
+    controls_.setEnabled("BBomb", false);
+    controls_.setCaption("Binc", "Incepe");
+    controls_.setEnabled("Binc", false);
+
+    display_.ShowIdlePicture(PreviewBoard, EnemyView);
+
+    for (const char* name : {"GAdv", "GLoc", "BDel", "BDelU", "BBomb"})
+        controls_.setEnabled(name, false);
+    controls_.setEnabled(kMainf, true);
+}
+
+bool Match::ConfirmEndMatch() {
+    if (!Connected && !VsComputer) return false;
+    MessageBox box;
+    box.text = "Exista o conexiune activa, deconectati ?";
+    box.caption = "Conexiune";
+    box.buttons = Buttons::YesNo;
+    box.icon = Icon::Information;
+    box.owner = kMainf;
+    if (host_.ask(box) == Answer::Yes) {
+        ResetMatch();
+        return false;
+    }
+    return true;
+}
+
+void Match::SendToPeer(const QByteArray& bytes) {
+    if (Connected && PeerSocket != nullptr) PeerSocket->send(bytes);
+}
+
+// --- What the protocol reader calls -------------------------------------------------
+
+void Match::AcceptStep(Connection& conn) {
+    controls_.setVisible("TConSF", false);
+    PeerSocket = &conn;
+    Connected = true;
+    host_.pumpMessages();
+    SendToPeer(MsgName(ToSingleByte(OwnNick)));
+    StartNewGame();
+}
+
+void Match::OnFleet(const std::array<uint8_t, 9>& bytes) { ReceiveFleet(bytes); }
+
+void Match::OnChat(const QByteArray& text) {
+    controls_.appendLine("MChat",
+                         "<" + PlainShown(PeerNick) + "> " + PlainShown(FromSingleByte(text)));
+    sound_.PlayCue(130);
+    controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+}
+
+void Match::OnFirstMove(uint8_t first) { controls_.setEnabled("BBomb", first == 1); }
+
+void Match::OnShot(uint8_t col, uint8_t row) {
+    const CellPos cell = MakeCell(col, row);
+    // A cell off the board or bombed before is no shot at all: nothing falls, nothing
+    // is counted, so no aircraft can be shot down twice.
+    if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
+    const uint64_t resets = resets_;
+    display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
+    // The falling bomb lets other events run; a disconnect may have reset the match.
+    if (resets != resets_) return;
+    ApplyIncomingShot(cell);
+}
+
+void Match::OnName(const QByteArray& name) {
+    if (name.isEmpty()) return;
+    PeerNick = FromSingleByte(name.left(50));
+    PeerNickSet = true;
+    controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+}
+
+void Match::OnEndChoice(uint8_t choice) { PeerEndAnswer(choice); }
+
+}  // namespace korvalis

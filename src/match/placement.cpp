@@ -1,0 +1,128 @@
+// Hiding the three aircraft on the own board: the preview under the pointer, placing,
+// turning, taking back, committing the fleet, the peer's fleet and the curtain.
+#include "match/match.h"
+
+#include "board/shapes.h"
+
+namespace korvalis {
+
+void Match::ILocMouseMove(int x, int y) {
+    if (!display_.state.OwnBoardShown) return;
+    CellPos cell;
+    if (!CellAt(x, y, cell)) return;
+    HoverCell = cell;
+    if (HoverCell == LastHoverCell) return;
+    LastHoverCell = HoverCell;
+    if (OwnBoard.PlaneCount == 3) return;
+
+    PreviewBoard = OwnBoard;
+    PreviewBoard.Highlight = HoverCell;
+    PreviewValid = PlacePlane(PreviewBoard, HoverCell, Orientation);
+    if (PreviewValid) {
+        PreviewBoard.CornerColour = LightYellow;
+        sound_.PlayCueNoStop(105);
+    } else {
+        PreviewBoard.CornerColour = LightRed;
+        sound_.PlayCue(106);
+    }
+    display_.DrawBoard(display_.ownImage, PreviewBoard);
+}
+
+void Match::ILocClick() {
+    if (!display_.state.OwnBoardShown || OwnBoard.PlaneCount == 3) return;
+    if (PreviewValid) {
+        // A placement that does not fit still counts an aircraft on the board it is
+        // tried on; a second click on the same cell (no pointer move in between, so
+        // PreviewValid is still the old answer) must not leave such a phantom behind.
+        Aeroport placed = OwnBoard;
+        if (PlacePlane(placed, HoverCell, Orientation)) {
+            OwnBoard = placed;
+            sound_.PlayCue(107);
+            controls_.setEnabled("BDelU", true);
+            controls_.setCaption("GLoc", GroupCaption(true, OwnBoard.PlaneCount));
+        }
+    }
+    if (OwnBoard.PlaneCount == 3) {
+        OwnBoard.CornerColour = LightGreen;
+        controls_.setEnabled("Binc", true);
+    }
+}
+
+void Match::ILocMouseUp(bool right, int x, int y) {
+    if (!display_.state.OwnBoardShown || !right) return;
+    sound_.PlayCue(108);
+    Orientation = Orientation >= 4 ? 1 : Orientation + 1;
+    LastHoverCell = NoCell;
+    ILocMouseMove(x, y);
+}
+
+void Match::BDelUClick() {
+    sound_.PlayCue(111);
+    if (OwnBoard.PlaneCount > 0) RemoveLastPlane(OwnBoard);
+    controls_.setEnabled("Binc", false);
+    if (OwnBoard.PlaneCount == 0) controls_.setEnabled("BDelU", false);
+    display_.DrawBoard(display_.ownImage, OwnBoard);
+    controls_.setCaption("GLoc", GroupCaption(true, OwnBoard.PlaneCount));
+}
+
+void Match::BincClick() {
+    if (OwnCommitted) {
+        ToggleOwnBoard();
+    } else {
+        CommitFleet();
+    }
+}
+
+void Match::CommitFleet() {
+    if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
+    sound_.PlayCueSync(136);
+    if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
+    controls_.setEnabled("BDelU", false);
+    OwnCommitted = true;
+    if (OneSideReady) {
+        StartBattle();
+    } else {
+        OneSideReady = true;
+    }
+    display_.DrawBoard(display_.ownImage, OwnBoard);
+    controls_.setCaption("Binc", "Ascunde");
+}
+
+void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
+    // One fleet a game, of three aircraft that name cells of the board and one of the
+    // four orientations; anything else is refused whole.
+    if (FleetReceived) return;
+    for (int i = 0; i < 3; ++i) {
+        if (!IsValidCell(MakeCell(b[3 * i], b[3 * i + 1])) || !IsValidOrientation(b[3 * i + 2]))
+            return;
+    }
+    FleetReceived = true;
+    for (int i = 0; i < 3; ++i)
+        PlacePlane(EnemyFleet, MakeCell(b[3 * i], b[3 * i + 1]), b[3 * i + 2]);
+    if (OneSideReady) {
+        StartBattle();
+    } else {
+        OneSideReady = true;
+    }
+}
+
+void Match::ToggleOwnBoard() {
+    DisplayState& st = display_.state;
+    if (!OwnCommitted || st.AnimationBusy) return;
+    st.OwnBoardShown = !st.OwnBoardShown;
+    st.AnimationBusy = true;
+    controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
+    st.DrawPumpsMessages = false;
+    if (!st.OwnBoardShown) {
+        sound_.PlayCue(116);
+        display_.LowerCurtain();
+    } else {
+        sound_.PlayCue(115);
+        display_.RaiseCurtain(OwnBoard);
+        display_.DrawBoard(display_.ownImage, OwnBoard);
+    }
+    st.AnimationBusy = false;
+    st.DrawPumpsMessages = true;
+}
+
+}  // namespace korvalis
