@@ -43,7 +43,14 @@ public:
     CellPos HuntCell();
     CellPos SplitCell();
 
+    // Set in MissGrid, HitGrid or ResolvedGrid; a cell that is none of these is open.
+    bool IsExplored(int col, int row) const;
+
 private:
+    // Candidates still fitting if the cell proved empty.
+    int SurvivorsIfEmpty(int col, int row);
+    bool AnyCandidateCellOpen() const;
+
     Random& random_;
 };
 
