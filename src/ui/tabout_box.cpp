@@ -1,0 +1,83 @@
+#include "ui/tabout_box.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/resources.h"
+
+namespace korvalis {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Despre"));
+    setModal(false);
+    setFixedSize(185, 193);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 169, 145);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 60, 63);
+    ProgramIcon->setScaledContents(true);
+    if (auto bytes = LoadResource(QStringLiteral("bitmap"), QStringLiteral("ABOUT"))) {
+        QPixmap pic;
+        if (pic.loadFromData(*bytes)) ProgramIcon->setPixmap(pic);
+    }
+
+    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Korvalis"), {80, 16});
+    Version = MakeLabel(Panel1, "Version", QStringLiteral("1.3.3.5"), {80, 40});
+    WebLabel = MakeLabel(Panel1, "WebLabel", QStringLiteral("Korvalis \u2014 joc de strategie"),
+                         {8, 80});
+    AuthorLabel = new QLabel(Panel1);
+    AuthorLabel->setObjectName(QStringLiteral("AuthorLabel"));
+    AuthorLabel->setTextFormat(Qt::PlainText);
+    AuthorLabel->setText(QStringLiteral("Echipa Korvalis"));
+    AuthorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    AuthorLabel->setWordWrap(true);
+    AuthorLabel->setGeometry(8, 104, 138, 26);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(55, 164, 75, 21);
+    OKButton->setDefault(true);
+    OKButton->setAutoDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+}
+
+void TAboutBox::OKButtonClick() { hide(); }
+
+void TAboutBox::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (placed_) return;
+    placed_ = true;
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+}  // namespace korvalis

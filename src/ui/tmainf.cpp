@@ -1,0 +1,641 @@
+#include "ui/tmainf.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "match/match.h"
+#include "net/protocol.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "ui/board_view.h"
+#include "ui/help_viewer.h"
+#include "ui/netsession.h"
+#include "ui/options_menu.h"
+#include "ui/scaling.h"
+#include "ui/tabout_box.h"
+#include "ui/tcalcf.h"
+#include "ui/tcolf.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tglistf.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr int kClientWidth = 490;
+constexpr int kClientHeight = 279;
+const char* const kShowChat = "Arata Chatul";
+const char* const kHideChat = "Ascunde Chatul";
+
+// The program's font: "MS Sans Serif" 8 points is not on Linux; Liberation Sans at
+// 11 pixels is the same size on a 96 dots-per-inch screen.
+QFont ProgramFont() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+// GListF is created after the match, so the match is handed this forwarder.
+class TMainf::GamesForward : public GamesList {
+public:
+    explicit GamesForward(TMainf& main) : main_(main) {}
+    void AddGame(const GameRecord& record, bool append) override {
+        if (main_.GListF) main_.GListF->AddGame(record, append);
+    }
+
+private:
+    TMainf& main_;
+};
+
+TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
+    : QMainWindow(parent),
+      host_(host),
+      sound_(player),
+      display_(host_, random_, sound_, *this),
+      calc_(random_),
+      games_(std::make_unique<GamesForward>(*this)) {
+    if (QApplication::font().family() != ProgramFont().family() ||
+        QApplication::font().pixelSize() != 11)
+        QApplication::setFont(ProgramFont());
+    setObjectName(QStringLiteral("Mainf"));
+    setWindowTitle(QStringLiteral("Korvalis"));
+    // Single border, system menu and minimise only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(ProgramFont());
+    if (auto bytes = LoadResource(QStringLiteral("bitmap"), QStringLiteral("MAINICON"))) {
+        QPixmap icon;
+        if (icon.loadFromData(*bytes)) setWindowIcon(QIcon(icon));
+    }
+
+    // The match sets captions of the controls when it is made, so they come first.
+    BuildControls();
+    BuildMenu();
+    SetClientHeight(kClientHeight);
+
+    // The network session comes before the match, which sends through it; the
+    // session's constructor does not reach the match yet.
+    net_ = std::make_unique<NetSession>(*this);
+    match_ = std::make_unique<Match>(
+        MatchServices{host_, random_, *this, sound_, display_, calc_, *games_, *net_});
+    help_ = std::make_unique<HelpViewer>();
+    qApp->installEventFilter(this);
+}
+
+TMainf::~TMainf() {
+    qApp->removeEventFilter(this);
+    FormDestroy();
+    // The controls go before the display whose images the board views show.
+    delete takeCentralWidget();
+    GLoc = GAdv = GBChat = nullptr;
+    ILoc = IAdv = nullptr;
+    Binc = BDelU = BChat = BBomb = BDel = BCont = BRen = nullptr;
+    MChat = nullptr;
+    EChat = nullptr;
+    display_.ownImage.changed = nullptr;
+    display_.enemyImage.changed = nullptr;
+}
+
+GamesList& TMainf::games() { return *games_; }
+
+void TMainf::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("MainfClient"));
+    setCentralWidget(client);
+
+    GLoc = new QGroupBox(client);
+    GLoc->setObjectName(QStringLiteral("GLoc"));
+    GLoc->setGeometry(8, 8, 233, 241);
+    GLoc->setEnabled(false);
+    ILoc = new BoardView(display_.ownImage, GLoc);
+    ILoc->setObjectName(QStringLiteral("ILoc"));
+    ILoc->setGeometry(5, 13, 220, 220);
+    ILoc->QWidget::setCursor(Qt::PointingHandCursor);
+
+    GAdv = new QGroupBox(client);
+    GAdv->setObjectName(QStringLiteral("GAdv"));
+    GAdv->setGeometry(248, 8, 233, 241);
+    GAdv->setEnabled(false);
+    IAdv = new BoardView(display_.enemyImage, GAdv);
+    IAdv->setObjectName(QStringLiteral("IAdv"));
+    IAdv->setGeometry(5, 13, 220, 220);
+    IAdv->QWidget::setCursor(Qt::ForbiddenCursor);
+
+    Binc = MakeButton(client, "Binc", QStringLiteral("Incepe"), {24, 256, 57, 17});
+    Binc->setEnabled(false);
+    BDelU = MakeButton(client, "BDelU", QStringLiteral("Serge Ultimul"), {88, 256, 81, 17});
+    BDelU->setEnabled(false);
+
+    GBChat = new QGroupBox(QStringLiteral("Portiune pentru Chat"), client);
+    GBChat->setObjectName(QStringLiteral("GBChat"));
+    GBChat->setGeometry(8, 280, 473, 125);
+    MChat = new QPlainTextEdit(GBChat);
+    MChat->setObjectName(QStringLiteral("MChat"));
+    MChat->setGeometry(8, 16, 457, 73);
+    MChat->setReadOnly(true);
+    MChat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EChat = new QLineEdit(GBChat);
+    EChat->setObjectName(QStringLiteral("EChat"));
+    EChat->setGeometry(8, 96, 457, 21);
+    EChat->setMaxLength(255);
+
+    BChat = MakeButton(client, "BChat", QString::fromLatin1(kShowChat), {200, 256, 89, 17});
+    BChat->setProperty("helpContext", 10);
+    BBomb = MakeButton(client, "BBomb", QStringLiteral("Bombardeaza"), {320, 256, 89, 17});
+    BBomb->setEnabled(false);
+    BDel = MakeButton(client, "BDel", QStringLiteral("Sterge"), {416, 256, 49, 17});
+    BDel->setEnabled(false);
+    BCont = MakeButton(client, "BCont", QStringLiteral("Continua"), {320, 256, 73, 17});
+    BCont->hide();
+    BRen = MakeButton(client, "BRen", QStringLiteral("Renunta"), {400, 256, 67, 17});
+    BRen->hide();
+
+    const QList<QWidget*> order{GLoc, GAdv, Binc, BDelU, GBChat, MChat, EChat,
+                                BChat, BBomb, BDel, BCont, BRen};
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+
+    // The board images: pixel positions go to the match as they are.
+    ILoc->onMove = [this](int x, int y) { match_->ILocMouseMove(x, y); };
+    ILoc->onClick = [this] { match_->ILocClick(); };
+    ILoc->onRelease = [this](bool right, int x, int y) { match_->ILocMouseUp(right, x, y); };
+    IAdv->onMove = [this](int x, int y) { match_->IAdvMouseMove(x, y); };
+    IAdv->onClick = [this] { match_->IAdvClick(); };
+    IAdv->onPress = [this](bool right, int x, int y) { match_->IAdvMouseDown(right, x, y); };
+
+    connect(Binc, &QPushButton::clicked, this, [this] { match_->BincClick(); });
+    connect(BDelU, &QPushButton::clicked, this, [this] { match_->BDelUClick(); });
+    connect(BBomb, &QPushButton::clicked, this, [this] { match_->BBombClick(); });
+    connect(BDel, &QPushButton::clicked, this, [this] { match_->BDelClick(); });
+    connect(BCont, &QPushButton::clicked, this, [this] { match_->BContClick(); });
+    connect(BRen, &QPushButton::clicked, this, [this] { match_->BRenClick(); });
+    connect(BChat, &QPushButton::clicked, this, [this] { BChatClick(); });
+    connect(EChat, &QLineEdit::textChanged, this, [this] { EChatChange(); });
+}
+
+void TMainf::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainfMenu"));
+    // The menu keeps the program's normal font when the window is enlarged.
+    bar->setFont(ProgramFont());
+
+    auto item = [this](QMenu* menu, const char* name, const QString& text, const char* keys,
+                       void (TMainf::*handler)()) {
+        auto* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        if (keys) a->setShortcut(QKeySequence(QLatin1String(keys)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        actions_.insert(a->objectName(), a);
+        addAction(a);  // the shortcut works wherever the focus is in the window
+        return a;
+    };
+    auto menu = [this, bar](QMenu* parentMenu, const char* name, const QString& text) {
+        QMenu* m = parentMenu ? parentMenu->addMenu(text) : bar->addMenu(text);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        actions_.insert(m->objectName(), m->menuAction());
+        connect(m, &QMenu::hovered, this, [this, m](QAction* a) {
+            if (m->property("lastHovered").value<QObject*>() == a) return;
+            m->setProperty("lastHovered", QVariant::fromValue<QObject*>(a));
+            MenuSelect();
+        });
+        connect(m, &QMenu::aboutToHide, this, [this, m] {
+            m->setProperty("lastHovered", QVariant::fromValue<QObject*>(nullptr));
+            // Closing the menu counts as a change of the highlighted entry.
+            if (m->parent() == menuBar()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (!QApplication::activePopupWidget()) MenuSelect();
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+        return m;
+    };
+
+    QMenu* fisier = menu(nullptr, "Fisier1", QStringLiteral("&Fisier"));
+    item(fisier, "MSc", QStringLiteral("&Lista Jocuri"), "Ctrl+I", &TMainf::MScClick);
+    item(fisier, "MIes", QStringLiteral("&Iesire"), "Ctrl+X", &TMainf::MIesClick);
+
+    QMenu* joc = menu(nullptr, "MConexiune", QStringLiteral("&Joc"));
+    item(joc, "MConectare", QStringLiteral("C&onectare la Server"), "Ctrl+O",
+         &TMainf::MConectareClick);
+    item(joc, "MCreare", QStringLiteral("C&reare Server"), "Ctrl+R", &TMainf::MCreareClick);
+    item(joc, "MCalculator", QStringLiteral("Impotriva Calc&ulatorului"), "Ctrl+U",
+         &TMainf::MCalculatorClick);
+    item(joc, "MDeconectare", QStringLiteral("&Deconectare/Oprire"), "Ctrl+D",
+         &TMainf::MDeconectareClick);
+
+    QMenu* optiuni = menu(nullptr, "MOptiuni", QStringLiteral("&Optiuni"));
+    QMenu* marire = menu(optiuni, "MMarire", QStringLiteral("&Marire"));
+    item(marire, "MMd", QStringLiteral("&Fereastra Principala"), "Ctrl+F", &TMainf::MMdClick)
+        ->setCheckable(true);
+    item(marire, "MRF", QStringLiteral("&Restul Ferestrelor"), "Ctrl+E", &TMainf::MRFClick)
+        ->setCheckable(true);
+    QMenu* sunet = menu(optiuni, "MSunet", QStringLiteral("&Sunet"));
+    item(sunet, "MSnd", QStringLiteral("&Opreste"), "Ctrl+P", &TMainf::MSndClick);
+    item(sunet, "MCom", QStringLiteral("&Comentarii"), "Ctrl+M", &TMainf::MComClick)
+        ->setCheckable(true);
+    item(optiuni, "MCol", QStringLiteral("&Culori"), "Ctrl+C", &TMainf::MColClick);
+    item(optiuni, "MSalO", QStringLiteral("Salvare &Optiuni"), "Ctrl+S", &TMainf::MSalOClick);
+
+    QMenu* ajutor = menu(nullptr, "Ajutor1", QStringLiteral("&Ajutor"));
+    item(ajutor, "MGen", QStringLiteral("&General"), "Ctrl+H", &TMainf::MGenClick);
+    item(ajutor, "MDes", QStringLiteral("&Despre"), "Ctrl+A", &TMainf::MDesClick);
+
+    // "?" is a command on the menu bar itself.
+    auto* helpPag = bar->addAction(QStringLiteral("?"));
+    helpPag->setObjectName(QStringLiteral("MHelpPag"));
+    connect(helpPag, &QAction::triggered, this, [this] { MHelpPagClick(); });
+    actions_.insert(helpPag->objectName(), helpPag);
+
+    connect(bar, &QMenuBar::hovered, this, [this, bar](QAction* a) {
+        if (bar->property("lastHovered").value<QObject*>() == a) return;
+        bar->setProperty("lastHovered", QVariant::fromValue<QObject*>(a));
+        MenuSelect();
+    });
+}
+
+QAction* TMainf::action(const QString& objectName) const {
+    return actions_.value(objectName, nullptr);
+}
+
+QWidget* TMainf::control(const QString& objectName) const {
+    if (objectName == QLatin1String("Mainf")) return const_cast<TMainf*>(this);
+    if (QWidget* w = windowByName(objectName)) return w;
+    return findChild<QWidget*>(objectName);
+}
+
+QWidget* TMainf::windowByName(const QString& name) const {
+    const QList<QWidget*> windows{CServF, ConSF, CalcF, ColF, GListF, AboutBox};
+    for (QWidget* w : windows)
+        if (w && w->objectName() == name) return w;
+    if (name == QLatin1String("TAboutBox") && AboutBox) return AboutBox;
+    return nullptr;
+}
+
+// --- Controls -------------------------------------------------------------------
+
+void TMainf::setEnabled(const QString& name, bool on) {
+    if (QWidget* w = control(name)) {
+        w->setEnabled(on);
+    } else if (QAction* a = action(name)) {
+        a->setEnabled(on);
+    }
+}
+
+bool TMainf::isEnabled(const QString& name) const {
+    if (QWidget* w = control(name)) return !w->testAttribute(Qt::WA_ForceDisabled);
+    if (QAction* a = action(name)) return a->isEnabled();
+    return false;
+}
+
+void TMainf::setVisible(const QString& name, bool on) {
+    if (QWidget* w = control(name)) {
+        w->setVisible(on);
+    } else if (QAction* a = action(name)) {
+        a->setVisible(on);
+    }
+}
+
+bool TMainf::isVisible(const QString& name) const {
+    if (QWidget* w = control(name)) return w->isWindow() ? w->isVisible() : !w->isHidden();
+    if (QAction* a = action(name)) return a->isVisible();
+    return false;
+}
+
+void TMainf::setCaption(const QString& name, const QString& text) {
+    QWidget* w = control(name);
+    if (!w) {
+        if (QAction* a = action(name)) a->setText(text);
+        return;
+    }
+    if (w->isWindow()) {
+        w->setWindowTitle(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setPlainText(text);
+    }
+}
+
+QString TMainf::caption(const QString& name) const {
+    QWidget* w = control(name);
+    if (!w) {
+        if (QAction* a = action(name)) return a->text();
+        return QString();
+    }
+    if (w->isWindow()) return w->windowTitle();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    return QString();
+}
+
+void TMainf::setBold(const QString& name, bool bold) {
+    if (QWidget* w = control(name)) {
+        QFont f = w->font();
+        f.setBold(bold);
+        w->setFont(f);
+    }
+}
+
+bool TMainf::isBold(const QString& name) const {
+    if (QWidget* w = control(name)) return w->font().bold();
+    return false;
+}
+
+void TMainf::setCursor(const QString& name, CursorShape shape) {
+    QWidget* w = control(name);
+    if (!w) return;
+    switch (shape) {
+    case CursorShape::Arrow: w->setCursor(Qt::ArrowCursor); break;
+    case CursorShape::HandPoint: w->setCursor(Qt::PointingHandCursor); break;
+    case CursorShape::NoDrop: w->setCursor(Qt::ForbiddenCursor); break;
+    case CursorShape::Target:
+        w->setCursor(QCursor(QPixmap::fromImage(display_.TargetCursorImage()), 9, 9));
+        break;
+    }
+}
+
+bool TMainf::isChecked(const QString& name) const {
+    if (QAction* a = action(name)) return a->isChecked();
+    if (auto* b = qobject_cast<QAbstractButton*>(control(name))) return b->isChecked();
+    return false;
+}
+
+void TMainf::setChecked(const QString& name, bool on) {
+    if (QAction* a = action(name)) {
+        a->setCheckable(true);
+        a->setChecked(on);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control(name))) {
+        b->setChecked(on);
+    }
+}
+
+void TMainf::appendLine(const QString& name, const QString& line) {
+    if (auto* m = qobject_cast<QPlainTextEdit*>(control(name))) m->appendPlainText(line);
+}
+
+// --- Size -----------------------------------------------------------------------
+
+int TMainf::ClientHeight() const { return centralWidget()->height(); }
+
+void TMainf::SetClientHeight(int h) {
+    QWidget* client = centralWidget();
+    const int w = client->width() > 0 && client->minimumWidth() > 0 ? client->minimumWidth()
+                                                                     : kClientWidth;
+    client->setFixedSize(w, h);
+    setFixedSize(w, h + menuBar()->sizeHint().height());
+}
+
+void TMainf::RescaleWindow(int multiplier, int divisor) {
+    RescaleWidgetTree(this, multiplier, divisor);
+}
+
+// --- Menu commands --------------------------------------------------------------
+
+void TMainf::MScClick() {
+    if (GListF) GListF->show();
+}
+
+void TMainf::MIesClick() { close(); }
+
+void TMainf::MConectareClick() {
+    if (!match_->ConfirmEndMatch() && ConSF) ConSF->show();
+}
+
+void TMainf::MCreareClick() {
+    if (!match_->ConfirmEndMatch() && CServF) CServF->show();
+}
+
+void TMainf::MCalculatorClick() {
+    if (!match_->ConfirmEndMatch() && CalcF) CalcF->show();
+}
+
+void TMainf::MDeconectareClick() { match_->ConfirmEndMatch(); }
+
+void TMainf::MMdClick() {
+    QAction* a = action(QStringLiteral("MMd"));
+    a->setChecked(!a->isChecked());
+    if (a->isChecked()) {
+        sound_.PlayCue(115);
+        RescaleWindow(3, 2);
+    } else {
+        sound_.PlayCue(116);
+        RescaleWindow(2, 3);
+    }
+}
+
+void TMainf::MRFClick() {
+    QAction* a = action(QStringLiteral("MRF"));
+    const bool had = a->isChecked();
+    const int m = had ? 2 : 3;
+    const int d = had ? 3 : 2;
+    a->setChecked(!had);
+    if (CServF) CServF->RescaleWindow(m, d);
+    if (ConSF) ConSF->RescaleWindow(m, d);
+    if (CalcF) CalcF->RescaleWindow(m, d);
+    if (ColF) ColF->chs(m, d);
+    if (GListF) GListF->RescaleWindow(m, d);
+}
+
+void TMainf::MSndClick() { korvalis::MSndClick(*this); }
+
+void TMainf::MComClick() { korvalis::MComClick(*this); }
+
+void TMainf::MColClick() {
+    if (ColF) ColF->show();
+}
+
+void TMainf::MSalOClick() { korvalis::MSalOClick(*this); }
+
+void TMainf::MGenClick() { help_->ShowContents(); }
+
+void TMainf::MDesClick() {
+    if (!AboutBox) return;
+    AboutBox->show();
+    AboutBox->raise();
+}
+
+void TMainf::MHelpPagClick() {
+    help_->ShowTopic(QStringLiteral("h_w_princ"));
+    sound_.PlayCue(129);
+}
+
+void TMainf::MenuSelect() { sound_.PlayCue(125); }
+
+// --- Chat -----------------------------------------------------------------------
+
+void TMainf::BChatClick() {
+    if (ChatSlideBusy) return;
+    ChatSlideBusy = true;
+    // Client heights: the panel (y 280 to 405) out of view at 279, in view at 411;
+    // 421 and 616 when the window is enlarged.
+    const bool big = isChecked(QStringLiteral("MMd"));
+    int target;
+    if (BChat->text() == QLatin1String(kShowChat)) {
+        target = big ? 616 : 411;
+        sound_.PlayCue(115);
+        for (int h = ClientHeight() / 5; h <= target / 5; ++h) {
+            host_.sleepMs(20);
+            SetClientHeight(5 * h);
+            host_.pumpMessages();
+        }
+        BChat->setText(QString::fromLatin1(kHideChat));
+        setBold(QStringLiteral("BChat"), false);
+    } else {
+        target = big ? 421 : 279;
+        sound_.PlayCue(116);
+        for (int h = ClientHeight() / 5; h >= target / 5; --h) {
+            host_.sleepMs(20);
+            SetClientHeight(5 * h);
+            host_.pumpMessages();
+        }
+        BChat->setText(QString::fromLatin1(kShowChat));
+    }
+    SetClientHeight(target);
+    ChatSlideBusy = false;
+}
+
+bool TMainf::EChatKeyPress(int key) {
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !match_->Connected) return false;
+    const QString text = EChat->text();
+    MChat->appendPlainText(QStringLiteral("<") + match_->OwnNick + QStringLiteral("> ") + text);
+    match_->SendToPeer(MsgChat(ToSingleByte(text)));
+    EChat->clear();
+    return true;
+}
+
+void TMainf::EChatChange() { sound_.PlayCueNoStop(101); }
+
+// --- Help -----------------------------------------------------------------------
+
+void TMainf::HelpForFocus() {
+    QWidget* w = QApplication::focusWidget();
+    for (; w; w = w->parentWidget()) {
+        const QVariant v = w->property("helpContext");
+        if (v.isValid() && v.toInt() > 0) {
+            help_->ShowContext(v.toInt());
+            return;
+        }
+        if (w->isWindow()) break;
+    }
+    help_->ShowContents();
+}
+
+// --- Events ---------------------------------------------------------------------
+
+void TMainf::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!shownOnce_ && !e->spontaneous()) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TMainf::FormShow() {
+    if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+    match_->MainWindowShown();
+    QAction* md = action(QStringLiteral("MMd"));
+    if (md->isChecked()) {
+        // The saved enlargement is applied quietly: off, then on again.
+        const bool soundOn = sound_.SoundOn;
+        sound_.SoundOn = false;
+        md->setChecked(false);
+        MMdClick();
+        sound_.SoundOn = soundOn;
+    }
+    if (GListF) GListF->LoadGames();
+}
+
+void TMainf::closeEvent(QCloseEvent* e) {
+    FormDestroy();
+    e->accept();
+    emit finished();
+}
+
+void TMainf::FormDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    sound_.PlayCueSync(131);
+}
+
+bool TMainf::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == EChat) {
+        if (e->type() == QEvent::ShortcutOverride) {
+            // The menu's Control shortcuts win over the line's own editing keys
+            // (Ctrl+C opens the colours window, Ctrl+X ends the program).
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->modifiers() & Qt::ControlModifier) {
+                const QKeySequence seq(k->keyCombination());
+                for (QAction* a : std::as_const(actions_)) {
+                    if (!a->shortcut().isEmpty() && a->shortcut() == seq) {
+                        e->ignore();
+                        return true;
+                    }
+                }
+            }
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (EChatKeyPress(k->key())) return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        // F1 anywhere in this copy's windows opens the focused control's help.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w == QApplication::focusWidget()) {
+            QWidget* win = w->window();
+            const QList<QWidget*> mine{this, CServF, ConSF, CalcF, ColF, GListF, AboutBox};
+            if (mine.contains(win)) {
+                HelpForFocus();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace korvalis
