@@ -138,6 +138,12 @@ bool SdlWavePlayer::isPlaying() const {
     return SDL_GetQueuedAudioSize(device_) > 0 || SDL_GetTicks64() < endsAt_;
 }
 
+std::uint32_t SdlWavePlayer::queuedMs() const {
+    if (device_ == 0) return 0;
+    const std::uint64_t frames = SDL_GetQueuedAudioSize(device_) / std::uint32_t(bytesPerFrame_);
+    return static_cast<std::uint32_t>(frames * 1000 / std::uint64_t(freq_));
+}
+
 void SdlWavePlayer::stop() {
     if (device_ == 0) return;
     SDL_ClearQueuedAudio(device_);

@@ -33,6 +33,8 @@ public:
     bool isPlaying() const;
     // Requests that actually reached the device (dropped and silent ones do not count).
     int acceptedRequests() const { return accepted_; }
+    // Milliseconds of sound still waiting in the queue.
+    std::uint32_t queuedMs() const;
     // Stops whatever is playing.
     void stop();
 

@@ -72,8 +72,9 @@ std::vector<std::uint8_t> EncodeImaWave(const std::vector<std::int16_t>& input, 
 
     // The last block may be short; it still ends on a whole group of eight nibbles,
     // filled with the last sample.
-    const std::size_t after = (samples.size() - 1) % std::size_t(ImaSamplesPerBlock - 1);
-    if (after % 8 != 0) samples.resize(samples.size() + 8 - after % 8, samples.back());
+    const std::size_t last = samples.size() % std::size_t(ImaSamplesPerBlock);
+    if (last > 0 && (last - 1) % 8 != 0)
+        samples.resize(samples.size() + 8 - (last - 1) % 8, samples.back());
 
     std::vector<std::uint8_t> data;
     State state;

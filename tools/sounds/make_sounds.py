@@ -20,6 +20,7 @@ import wave
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RATE = 22050
+BLOCK = 1017  # samples in one 512-byte IMA ADPCM block
 
 # Cue lengths in seconds. The column and row words have a range instead: their spoken
 # length is kept when it falls inside it.
@@ -147,7 +148,7 @@ BLIPS = ["C5", "D5", "E5", "G5", "A5", "C6", "D6", "E6", "G6", "A6"]
 
 
 def synthesised(m, cue):
-    L = LENGTHS[cue]
+    L = whole_blocks(LENGTHS[cue]) / RATE
     if cue == 100:  # start-up: a rising chime
         return arpeggio(m, ["C5", "E5", "G5", "C6"], 0.14, L)
     if cue == 131:  # closing: the same chime falling
@@ -224,14 +225,21 @@ def synthesised(m, cue):
     raise KeyError(cue)
 
 
+def whole_blocks(seconds):
+    """The nearest length made of whole ADPCM blocks (1017 samples, about 46 ms), so
+    that no player has to deal with a short last block."""
+    return max(1, round(seconds * RATE / BLOCK)) * BLOCK
+
+
 def fit(m, path, low, high):
-    """Brings a sound into [low, high] seconds: faster when longer, padded when shorter."""
+    """Brings a sound into [low, high] seconds, faster when longer, padded when shorter,
+    and then to whole blocks."""
     d = duration(path)
     if d > high:
         path = m.effect(path, "tempo -s %.5f" % (d / high))
         d = duration(path)
-    target = min(max(d, low), high)
-    return m.effect(path, "pad 0 %.4f" % max(0.0, target - d), "trim 0 %.4f" % target)
+    frames = whole_blocks(min(max(d, low), high))
+    return m.effect(path, "pad 0 %.4f" % (frames / RATE), "trim 0 %ds" % frames)
 
 
 def recording(m, cue):

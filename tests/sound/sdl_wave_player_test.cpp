@@ -1,0 +1,116 @@
+// The SDL player on SDL's dummy output: the three ways of playing, the default beep
+// for a missing recording, and silence without a device.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "sound/sdl_wave_player.h"
+
+namespace korvalis {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class SdlPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        player = std::make_unique<SdlWavePlayer>();
+        if (!player->hasDevice()) GTEST_SKIP() << "no audio device: " << SDL_GetError();
+    }
+    std::unique_ptr<SdlWavePlayer> player;
+};
+
+TEST_F(SdlPlayerTest, SyncPlayReturnsAfterTheSoundHasPlayed) {
+    const auto start = Clock::now();
+    player->play("#115", false, false);  // 1.01 s
+    const double took = SecondsSince(start);
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    EXPECT_GE(took, 0.9);
+    EXPECT_LT(took, 3.0 * 1.01);
+    EXPECT_EQ(player->queuedMs(), 0u);
+}
+
+TEST_F(SdlPlayerTest, NoStopGivesWayAndCutOffReplaces) {
+    player->play("#140", true, false);  // 1.98 s, returns at once
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_GT(player->queuedMs(), 1000u);
+
+    player->play("#101", true, true);  // typing during the long cue
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    EXPECT_GT(player->queuedMs(), 1000u);
+
+    player->play("#106", true, false);  // 0.05 s cuts it off
+    EXPECT_EQ(player->acceptedRequests(), 2);
+    EXPECT_LE(player->queuedMs(), 60u);
+
+    // Once the short cue has ended a no-stop request plays again.
+    const auto start = Clock::now();
+    while (player->isPlaying() && SecondsSince(start) < 1.5) SDL_Delay(10);
+    EXPECT_FALSE(player->isPlaying());
+    player->play("#105", true, true);
+    EXPECT_EQ(player->acceptedRequests(), 3);
+}
+
+TEST_F(SdlPlayerTest, MissingRecordingPlaysTheShortDefaultBeep) {
+    const std::size_t beepMs = SdlWavePlayer::DefaultBeep().size() * 1000 / 22050;
+    EXPECT_EQ(beepMs, 100u);
+    player->play("#99", true, false);
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    EXPECT_GT(player->queuedMs(), 50u);
+    EXPECT_LE(player->queuedMs(), 110u);
+    const auto start = Clock::now();
+    player->play("no such sound", false, false);
+    EXPECT_GE(SecondsSince(start), 0.08);
+    EXPECT_EQ(player->acceptedRequests(), 2);
+}
+
+// Two copies of the program in one process: the second may find no device of its own
+// (SDL's dummy output has only one), but it never disturbs the first.
+TEST_F(SdlPlayerTest, ASecondPlayerNeverDisturbsTheFirst) {
+    player->play("#122", true, false);  // 1.34 s
+    {
+        SdlWavePlayer second;
+        const auto start = Clock::now();
+        second.play("#123", true, false);
+        second.play("#110", false, false);
+        EXPECT_LT(SecondsSince(start), 3.0);
+        EXPECT_GT(player->queuedMs(), 500u);
+    }
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    player.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // the last player shut audio down
+}
+
+TEST(SdlPlayerWithoutDevice, EveryRequestIsSilentAndNothingWaits) {
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SdlWavePlayer player;
+        const auto start = Clock::now();
+        player.play("#131", false, false);
+        player.play("#140", true, false);
+        player.play("#101", true, true);
+        EXPECT_LT(SecondsSince(start), 0.5);
+        EXPECT_FALSE(player.hasDevice());
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.acceptedRequests(), 0);
+    }
+    if (saved)
+        setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace korvalis
