@@ -1,8 +1,12 @@
-// Korvalis: creates the windows, loads the options, plays the start cue and runs
-// the message loop.
+// Korvalis: creates the windows in their order, loads the options, plays the start
+// cue and runs the message loop until the main window is closed.
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
+
+#include "sound/sdl_wave_player.h"
+#include "ui/program.h"
+#include "ui/qt_host.h"
+#include "ui/tmainf.h"
 
 namespace {
 // Qt aborts with a terse message when no display can be opened; say what is wrong.
@@ -21,10 +25,21 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Mainf"));
-    window.setWindowTitle(QStringLiteral("Korvalis"));
-    window.resize(490, 279);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvalis"));
+    // The secondary windows and the help viewer live for the whole run; the loop ends
+    // with the main window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    korvalis::QtHost host;
+    korvalis::SdlWavePlayer player;
+    int rc = 0;
+    {
+        korvalis::Program program(host, player);
+        QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
+                         Qt::QueuedConnection);
+        program.start();
+        program.main().show();
+        rc = app.exec();
+    }
+    return rc;
 }
