@@ -43,9 +43,9 @@ bool SdlWavePlayer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
     SDL_AudioSpec want{};
-    want.freq = 22050;
+    want.freq = wanted_.rate;
     want.format = AUDIO_S16SYS;
-    want.channels = 1;
+    want.channels = std::uint8_t(std::clamp(wanted_.channels, 1, 8));
     want.samples = 512;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);

@@ -20,7 +20,14 @@ namespace korvalis {
 
 class SdlWavePlayer : public WavePlayer {
 public:
+    // The format asked of the device; SDL may give another, and every sound is
+    // converted to what it gives.
+    struct DeviceFormat {
+        int rate = 22050;
+        int channels = 1;
+    };
     SdlWavePlayer() = default;
+    explicit SdlWavePlayer(DeviceFormat wanted) : wanted_(wanted) {}
     ~SdlWavePlayer() override;
     SdlWavePlayer(const SdlWavePlayer&) = delete;
     SdlWavePlayer& operator=(const SdlWavePlayer&) = delete;
@@ -33,6 +40,8 @@ public:
     bool isPlaying() const;
     // Requests that actually reached the device (dropped and silent ones do not count).
     int acceptedRequests() const { return accepted_; }
+    // What the device gave (zeros before it is opened or without one).
+    DeviceFormat deviceFormat() const { return {freq_, channels_}; }
     // Milliseconds of sound still waiting in the queue.
     std::uint32_t queuedMs() const;
     // Stops whatever is playing.
@@ -52,6 +61,7 @@ private:
     bool convert(const std::uint8_t* data, std::uint32_t len, const void* spec, Clip& out) const;
     std::uint32_t latencyMs() const;
 
+    DeviceFormat wanted_;
     bool tried_ = false;
     bool subsystem_ = false;
     std::uint32_t device_ = 0;
@@ -63,7 +73,6 @@ private:
     std::uint64_t endsAt_ = 0;  // SDL tick at which the queued sound is expected to end
     int accepted_ = 0;
     std::map<QString, Clip> cache_;  // keyed by the name in lower case
-    Clip silent_;
 };
 
 }  // namespace korvalis

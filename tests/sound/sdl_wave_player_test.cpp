@@ -91,6 +91,26 @@ TEST_F(SdlPlayerTest, ASecondPlayerNeverDisturbsTheFirst) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // the last player shut audio down
 }
 
+// Devices that want another rate or two channels get the recordings converted, at
+// their own length.
+TEST(SdlPlayerDeviceFormat, RecordingsKeepTheirLengthOnAnyDevice) {
+    const SdlWavePlayer::DeviceFormat formats[] = {{22050, 1}, {44100, 2}, {48000, 2}, {8000, 1}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(std::to_string(format.rate) + " Hz, " + std::to_string(format.channels));
+        SdlWavePlayer player(format);
+        if (!player.hasDevice()) GTEST_SKIP() << "no audio device: " << SDL_GetError();
+        SCOPED_TRACE("device " + std::to_string(player.deviceFormat().rate) + " Hz, " +
+                     std::to_string(player.deviceFormat().channels));
+        player.play("#115", true, false);  // 1.015 s
+        EXPECT_EQ(player.acceptedRequests(), 1);
+        EXPECT_GE(player.queuedMs(), 940u);
+        EXPECT_LE(player.queuedMs(), 1030u);
+        player.play("#99", true, false);  // the default beep, 0.1 s
+        EXPECT_GE(player.queuedMs(), 60u);
+        EXPECT_LE(player.queuedMs(), 110u);
+    }
+}
+
 TEST(SdlPlayerWithoutDevice, EveryRequestIsSilentAndNothingWaits) {
     const char* saved = std::getenv("SDL_AUDIODRIVER");
     const std::string before = saved ? saved : "";
