@@ -70,6 +70,10 @@ public:
 
 private:
     struct Impl;
+    struct FloodRun;  // the state of one FloodReveal, shared by its FloodStep calls
+    // One frame of the shutter, its lower edge at y = 20k; ownBoard redrawn under it
+    // first when given.
+    void CurtainFrame(int k, const Aeroport* ownBoard);
     std::unique_ptr<Impl> d_;
     Host& host_;
     Random& random_;

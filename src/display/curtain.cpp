@@ -1,0 +1,72 @@
+// The shutter over the own board and the falling bomb. Both run with DrawBoard's
+// own message pump switched off and pump exactly once a frame themselves.
+#include <QPainter>
+
+#include "display/display.h"
+#include "display/display_impl.h"
+
+namespace korvalis {
+
+void Display::CurtainFrame(int k, const Aeroport* ownBoard) {
+    if (ownBoard) DrawBoard(ownImage, *ownBoard);
+    // The curtain's lower edge is at y = 20k; what lies above the image is cut off.
+    Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
+    ownImage.notifyChanged();
+    host_.pumpMessages();
+    host_.sleepMs(20);
+}
+
+void Display::LowerCurtain() {
+    for (int k = 1; k <= 11; ++k) CurtainFrame(k, nullptr);
+}
+
+void Display::RaiseCurtain(const Aeroport& ownBoard) {
+    for (int k = 10; k >= 1; --k) CurtainFrame(k, &ownBoard);
+}
+
+void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer) {
+    if (!state.OwnBoardShown || state.AnimationBusy) return;
+    // The cell comes from the peer; one off the board has nothing to fall on.
+    if (!IsValidCell(cell)) return;
+    state.AnimationBusy = true;
+    state.DrawPumpsMessages = false;
+
+    const bool soundWasOn = sound_.SoundOn;
+    if (!vsComputer) {
+        sound_.PlayCue(140);
+        sound_.SoundOn = false;  // every other cue until the bomb lands is silent
+    }
+
+    const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
+    for (int n = 30; n >= 1; --n) {
+        DrawBoard(target, board);
+        {
+            QPainter p(&target.image);
+            QPen pen(Qt::black);
+            pen.setWidth(5);
+            p.setPen(pen);
+            // The hatch lines are white; the space between them stays transparent.
+            p.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
+            p.drawEllipse(QRect(cx - 3 * n, cy - 3 * n, 6 * n, 6 * n));
+        }
+        target.notifyChanged();
+        host_.pumpMessages();
+        host_.sleepMs(50 - n);
+    }
+    DrawBoard(target, board);
+    sound_.SoundOn = soundWasOn;
+
+    const int i = CellIndex(cell);
+    int cue = 123;
+    if (board.Cells[i]) {
+        cue = 122;
+        for (const PlaneSpot& p : board.Planes)
+            if (p.col == cell.col && p.row == cell.row) cue = 121;
+    }
+    sound_.PlayCue(cue);
+
+    state.DrawPumpsMessages = true;
+    state.AnimationBusy = false;
+}
+
+}  // namespace korvalis

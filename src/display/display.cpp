@@ -1,0 +1,112 @@
+// The renderer: the board bitmaps, the off-screen buffer and DrawBoard.
+#include "display/display.h"
+
+#include <cstring>
+
+#include "display/display_impl.h"
+#include "display/surface_fill.h"
+#include "platform/resources.h"
+
+namespace korvalis {
+
+namespace {
+constexpr QRgb FoaieYellow = 0xFFFFFF00;
+constexpr QRgb FoaieWhite = 0xFFFFFFFF;
+}  // namespace
+
+QImage LoadBitmap(const char* name, int w, int h, bool alpha) {
+    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QImage img;
+    if (auto bytes = LoadResource(QStringLiteral("bitmap"), QString::fromLatin1(name)))
+        img = QImage::fromData(*bytes).convertToFormat(format);
+    if (img.isNull() || img.width() != w || img.height() != h) {
+        img = QImage(w, h, format);
+        img.fill(alpha ? Qt::transparent : Qt::white);
+    }
+    return img;
+}
+
+void Blit(QImage& dst, const QImage& src, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.width(), x + src.width());
+    const int y1 = std::min(dst.height(), y + src.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t bytes = size_t(x1 - x0) * 4;
+    for (int yy = y0; yy < y1; ++yy) {
+        std::memcpy(dst.scanLine(yy) + size_t(x0) * 4,
+                    src.constScanLine(yy - y) + size_t(x0 - x) * 4, bytes);
+    }
+}
+
+Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
+    : d_(std::make_unique<Impl>()), host_(host), random_(random), sound_(sound),
+      controls_(controls) {
+    d_->foaie = LoadBitmap("FOAIE", 220, 220, false);
+    d_->select = LoadBitmap("SELECT", 19, 19, false);
+    d_->lovit = LoadBitmap("LOVIT", 15, 15, false);
+    d_->marcaj = LoadBitmap("MARCAJ", 15, 15, false);
+    d_->inchis = LoadBitmap("INCHIS", 220, 220, false);
+    d_->target = LoadBitmap("TARGET", 20, 20, true);
+    d_->boardBuffer.fill(Qt::white);
+    d_->fillStack.reserve(4096);
+    state.OwnBoardShown = true;
+    state.DrawPumpsMessages = true;
+}
+
+Display::~Display() = default;
+
+QImage Display::TargetCursorImage() const { return d_->target; }
+
+void Display::Impl::Compose(const Aeroport& board, const DisplayState& st) {
+    QImage& buf = boardBuffer;
+    std::memcpy(buf.bits(), foaie.constBits(), size_t(foaie.sizeInBytes()));
+
+    QRgb fill = ToQRgb(st.IndexColour);
+    if (IsValidCell(board.Highlight)) {
+        const int c = board.Highlight.col, r = board.Highlight.row;
+        Blit(buf, select, 20 * c, 20 * r);
+        SurfaceFill(buf, 20 * c + 1, 3, FoaieYellow, fill, fillStack);
+        SurfaceFill(buf, 3, 20 * r + 1, FoaieYellow, fill, fillStack);
+    }
+
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (board.Marks[CellIndex(c, r)] && !IsShot(board, MakeCell(c, r)))
+                Blit(buf, marcaj, 20 * c + 1, 20 * r + 1);
+
+    // A shot outside the board is cut off at the image's edge like any copy.
+    for (CellPos s : board.Shots) Blit(buf, lovit, 20 * s.col + 1, 20 * s.row + 1);
+
+    // Cockpits before bodies: a filled cockpit is no longer white at (3, 3), so the
+    // body pass leaves it alone. Positions are used as stored; one off the board
+    // starts its fill on a label square or outside the image and paints nothing.
+    fill = ToQRgb(st.CockpitColour);
+    for (int i = 0; i < board.PlaneCount && i < 3; ++i) {
+        const PlaneSpot& p = board.Planes[i];
+        SurfaceFill(buf, 20 * p.col + 3, 20 * p.row + 3, FoaieWhite, fill, fillStack);
+    }
+
+    fill = ToQRgb(st.BodyColour);
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (board.Cells[CellIndex(c, r)])
+                SurfaceFill(buf, 20 * c + 3, 20 * r + 3, FoaieWhite, fill, fillStack);
+
+    const QRgb corner = buf.pixel(3, 3);
+    SurfaceFill(buf, 3, 3, corner, ToQRgb(board.CornerColour), fillStack);
+}
+
+void Display::DrawBoard(BoardImage& target, Aeroport board) {
+    if (!state.OwnBoardShown && target.isOwn) return;
+    d_->Compose(board, state);
+    // One copy onto the visible picture, so nobody sees a half-made board.
+    QImage& img = target.image;
+    if (img.size() == d_->boardBuffer.size() && img.format() == d_->boardBuffer.format())
+        std::memcpy(img.bits(), d_->boardBuffer.constBits(), size_t(img.sizeInBytes()));
+    else
+        img = d_->boardBuffer.copy();
+    target.notifyChanged();
+    if (state.DrawPumpsMessages) host_.pumpMessages();
+}
+
+}  // namespace korvalis

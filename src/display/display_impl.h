@@ -1,0 +1,28 @@
+// What the display keeps between calls: the loaded bitmaps, the off-screen buffer
+// every DrawBoard composes in, and the fill's scratch stack.
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "display/display.h"
+
+namespace korvalis {
+
+struct Display::Impl {
+    QImage foaie, select, lovit, marcaj, inchis, target;
+    QImage boardBuffer{220, 220, QImage::Format_RGB32};
+    std::vector<uint32_t> fillStack;
+
+    // Composes the image of board in boardBuffer (the steps before the copy).
+    void Compose(const Aeroport& board, const DisplayState& state);
+};
+
+// Copies src onto dst with its top-left corner at (x, y), cut off at dst's edges.
+// Both images are 32 bits a pixel.
+void Blit(QImage& dst, const QImage& src, int x, int y);
+
+// Loads a bitmap resource as a 32-bit image; a missing one comes out white.
+QImage LoadBitmap(const char* name, int w, int h, bool alpha);
+
+}  // namespace korvalis
