@@ -38,7 +38,15 @@ std::vector<std::int16_t> SdlWavePlayer::DefaultBeep() {
 }
 
 bool SdlWavePlayer::open() {
-    if (tried_) return device_ != 0;
+    if (tried_) {
+        // A device that went away (unplugged) leaves the program silent from then on.
+        if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+            SDL_CloseAudioDevice(device_);
+            device_ = 0;
+            endsAt_ = 0;
+        }
+        return device_ != 0;
+    }
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
@@ -164,8 +172,10 @@ void SdlWavePlayer::play(const QString& name, bool async, bool noStop) {
     if (async) return;
     // A stalled device never keeps the program waiting far beyond the sound's length.
     const std::uint64_t giveUp = start + 3ull * c.ms + 1000;
-    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < giveUp)
+    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < giveUp) {
+        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return;
         SDL_Delay(WaitStepMs);
+    }
     // The device still holds its last buffer when the queue runs dry.
     endsAt_ = std::max(endsAt_, SDL_GetTicks64() + latencyMs());
     while (SDL_GetTicks64() < std::min(endsAt_, giveUp)) SDL_Delay(WaitStepMs);
