@@ -1,19 +1,181 @@
 #include "ui/tcolf.h"
 
+#include <QColorDialog>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "display/display.h"
+#include "records/options.h"
+#include "sound/sound.h"
+#include "ui/help_viewer.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
 
 namespace korvalis {
 
+QColor ColourFromValue(uint32_t v) {
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+uint32_t ValueFromColour(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    return static_cast<uint32_t>(rgb.red()) | static_cast<uint32_t>(rgb.green()) << 8 |
+           static_cast<uint32_t>(rgb.blue()) << 16;
+}
+
+// --- ColourSwatch ------------------------------------------------------------------
+
+ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ColourSwatch::setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+void ColourSwatch::paintEvent(QPaintEvent*) {
+    // The border is drawn inside the rectangle, as a shape with a 3-pixel pen is.
+    constexpr int border = 3;
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect().adjusted(border, border, -border, -border), colour_);
+}
+
+void ColourSwatch::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (rect().contains(e->position().toPoint())) emit released();
+}
+
+// --- TColF -----------------------------------------------------------------------
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
+                        int helpContext) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    if (helpContext) b->setProperty("helpContext", helpContext);
+    return b;
+}
+
+// Over the centre of the main window, where the dialog is shown.
+void PlaceOverCentre(QWidget* window, const QWidget* main) {
+    const QPoint centre = main->frameGeometry().center();
+    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
+}
+
+ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
+    auto* s = new ColourSwatch(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setGeometry(r);
+    return s;
+}
+
+}  // namespace
+
 TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
     setObjectName(QStringLiteral("TColF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Culori"));
     setFixedSize(216, 65);
+
+    MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 58, 13});
+    MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 55, 13});
+    MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 66, 13});
+    Sca = MakeSwatch(this, "Sca", {72, 8, 49, 17});
+    Scav = MakeSwatch(this, "Scav", {72, 24, 49, 17});
+    Sip = MakeSwatch(this, "Sip", {72, 40, 49, 17});
+    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {136, 8, 65, 17}, 130);
+    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {136, 24, 65, 17}, 131);
+    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {136, 40, 65, 17}, 132);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {200, 0, 17, 17}, 0);
+
+    for (ColourSwatch* s : {Sca, Scav, Sip})
+        connect(s, &ColourSwatch::released, this, [this, s] { ShapesClick(s); });
+    connect(BAcc, &QPushButton::clicked, this, [this] { BAccClick(); });
+    connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
+    connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
+    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
+
+    ChooseColour = [](const QColor& initial, QWidget* parent) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, parent);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    };
 }
 
 void TColF::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
+}
+
+void TColF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TColF::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous()) FormHide();
+}
+
+void TColF::FormShow() {
+    PlaceOverCentre(this, &main_);
+    main_.controls().setEnabled(QStringLiteral("Mainf"), false);
+    const DisplayState& s = main_.display().state;
+    Sca->setColour(ColourFromValue(s.BodyColour));
+    Scav->setColour(ColourFromValue(s.CockpitColour));
+    Sip->setColour(ColourFromValue(s.IndexColour));
+}
+
+void TColF::FormHide() { main_.controls().setEnabled(QStringLiteral("Mainf"), true); }
+
+void TColF::ShapesClick(ColourSwatch* swatch) {
+    if (!swatch || !ChooseColour) return;
+    if (const std::optional<QColor> c = ChooseColour(swatch->colour(), this); c && c->isValid())
+        swatch->setColour(*c);
+}
+
+void TColF::BAccClick() {
+    DisplayState& s = main_.display().state;
+    s.BodyColour = ValueFromColour(Sca->colour());
+    s.CockpitColour = ValueFromColour(Scav->colour());
+    s.IndexColour = ValueFromColour(Sip->colour());
+    main_.sound().PlayCue(110);
+    hide();
+}
+
+void TColF::BRenClick() {
+    main_.sound().PlayCue(111);
+    hide();
+}
+
+void TColF::BResClick() {
+    main_.sound().PlayCue(110);
+    Sca->setColour(ColourFromValue(DefaultBodyColour));
+    Scav->setColour(ColourFromValue(DefaultCockpitColour));
+    Sip->setColour(ColourFromValue(DefaultIndexColour));
+}
+
+void TColF::BHelpClick() {
+    main_.help().ShowTopic(QStringLiteral("h_w_col"));
+    main_.sound().PlayCue(129);
 }
 
 }  // namespace korvalis

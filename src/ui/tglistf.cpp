@@ -1,23 +1,249 @@
 #include "ui/tglistf.h"
 
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include "platform/text.h"
+#include "records/games_file.h"
+#include "sound/sound.h"
+#include "ui/help_viewer.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
 
 namespace korvalis {
 
-TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
-    setObjectName(QStringLiteral("TGListF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Lista de Jocuri"));
-    setFixedSize(489, 353);
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kWidths[kColumns] = {30, 110, 110, 40, 40, 115};
+constexpr int kRowHeight = 16;
+constexpr int kRowHeightEnlarged = 24;
+
+const char* const kHeader[kColumns] = {"  #", "Nume (nick)", "Adversar", "Victorie",
+                                       "Lovituri", "Data si Ora"};
+
+// The system's long time format without the time zone, which the clock of a game's
+// end does not carry.
+QString LongTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) continue;
+        out += c;
+    }
+    return out.simplified();
 }
 
+QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(name)); }
+
+void PlaceOverCentre(QWidget* window, const QWidget* main) {
+    const QPoint centre = main->frameGeometry().center();
+    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
+                        int helpContext) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    if (helpContext) b->setProperty("helpContext", helpContext);
+    return b;
+}
+
+}  // namespace
+
+QStringList GameRowTexts(int number, const GameRecord& r) {
+    const QLocale locale = QLocale::system();
+    const QDateTime when = DaysToDateTime(r.EndTime);
+    return {QString::number(number),
+            ShownName(r.PlayerName),
+            ShownName(r.OpponentName),
+            r.Won ? QStringLiteral("   DA") : QStringLiteral("   NU"),
+            QStringLiteral("   ") + QString::number(r.Bombs),
+            QStringLiteral(" ") + locale.toString(when.date(), QLocale::ShortFormat) +
+                QStringLiteral(" - ") + locale.toString(when.time(), LongTimeFormat(locale))};
+}
+
+TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
+    setObjectName(QStringLiteral("TGListF"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Lista de Jocuri"));
+    setFixedSize(489, 353);
+
+    SGgl = new QTableWidget(0, kColumns, this);
+    SGgl->setObjectName(QStringLiteral("SGgl"));
+    SGgl->setGeometry(8, 8, 473, 310);
+    SGgl->setProperty("helpContext", 140);
+    SGgl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGgl->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGgl->setSelectionBehavior(QAbstractItemView::SelectItems);
+    SGgl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGgl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SGgl->setShowGrid(true);
+    SGgl->setWordWrap(false);
+    SGgl->setTextElideMode(Qt::ElideNone);
+    SGgl->verticalHeader()->hide();
+    QHeaderView* header = SGgl->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setMinimumSectionSize(1);
+    SGgl->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SGgl->verticalHeader()->setMinimumSectionSize(1);
+    connect(SGgl, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { SGglSelectCell(row, column); });
+    connect(SGgl, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { SGglSelectCell(row, column); });
+
+    LFull = new QLabel(this);
+    LFull->setObjectName(QStringLiteral("LFull"));
+    LFull->setTextFormat(Qt::PlainText);
+    LFull->setGeometry(11, 328, 225, 13);
+
+    LTjc = new QLabel(QStringLiteral("Castigate :"), this);
+    LTjc->setObjectName(QStringLiteral("LTjc"));
+    LTjc->setTextFormat(Qt::PlainText);
+    LTjc->setGeometry(240, 328, 50, 13);
+
+    ETjc = new QLineEdit(this);
+    ETjc->setObjectName(QStringLiteral("ETjc"));
+    ETjc->setGeometry(296, 328, 33, 17);
+    ETjc->setReadOnly(true);
+    ETjc->setFrame(false);
+    ETjc->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    ETjc->setProperty("helpContext", 141);
+
+    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {344, 328, 73, 17}, 142);
+    BInc = MakeButton(this, "BInc", QStringLiteral("Inchide"), {424, 328, 57, 17}, 143);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {472, 0, 17, 17}, 0);
+    connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
+    connect(BInc, &QPushButton::clicked, this, [this] { BIncClick(); });
+    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
+
+    FormCreate();
+}
+
+void TGListF::FormCreate() {
+    QStringList labels;
+    for (const char* h : kHeader) labels << QString::fromLatin1(h);
+    SGgl->setHorizontalHeaderLabels(labels);
+    WinCount = 0;
+}
+
+int TGListF::GameCount() const { return SGgl->rowCount(); }
+
 void TGListF::RescaleWindow(int multiplier, int divisor) {
+    // The grid's rows and columns are not scaled here: FormShow sets them anew.
     RescaleWidgetTree(this, multiplier, divisor);
 }
 
-void TGListF::AddGame(const GameRecord&, bool) {}
+void TGListF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
 
-void TGListF::LoadGames() {}
+void TGListF::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous()) FormHide();
+}
+
+void TGListF::FormShow() {
+    PlaceOverCentre(this, &main_);
+    main_.controls().setEnabled(QStringLiteral("Mainf"), false);
+    const bool enlarged = main_.controls().isChecked(QStringLiteral("MRF"));
+    const int rowHeight = enlarged ? kRowHeightEnlarged : kRowHeight;
+    SGgl->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < SGgl->rowCount(); ++r) SGgl->setRowHeight(r, rowHeight);
+    SGgl->horizontalHeader()->setFixedHeight(rowHeight);
+    for (int c = 0; c < kColumns; ++c)
+        SGgl->setColumnWidth(c, enlarged ? kWidths[c] * 15 / 10 : kWidths[c]);
+}
+
+void TGListF::FormHide() { main_.controls().setEnabled(QStringLiteral("Mainf"), true); }
+
+void TGListF::AddGame(const GameRecord& record, bool append) {
+    if (append) {
+        QString error;
+        if (AppendGameRecord(record, QDir::current(), &error)) {
+            saveFailureTold_ = false;
+        } else if (!saveFailureTold_) {
+            // The game still shows in the list for this run; only the file missed it.
+            saveFailureTold_ = true;
+            main_.host().ask({QStringLiteral("Jocul nu a putut fi salvat in lista de jocuri "
+                                             "(%1): %2")
+                                  .arg(QString::fromLatin1(GamesFileName), error),
+                              QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
+                              QStringLiteral("Mainf")});
+        }
+    }
+    const int row = SGgl->rowCount();
+    SGgl->insertRow(row);
+    SGgl->setRowHeight(row, SGgl->verticalHeader()->defaultSectionSize());
+    const QStringList texts = GameRowTexts(row + 1, record);
+    for (int c = 0; c < kColumns; ++c) {
+        auto* item = new QTableWidgetItem(texts[c]);
+        if (c == 0) {
+            // The number column is a fixed column: drawn like the header, never selected.
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setBackground(palette().button());
+            item->setForeground(palette().buttonText());
+        } else {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        SGgl->setItem(row, c, item);
+    }
+    if (record.Won) ++WinCount;
+    ETjc->setText(QStringLiteral(" ") + QString::number(WinCount));
+}
+
+void TGListF::LoadGames() {
+    // A file that cannot be read leaves the list empty; the program starts all the same.
+    const LoadedGames loaded = ReadGamesFile(QDir::current());
+    for (const GameRecord& record : loaded.records) AddGame(record, false);
+}
+
+void TGListF::SGglSelectCell(int row, int column) {
+    const QTableWidgetItem* item = SGgl->item(row, column);
+    if (item) LFull->setText(item->text());
+}
+
+void TGListF::BResClick() {
+    main_.sound().PlayCue(111);
+    const Answer a = main_.host().ask(
+        {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
+         QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
+    if (a != Answer::Yes) {
+        main_.sound().PlayCue(110);
+        return;
+    }
+    main_.sound().PlayCue(111);
+    DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
+    SGgl->setRowCount(0);
+    WinCount = 0;
+    ETjc->clear();
+    LFull->clear();
+}
+
+void TGListF::BIncClick() {
+    main_.sound().PlayCue(111);
+    hide();
+}
+
+void TGListF::BHelpClick() {
+    main_.help().ShowTopic(QStringLiteral("h_w_lst"));
+    main_.sound().PlayCue(129);
+}
 
 }  // namespace korvalis

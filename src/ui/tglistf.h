@@ -1,13 +1,26 @@
-// The window TGListF ("Lista de Jocuri").
+// The games-list window TGListF ("Lista de Jocuri"): one row per finished game as
+// the games-list file keeps them, the count of games won, and the reset that
+// erases file and list together.
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <cstdint>
 
 #include "records/game_record.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace korvalis {
 
 class TMainf;
+
+// The six texts of a game's row: number, player, opponent, result, bombs, date and
+// time (the system's short date and long time formats).
+QStringList GameRowTexts(int number, const GameRecord& record);
 
 class TGListF : public QDialog, public GamesList {
     Q_OBJECT
@@ -20,8 +33,35 @@ public:
     // Fills the list from the games-list file (once, when the main window is first shown).
     void LoadGames();
 
+    void SGglSelectCell(int row, int column);
+    void BResClick();
+    void BIncClick();
+    void BHelpClick();
+
+    uint16_t WinCount = 0;
+    // Games shown (the grid's rows below its header).
+    int GameCount() const;
+
+    QTableWidget* SGgl = nullptr;
+    QLabel* LFull = nullptr;
+    QLabel* LTjc = nullptr;
+    QLineEdit* ETjc = nullptr;
+    QPushButton* BRes = nullptr;
+    QPushButton* BInc = nullptr;
+    QPushButton* BHelp = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+
     TMainf& main_;
+    // A failed write is told once; the next good write makes the next failure heard.
+    bool saveFailureTold_ = false;
 };
 
 }  // namespace korvalis

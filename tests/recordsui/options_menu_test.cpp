@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "display/display.h"
+#include "records/options.h"
+#include "records_rig.h"
+#include "sound/sound.h"
+#include "ui/tcolf.h"
+#include "ui/options_menu.h"
+#include "ui/tglistf.h"
+#include "ui/tmainf.h"
+
+namespace korvalis {
+namespace {
+
+using testing::RecordsRig;
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values) out.append(static_cast<char>(v));
+    return out;
+}
+
+TEST(LoadOptions, FirstStartGivesTheDefaultsAndSavingWritesThem) {
+    RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    const DisplayState& s = main.display().state;
+    EXPECT_EQ(s.BodyColour, 0x008000u);
+    EXPECT_EQ(s.CockpitColour, 0x0000FFu);
+    EXPECT_EQ(s.IndexColour, 0xFFFF00u);
+    EXPECT_TRUE(main.sound().SoundOn);
+    EXPECT_FALSE(main.sound().CommentaryOn);
+    EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
+    for (const char* item : {"MCom", "MMd", "MRF"}) EXPECT_FALSE(main.isChecked(item)) << item;
+    EXPECT_EQ(rig.program->colf().size(), QSize(216, 65));
+
+    MSalOClick(main);
+    EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                                            0xFF, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00}));
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    const MessageBox& box = rig.host.asked[0];
+    EXPECT_EQ(box.text, "Optiunile au fost salvate");
+    EXPECT_EQ(box.caption, "Optiuni");
+    EXPECT_EQ(box.icon, Icon::Information);
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(box.owner, "Mainf");
+}
+
+TEST(LoadOptions, SavedSettingsComeBack) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        uint32_t body;
+        bool soundOn, commentary, mainEnlarged, othersEnlarged;
+        const char* soundCaption;
+    };
+    const Case cases[] = {
+        {"everything set", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 0, 1}), 0x030201, false,
+         true, true, true, "&Porneste"},
+        {"flags as any non-zero byte", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 0, 0xFF, 2}),
+         0x030201, true, true, true, false, "&Opreste"},
+        {"only the main window enlarged", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 0, 1, 0}),
+         0x008000, true, false, true, false, "&Opreste"},
+        {"short file gives the defaults", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 0}), 0x008000,
+         true, false, false, false, "&Opreste"},
+        {"empty file gives the defaults", {}, 0x008000, true, false, false, false, "&Opreste"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordsRig rig;
+        rig.Write("Brevo.opt", c.file);
+        Program& p = rig.Start();
+        TMainf& main = p.main();
+        EXPECT_EQ(main.display().state.BodyColour, c.body);
+        EXPECT_EQ(main.sound().SoundOn, c.soundOn);
+        EXPECT_EQ(main.sound().CommentaryOn, c.commentary);
+        EXPECT_EQ(main.isChecked("MCom"), c.commentary);
+        EXPECT_EQ(main.isChecked("MMd"), c.mainEnlarged);
+        EXPECT_EQ(main.isChecked("MRF"), c.othersEnlarged);
+        EXPECT_EQ(main.action("MSnd")->text(), c.soundCaption);
+        // The secondary windows are enlarged by 3/2 at once; the main window waits
+        // until it is shown.
+        EXPECT_EQ(p.colf().size(), c.othersEnlarged ? QSize(324, 98) : QSize(216, 65));
+        EXPECT_EQ(p.glistf().size(), c.othersEnlarged ? QSize(734, 530) : QSize(489, 353));
+        EXPECT_TRUE(rig.host.asked.empty());  // nothing is asked at start-up
+    }
+}
+
+TEST(LoadOptions, ALowerCaseFileIsTheOptionsFile) {
+    RecordsRig rig;
+    rig.Write("brevo.opt", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 1, 1, 0}));
+    TMainf& main = rig.Start().main();
+    EXPECT_TRUE(main.isChecked("MRF"));
+    MSalOClick(main);
+    EXPECT_EQ(rig.Files(), QStringList{"brevo.opt"});
+    EXPECT_EQ(rig.Read("brevo.opt")[13], 1);
+}
+
+TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
+    RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    ASSERT_TRUE(rig.dir().mkdir("Brevo.opt"));  // the name is taken by a directory
+    MSalOClick(main);
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    const MessageBox& box = rig.host.asked[0];
+    EXPECT_EQ(box.icon, Icon::Warning);
+    EXPECT_EQ(box.caption, "Optiuni");
+    EXPECT_TRUE(box.text.startsWith("Optiunile nu au putut fi salvate")) << box.text.toStdString();
+    EXPECT_TRUE(rig.Files().isEmpty());
+}
+
+TEST(MSalOClick, SavesTheSettingsAsTheyStand) {
+    RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    main.display().state.IndexColour = 0x123456;
+    MComClick(main);
+    MSndClick(main);
+    main.MRFClick();
+    MSalOClick(main);
+    EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x56,
+                                            0x34, 0x12, 0x00, 0x00, 0x01, 0x00, 0x01}));
+}
+
+TEST(MSndClick, SwitchingOffAndOnPlaysItsCuesAndFlipsTheCaption) {
+    RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    rig.player.clear();
+    MSndClick(main);
+    EXPECT_FALSE(main.sound().SoundOn);
+    EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
+    EXPECT_EQ(rig.player.cues(), std::vector<int>{135});
+    MSndClick(main);
+    EXPECT_TRUE(main.sound().SoundOn);
+    EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
+    EXPECT_EQ(rig.player.cues(), (std::vector<int>{135, 136}));
+}
+
+TEST(MComClick, TogglesTheCheckAndTheCommentaryWithoutACue) {
+    RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    rig.player.clear();
+    MComClick(main);
+    EXPECT_TRUE(main.isChecked("MCom"));
+    EXPECT_TRUE(main.sound().CommentaryOn);
+    EXPECT_TRUE(main.sound().SoundOn);
+    MComClick(main);
+    EXPECT_FALSE(main.isChecked("MCom"));
+    EXPECT_FALSE(main.sound().CommentaryOn);
+    EXPECT_TRUE(rig.player.cues().empty());
+}
+
+}  // namespace
+}  // namespace korvalis

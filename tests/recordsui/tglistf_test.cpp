@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "match/match.h"
+#include "records/games_file.h"
+#include "records_rig.h"
+#include "ui/tglistf.h"
+#include "ui/tmainf.h"
+
+namespace korvalis {
+namespace {
+
+using testing::RecordsRig;
+
+GameRecord Game(const QByteArray& player, const QByteArray& opponent, bool won, int bombs) {
+    GameRecord r;
+    r.PlayerName = player;
+    r.OpponentName = opponent;
+    r.Won = won;
+    r.Bombs = static_cast<uint8_t>(bombs);
+    r.EndTime = 46374.75;
+    return r;
+}
+
+QByteArray Records(int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += EncodeGameRecord(Game("Ana", "Dan", i < 2, 30 + i));
+    return out;
+}
+
+QStringList Row(const TGListF& f, int row) {
+    QStringList out;
+    for (int c = 0; c < 6; ++c) out << (f.SGgl->item(row, c) ? f.SGgl->item(row, c)->text() : "?");
+    return out;
+}
+
+// A started program whose main window has been shown, so the list is loaded.
+struct ListRig : RecordsRig {
+    TMainf& Show() {
+        Start();
+        program->main().show();
+        return program->main();
+    }
+    TGListF& list() { return program->glistf(); }
+    Match& match() { return program->main().match(); }
+    // The match's own recording of a finished game.
+    void Finish(bool vsComputer, const QString& peer, bool won, int bombs, int difficulty = 3) {
+        Match& m = match();
+        m.OwnNick = "Ana";
+        m.PeerNick = peer;
+        m.VsComputer = vsComputer;
+        m.Difficulty = static_cast<uint8_t>(difficulty);
+        m.PlayerWon = won;
+        m.ShotsFired = static_cast<uint8_t>(bombs);
+        m.RecordGame();
+    }
+};
+
+TEST(TGListF, HeaderAndLayoutAtBothSizes) {
+    ListRig rig;
+    rig.Show();
+    TGListF& f = rig.list();
+    EXPECT_EQ(f.windowTitle(), "Lista de Jocuri");
+    EXPECT_EQ(f.size(), QSize(489, 353));
+    const QStringList header{"  #", "Nume (nick)", "Adversar", "Victorie", "Lovituri", "Data si Ora"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->horizontalHeaderItem(c)->text(), header[c]);
+    EXPECT_EQ(f.LTjc->text(), "Castigate :");
+    EXPECT_EQ(f.GameCount(), 0);
+    EXPECT_TRUE(f.ETjc->text().isEmpty());
+
+    struct Size {
+        bool enlarged;
+        int rowHeight;
+        std::vector<int> widths;
+    };
+    const Size sizes[] = {{false, 16, {30, 110, 110, 40, 40, 115}},
+                          {true, 24, {45, 165, 165, 60, 60, 172}}};
+    rig.Finish(false, "Dan", true, 17);
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.enlarged);
+        if (rig.program->main().isChecked("MRF") != s.enlarged) rig.program->main().MRFClick();
+        f.show();
+        EXPECT_FALSE(rig.program->main().isEnabled());
+        EXPECT_EQ(f.SGgl->rowHeight(0), s.rowHeight);
+        EXPECT_EQ(f.SGgl->horizontalHeader()->height(), s.rowHeight);
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->columnWidth(c), s.widths[c]) << c;
+        QTest::mouseClick(f.BInc, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(rig.program->main().isEnabled());
+    }
+}
+
+TEST(TGListF, ALostGameAgainstTheComputerAtDifficulty5) {
+    ListRig rig;
+    rig.host.clock = QDateTime(QDate(2026, 12, 18), QTime(18, 0, 5));
+    rig.Show();
+    rig.Finish(true, "Calculator", false, 37, 5);
+    TGListF& f = rig.list();
+    ASSERT_EQ(f.GameCount(), 1);
+    const QLocale l = QLocale::system();
+    const QStringList row = Row(f, 0);
+    EXPECT_EQ(row.mid(0, 5), (QStringList{"1", "Ana", "Calculator (5)", "   NU", "   37"}));
+    EXPECT_TRUE(row[5].startsWith(" " + l.toString(QDate(2026, 12, 18), QLocale::ShortFormat) +
+                                  " - "))
+        << row[5].toStdString();
+    EXPECT_TRUE(row[5].contains("05")) << row[5].toStdString();
+    EXPECT_EQ(f.WinCount, 0);
+    EXPECT_EQ(f.ETjc->text(), " 0");
+    // The file holds the same game.
+    const LoadedGames file = ReadGamesFile(rig.dir());
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(file.records[0].OpponentName, "Calculator (5)");
+    EXPECT_EQ(DaysToDateTime(file.records[0].EndTime), rig.host.clock);
+}
+
+TEST(TGListF, AWonNetworkGameRaisesTheWinCount) {
+    ListRig rig;
+    rig.Write("Brevo.gls", Records(3));  // two of them won
+    rig.Show();
+    TGListF& f = rig.list();
+    EXPECT_EQ(f.ETjc->text(), " 2");
+    rig.Finish(false, "Dan", true, 22);
+    EXPECT_EQ(Row(f, 3).mid(0, 5), (QStringList{"4", "Ana", "Dan", "   DA", "   22"}));
+    EXPECT_EQ(f.WinCount, 3);
+    EXPECT_EQ(f.ETjc->text(), " 3");
+}
+
+TEST(TGListF, FiveGamesAndAnIncompleteTail) {
+    ListRig rig;
+    rig.Write("Brevo.gls", Records(5) + QByteArray(37, '\x7f'));
+    rig.Show();
+    TGListF& f = rig.list();
+    ASSERT_EQ(f.GameCount(), 5);
+    EXPECT_EQ(Row(f, 4).mid(0, 5), (QStringList{"5", "Ana", "Dan", "   NU", "   34"}));
+    rig.Finish(false, "Eva", false, 50);
+    EXPECT_EQ(Row(f, 5)[0], "6");
+    const QByteArray bytes = rig.Read("Brevo.gls");
+    ASSERT_EQ(bytes.size(), 720);
+    EXPECT_EQ(bytes.left(600), Records(5));
+    EXPECT_EQ(DecodeGameRecord(bytes, 600).OpponentName, "Eva");
+}
+
+TEST(TGListF, OnlyTheLowerCaseFileIsReadAndAppendedTo) {
+    ListRig rig;
+    rig.Write("brevo.gls", Records(2));
+    rig.Show();
+    EXPECT_EQ(rig.list().GameCount(), 2);
+    rig.Finish(false, "Dan", true, 20);
+    EXPECT_EQ(rig.Files(), QStringList{"brevo.gls"});
+    EXPECT_EQ(rig.Read("brevo.gls").size(), 360);
+}
+
+TEST(TGListF, LongNamesAreCutTo50AndTheSelectedCellShowsWhole) {
+    ListRig rig;
+    rig.Show();
+    const QString longName = QString(60, 'h');
+    rig.Finish(false, longName, true, 9);
+    TGListF& f = rig.list();
+    EXPECT_EQ(Row(f, 0)[2], QString(50, 'h'));
+    EXPECT_EQ(ReadGamesFile(rig.dir()).records[0].OpponentName, QByteArray(50, 'h'));
+    f.show();
+    f.SGgl->setCurrentCell(0, 5);
+    EXPECT_EQ(f.LFull->text(), Row(f, 0)[5]);
+    f.SGgl->setCurrentCell(0, 2);
+    EXPECT_EQ(f.LFull->text(), QString(50, 'h'));
+    EXPECT_EQ(f.LFull->textFormat(), Qt::PlainText);
+}
+
+TEST(TGListF, NamesFromTheFileShowAsPlainText) {
+    ListRig rig;
+    rig.Write("Brevo.gls", EncodeGameRecord(Game("<b>x</b>\n\x01", "\xe2\xee", false, 3)));
+    rig.Show();
+    const QStringList row = Row(rig.list(), 0);
+    EXPECT_EQ(row[1], "<b>x</b>  ");
+    EXPECT_EQ(row[2], QString::fromUtf8("\xc3\xa2\xc3\xae"));  // Windows-1250 a-circumflex, i-circumflex
+}
+
+TEST(TGListF, AnsweringNoToTheResetChangesNothing) {
+    ListRig rig;
+    rig.Write("Brevo.gls", Records(3));
+    rig.Show();
+    TGListF& f = rig.list();
+    f.show();
+    rig.player.clear();
+    rig.host.answer(Answer::No);
+    QTest::mouseClick(f.BRes, Qt::LeftButton);
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    const MessageBox& box = rig.host.asked[0];
+    EXPECT_EQ(box.text, "Suntei sigur ca vreti sa stergeti toate jocurile din lista ?");
+    EXPECT_EQ(box.caption, "Resetare");
+    EXPECT_EQ(box.buttons, Buttons::YesNo);
+    EXPECT_EQ(box.icon, Icon::Question);
+    EXPECT_EQ(box.owner, "TGListF");
+    EXPECT_EQ(rig.player.cues(), (std::vector<int>{111, 110}));
+    EXPECT_EQ(f.GameCount(), 3);
+    EXPECT_EQ(f.ETjc->text(), " 2");
+    EXPECT_EQ(rig.Read("Brevo.gls"), Records(3));
+}
+
+TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
+    ListRig rig;
+    rig.Write("Brevo.gls", Records(3));
+    rig.Show();
+    TGListF& f = rig.list();
+    f.show();
+    rig.player.clear();
+    rig.host.answer(Answer::Yes);
+    QTest::mouseClick(f.BRes, Qt::LeftButton);
+    EXPECT_EQ(rig.player.cues(), (std::vector<int>{111, 111}));
+    EXPECT_EQ(f.GameCount(), 0);
+    EXPECT_EQ(f.WinCount, 0);
+    EXPECT_TRUE(f.ETjc->text().isEmpty());
+    EXPECT_TRUE(rig.Files().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+
+    // A reset with no file is no error; the next game starts the file again at 1.
+    rig.host.answer(Answer::Yes);
+    QTest::mouseClick(f.BRes, Qt::LeftButton);
+    EXPECT_EQ(rig.host.asked.size(), 2u);
+    rig.Finish(false, "Dan", false, 40);
+    EXPECT_EQ(Row(f, 0)[0], "1");
+    EXPECT_EQ(rig.Read("Brevo.gls").size(), 120);
+}
+
+TEST(TGListF, AGamesFileThatCannotBeWrittenIsToldOnce) {
+    ListRig rig;
+    ASSERT_TRUE(rig.dir().mkdir("Brevo.gls"));  // neither readable nor writable as a file
+    rig.Show();
+    TGListF& f = rig.list();
+    EXPECT_EQ(f.GameCount(), 0);
+    EXPECT_TRUE(rig.host.asked.empty());
+    rig.Finish(false, "Dan", true, 20);
+    rig.Finish(false, "Dan", false, 21);
+    EXPECT_EQ(f.GameCount(), 2);  // the games still show for this run
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    EXPECT_EQ(rig.host.asked[0].icon, Icon::Warning);
+    EXPECT_EQ(rig.host.asked[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(rig.host.asked[0].text.startsWith("Jocul nu a putut fi salvat"));
+
+    // Once the file can be written again, a later failure is told again.
+    ASSERT_TRUE(rig.dir().rmdir("Brevo.gls"));
+    rig.Finish(false, "Dan", true, 22);
+    EXPECT_EQ(rig.Read("Brevo.gls").size(), 120);
+    ASSERT_TRUE(QFile::remove(rig.path("Brevo.gls")));
+    ASSERT_TRUE(rig.dir().mkdir("Brevo.gls"));
+    rig.Finish(false, "Dan", true, 23);
+    EXPECT_EQ(rig.host.asked.size(), 2u);
+}
+
+TEST(TGListF, HelpOpensItsTopicAndPlaysCue129) {
+    ListRig rig;
+    rig.Show();
+    rig.list().show();
+    rig.player.clear();
+    QTest::mouseClick(rig.list().BHelp, Qt::LeftButton);
+    EXPECT_EQ(rig.player.cues(), std::vector<int>{129});
+}
+
+}  // namespace
+}  // namespace korvalis
