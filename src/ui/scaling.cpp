@@ -1,6 +1,8 @@
 #include "ui/scaling.h"
 
 #include <QFont>
+#include <QFrame>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QWidget>
@@ -41,6 +43,16 @@ void SetGeometry(QWidget* w, const QRect& r) {
     w->setGeometry(r);
 }
 
+// Controls that hold other controls: group boxes, panels and plain widgets. The
+// inner parts of a memo, an edit or a grid (viewport, scroll bars) belong to their
+// control, which lays them out itself.
+bool HoldsControls(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w)) return true;
+    const QMetaObject* mo = w->metaObject();
+    if (mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject) return true;
+    return w->property("rescaleChildren").toBool();
+}
+
 // Children first collected, so that moving one does not disturb the walk.
 void ScaleChildren(QWidget* parent, int m, int d) {
     const auto kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -51,7 +63,7 @@ void ScaleChildren(QWidget* parent, int m, int d) {
         if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved))
             w->setFont(ScaledFont(w->font(), m, d));
         SetGeometry(w, ScaleRect(w->geometry(), m, d));
-        ScaleChildren(w, m, d);
+        if (HoldsControls(w)) ScaleChildren(w, m, d);
     }
 }
 

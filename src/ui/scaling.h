@@ -13,8 +13,10 @@ namespace korvalis {
 int MulDivRound(int v, int m, int d);
 QRect ScaleRect(const QRect& r, int m, int d);
 
-// Rescales every descendant control of window (not other top-level windows), the
-// window's client area (the central widget of a QMainWindow) and its font.
+// Rescales every control of window (not other top-level windows), the window's client
+// area (the central widget of a QMainWindow) and its font. It walks into group boxes,
+// frames, plain widgets and any widget with the property "rescaleChildren" set; the
+// inner parts of other controls (a memo's scroll bars, a grid's cells) are theirs.
 void RescaleWidgetTree(QWidget* window, int m, int d);
 
 }  // namespace korvalis

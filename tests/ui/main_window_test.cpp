@@ -1,0 +1,369 @@
+// The main window: its layout, its controls by name, the menu and its shortcuts, the
+// menu-highlight cue, the chat line, and showing and closing the window.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "match/match.h"
+#include "net/protocol.h"
+#include "ui/tabout_box.h"
+#include "ui/tcolf.h"
+#include "ui/tglistf.h"
+#include "ui_fixture.h"
+
+namespace korvalis::testing {
+namespace {
+
+TEST_F(UiTest, EveryControlSitsWhereTheLayoutPutsIt) {
+    struct Case {
+        const char* name;
+        const char* parent;
+        QRect place;
+        const char* caption;
+    } cases[] = {
+        {"GLoc", "MainfClient", {8, 8, 233, 241}, nullptr},
+        {"ILoc", "GLoc", {5, 13, 220, 220}, nullptr},
+        {"GAdv", "MainfClient", {248, 8, 233, 241}, nullptr},
+        {"IAdv", "GAdv", {5, 13, 220, 220}, nullptr},
+        {"Binc", "MainfClient", {24, 256, 57, 17}, "Incepe"},
+        {"BDelU", "MainfClient", {88, 256, 81, 17}, "Serge Ultimul"},
+        {"GBChat", "MainfClient", {8, 280, 473, 125}, "Portiune pentru Chat"},
+        {"MChat", "GBChat", {8, 16, 457, 73}, nullptr},
+        {"EChat", "GBChat", {8, 96, 457, 21}, nullptr},
+        {"BChat", "MainfClient", {200, 256, 89, 17}, "Arata Chatul"},
+        {"BBomb", "MainfClient", {320, 256, 89, 17}, "Bombardeaza"},
+        {"BDel", "MainfClient", {416, 256, 49, 17}, "Sterge"},
+        {"BCont", "MainfClient", {320, 256, 73, 17}, "Continua"},
+        {"BRen", "MainfClient", {400, 256, 67, 17}, "Renunta"},
+    };
+    TMainf& m = main();
+    EXPECT_EQ(m.objectName(), "Mainf");
+    EXPECT_EQ(m.windowTitle(), "Korvalis");
+    EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
+    EXPECT_EQ(m.minimumSize(), m.maximumSize());
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(m.font().pixelSize(), 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = m.control(c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(w->geometry(), c.place);
+        if (c.caption) {
+            EXPECT_EQ(m.caption(c.name), c.caption);
+        }
+    }
+}
+
+TEST_F(UiTest, ControlsStartAsTheLayoutSays) {
+    TMainf& m = main();
+    for (const char* off : {"GLoc", "GAdv", "Binc", "BDelU", "BBomb", "BDel"})
+        EXPECT_FALSE(m.isEnabled(off)) << off;
+    for (const char* on : {"GBChat", "BChat", "Mainf"}) EXPECT_TRUE(m.isEnabled(on)) << on;
+    EXPECT_FALSE(m.isVisible("BCont"));
+    EXPECT_FALSE(m.isVisible("BRen"));
+    EXPECT_TRUE(m.isVisible("BBomb"));
+    EXPECT_TRUE(m.MChat->isReadOnly());
+    EXPECT_EQ(m.EChat->maxLength(), 255);
+    EXPECT_EQ(m.BChat->property("helpContext").toInt(), 10);
+    EXPECT_EQ(m.ILoc->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(m.IAdv->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_TRUE(m.ILoc->hasMouseTracking());
+    EXPECT_TRUE(m.IAdv->hasMouseTracking());
+}
+
+TEST_F(UiTest, TabOrderFollowsTheLayout) {
+    TMainf& m = main();
+    const QStringList order{"GLoc", "GAdv", "Binc", "BDelU", "GBChat", "MChat",
+                            "EChat", "BChat", "BBomb", "BDel", "BCont", "BRen"};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(m.control(order[i])->nextInFocusChain(), m.control(order[i + 1])) << order[i].toStdString();
+}
+
+TEST_F(UiTest, ControlsByNameReachWidgetsWindowsAndMenuItems) {
+    TMainf& m = main();
+    m.setCaption("GLoc", "<Ion> : Un Avion");
+    EXPECT_EQ(m.GLoc->title(), "<Ion> : Un Avion");
+    m.setVisible("BCont", true);
+    EXPECT_TRUE(m.isVisible("BCont"));
+    m.setEnabled("Mainf", false);
+    EXPECT_FALSE(m.isEnabled("Mainf"));
+    m.setEnabled("Mainf", true);
+    m.setVisible("TConSF", true);
+    EXPECT_TRUE(m.ConSF->isVisible());
+    m.setVisible("TConSF", false);
+    EXPECT_FALSE(m.isVisible("TConSF"));
+    m.setChecked("MCom", true);
+    EXPECT_TRUE(m.action("MCom")->isChecked());
+    m.setCaption("MSnd", "&Porneste");
+    EXPECT_EQ(m.action("MSnd")->text(), "&Porneste");
+    m.appendLine("MChat", "<Ion> <b>salut</b>");
+    EXPECT_EQ(m.MChat->toPlainText(), "<Ion> <b>salut</b>");
+    m.setCursor("IAdv", CursorShape::Target);
+    EXPECT_EQ(m.IAdv->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(m.IAdv->cursor().hotSpot(), QPoint(9, 9));
+    // Unknown names change nothing and do not fail.
+    m.setCaption("Nobody", "x");
+    EXPECT_EQ(m.caption("Nobody"), "");
+}
+
+TEST_F(UiTest, MenuHasItsCaptionsAndShortcuts) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* keys;
+    } cases[] = {
+        {"Fisier1", "&Fisier", ""},
+        {"MSc", "&Lista Jocuri", "Ctrl+I"},
+        {"MIes", "&Iesire", "Ctrl+X"},
+        {"MConexiune", "&Joc", ""},
+        {"MConectare", "C&onectare la Server", "Ctrl+O"},
+        {"MCreare", "C&reare Server", "Ctrl+R"},
+        {"MCalculator", "Impotriva Calc&ulatorului", "Ctrl+U"},
+        {"MDeconectare", "&Deconectare/Oprire", "Ctrl+D"},
+        {"MOptiuni", "&Optiuni", ""},
+        {"MMarire", "&Marire", ""},
+        {"MMd", "&Fereastra Principala", "Ctrl+F"},
+        {"MRF", "&Restul Ferestrelor", "Ctrl+E"},
+        {"MSunet", "&Sunet", ""},
+        {"MSnd", "&Opreste", "Ctrl+P"},
+        {"MCom", "&Comentarii", "Ctrl+M"},
+        {"MCol", "&Culori", "Ctrl+C"},
+        {"MSalO", "Salvare &Optiuni", "Ctrl+S"},
+        {"Ajutor1", "&Ajutor", ""},
+        {"MGen", "&General", "Ctrl+H"},
+        {"MDes", "&Despre", "Ctrl+A"},
+        {"MHelpPag", "?", ""},
+    };
+    TMainf& m = main();
+    for (const Case& c : cases) {
+        QAction* a = m.action(c.name);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->text(), c.caption) << c.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(c.keys)) << c.name;
+    }
+    EXPECT_TRUE(m.action("MMd")->isCheckable());
+    EXPECT_FALSE(m.action("MMd")->isChecked());
+    EXPECT_FALSE(m.action("MRF")->isChecked());
+    EXPECT_TRUE(m.action("MCom")->isCheckable());
+    // The menu bar, in its order, with "?" a command on the bar itself.
+    QStringList bar;
+    for (QAction* a : m.menuBar()->actions()) bar << a->objectName();
+    EXPECT_EQ(bar, (QStringList{"Fisier1", "MConexiune", "MOptiuni", "Ajutor1", "MHelpPag"}));
+    EXPECT_EQ(m.action("MHelpPag")->menu(), nullptr);
+}
+
+class ShownWindow : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        main().EChat->setFocus();
+        player.clear();
+    }
+};
+
+TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
+    struct Case {
+        Qt::Key key;
+        std::function<bool(TMainf&)> done;
+        const char* what;
+    } cases[] = {
+        {Qt::Key_C, [](TMainf& m) { return m.ColF->isVisible(); }, "Ctrl+C opens the colours"},
+        {Qt::Key_I, [](TMainf& m) { return m.GListF->isVisible(); }, "Ctrl+I opens the games list"},
+        {Qt::Key_A, [](TMainf& m) { return m.AboutBox->isVisible(); }, "Ctrl+A opens the About box"},
+        {Qt::Key_F, [](TMainf& m) { return m.isChecked("MMd"); }, "Ctrl+F enlarges"},
+        {Qt::Key_H, [](TMainf& m) { return m.help().isVisible(); }, "Ctrl+H opens the contents"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program = std::make_unique<Program>(host, player);
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        main().EChat->setFocus();
+        main().EChat->setText("salut");
+        main().EChat->selectAll();
+        QTest::keyClick(main().EChat, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(c.done(main()));
+        // The line's own editing did not act on the text.
+        EXPECT_EQ(main().EChat->text(), "salut");
+        main().help().hide();
+    }
+}
+
+TEST_F(ShownWindow, CtrlXInTheChatLineEndsTheProgram) {
+    QSignalSpy finished(&main(), &TMainf::finished);
+    main().EChat->setText("salut");
+    main().EChat->selectAll();
+    QTest::keyClick(main().EChat, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(main().EChat->text(), "salut");
+    EXPECT_FALSE(main().isVisible());
+    // The closing cue played to its end, once.
+    ASSERT_FALSE(player.requests.empty());
+    EXPECT_EQ(player.requests.back().name, "#131");
+    EXPECT_FALSE(player.requests.back().async);
+    EXPECT_EQ(count(131), 1);
+    program.reset();
+    EXPECT_EQ(count(131), 1);
+}
+
+TEST_F(ShownWindow, TypingInTheChatLinePlaysTheKeyCueWithoutCuttingOff) {
+    QTest::keyClicks(main().EChat, "ab");
+    EXPECT_EQ(main().EChat->text(), "ab");
+    EXPECT_EQ(count(101), 2);
+    for (const auto& r : player.requests) EXPECT_TRUE(r.noStop);
+}
+
+TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
+    TMainf& m = main();
+    QMenu* fisier = m.findChild<QMenu*>("Fisier1");
+    ASSERT_NE(fisier, nullptr);
+    m.menuBar()->setActiveAction(fisier->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fisier));
+    const int opened = count(125);
+    EXPECT_GE(opened, 1);
+    QTest::keyClick(fisier, Qt::Key_Down);
+    EXPECT_EQ(count(125), opened + 1);
+    QTest::keyClick(fisier, Qt::Key_Down);
+    EXPECT_EQ(count(125), opened + 2);
+    // Moving to the next menu of the bar with the arrow keys.
+    QTest::keyClick(fisier, Qt::Key_Right);
+    EXPECT_GT(count(125), opened + 2);
+    QApplication::activePopupWidget()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(ShownWindow, F1OnTheChatButtonOpensContext10) {
+    TMainf& m = main();
+    ASSERT_TRUE(m.help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
+    m.BChat->setFocus();
+    QTest::keyClick(m.BChat, Qt::Key_F1);
+    EXPECT_TRUE(m.help().isVisible());
+    EXPECT_EQ(m.help().shownTitle(), "Numele (nick) si chatul");
+    m.help().hide();
+}
+
+struct FakeConnection : Connection {
+    qint64 bytesAvailable() const override { return 0; }
+    QByteArray receive(qint64) override { return {}; }
+    void send(const QByteArray& bytes) override { sent += bytes; }
+    QByteArray sent;
+};
+
+TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
+    TMainf& m = main();
+    FakeConnection peer;
+    m.match().OwnNick = "Ion";
+    m.match().PeerSocket = &peer;
+    m.EChat->setText("salut");
+    EXPECT_FALSE(m.EChatKeyPress(Qt::Key_Return));  // not connected: kept, nothing sent
+    EXPECT_EQ(m.EChat->text(), "salut");
+    EXPECT_TRUE(peer.sent.isEmpty());
+    EXPECT_EQ(m.MChat->toPlainText(), "");
+
+    m.match().Connected = true;
+    EXPECT_FALSE(m.EChatKeyPress(Qt::Key_A));
+    player.clear();
+    EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Return));
+    EXPECT_EQ(m.MChat->toPlainText(), "<Ion> salut");
+    EXPECT_EQ(peer.sent, MsgChat("salut"));
+    EXPECT_EQ(m.EChat->text(), "");
+    EXPECT_EQ(player.cues(), std::vector<int>{101});  // clearing the line is a change
+
+    // An empty line is sent too and shows the name alone.
+    peer.sent.clear();
+    EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Enter));
+    EXPECT_EQ(peer.sent, QByteArray("\x03\x00", 2));
+    EXPECT_EQ(m.MChat->toPlainText(), "<Ion> salut\n<Ion> ");
+    m.match().PeerSocket = nullptr;
+    m.match().Connected = false;
+}
+
+TEST_F(UiTest, HelpAndDialogCommands) {
+    TMainf& m = main();
+    ASSERT_TRUE(m.help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
+    m.MHelpPagClick();
+    EXPECT_EQ(m.help().shownTitle(), "Fereastra principala");
+    EXPECT_EQ(player.cues(), std::vector<int>{129});
+    m.MGenClick();
+    EXPECT_EQ(m.help().shownTitle(), "Cuprins");
+    m.MDesClick();
+    EXPECT_TRUE(m.AboutBox->isVisible());
+    EXPECT_FALSE(m.AboutBox->isModal());
+    m.AboutBox->OKButtonClick();
+    EXPECT_FALSE(m.AboutBox->isVisible());
+    m.help().hide();
+    EXPECT_EQ(player.cues(), std::vector<int>{129});
+}
+
+TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
+    TMainf& m = main();
+    m.match().VsComputer = true;
+    host.answer(Answer::No);
+    m.MCalculatorClick();
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+    EXPECT_FALSE(m.CalcF->isVisible());
+    EXPECT_TRUE(m.match().VsComputer);
+}
+
+TEST_F(UiTest, ASavedEnlargementIsAppliedQuietlyWhenFirstShown) {
+    TMainf& m = main();
+    m.setChecked("MMd", true);  // as the options file leaves it
+    m.show();
+    EXPECT_TRUE(m.isChecked("MMd"));
+    EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
+    EXPECT_EQ(count(115), 0);
+    EXPECT_EQ(count(116), 0);
+    EXPECT_TRUE(m.sound().SoundOn);
+    m.hide();
+    m.show();  // only the first showing applies it
+    EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
+}
+
+TEST_F(UiTest, StartLoadsTheOptionsAndPlaysCue100) {
+    program->start();
+    EXPECT_EQ(player.cues(), std::vector<int>{100});
+}
+
+TEST_F(UiTest, TwoCopiesLiveInOneProcess) {
+    ScriptedHost host2;
+    RecordingWavePlayer player2;
+    Program second(host2, player2);
+    second.main().MMdClick();
+    EXPECT_TRUE(second.main().isChecked("MMd"));
+    EXPECT_FALSE(main().isChecked("MMd"));
+    EXPECT_EQ(main().ILoc->size(), QSize(220, 220));
+    EXPECT_TRUE(player.cues().empty());
+}
+
+TEST_F(UiTest, AboutBoxLayout) {
+    TAboutBox& a = program->about();
+    EXPECT_EQ(a.windowTitle(), "Despre");
+    EXPECT_EQ(a.size(), QSize(185, 193));
+    EXPECT_EQ(a.Panel1->geometry(), QRect(8, 8, 169, 145));
+    EXPECT_EQ(a.ProgramIcon->geometry(), QRect(8, 8, 60, 63));
+    EXPECT_EQ(a.ProductName->text(), "Korvalis");
+    EXPECT_EQ(a.ProductName->pos(), QPoint(80, 16));
+    EXPECT_EQ(a.Version->text(), "1.3.3.5");
+    EXPECT_EQ(a.Version->pos(), QPoint(80, 40));
+    EXPECT_EQ(a.AuthorLabel->geometry(), QRect(8, 104, 138, 26));
+    EXPECT_EQ(a.OKButton->geometry(), QRect(55, 164, 75, 21));
+    EXPECT_TRUE(a.OKButton->isDefault());
+    EXPECT_EQ(a.OKButton->text(), "OK");
+}
+
+}  // namespace
+}  // namespace korvalis::testing

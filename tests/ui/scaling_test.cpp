@@ -1,0 +1,193 @@
+// Enlarging and reducing the windows, and the chat panel's slide.
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/scaling.h"
+#include "ui/tcalcf.h"
+#include "ui/tcolf.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tglistf.h"
+#include "ui_fixture.h"
+
+namespace korvalis::testing {
+namespace {
+
+TEST(MulDivRound, RoundsToNearest) {
+    struct Case {
+        int v, m, d, want;
+    } cases[] = {
+        {17, 3, 2, 26}, {26, 2, 3, 17}, {57, 3, 2, 86}, {86, 2, 3, 57}, {5, 3, 2, 8},
+        {8, 2, 3, 5},   {11, 3, 2, 17}, {17, 2, 3, 11}, {0, 3, 2, 0},   {-5, 3, 2, -8},
+        {279, 3, 2, 419},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MulDivRound(c.v, c.m, c.d), c.want) << c.v << "*" << c.m << "/" << c.d;
+}
+
+// Every named control of a window with its geometry and font size, and the window's
+// own client size and font.
+struct Snapshot {
+    QMap<QString, QRect> places;
+    QMap<QString, int> fonts;
+    QSize client;
+    int font = 0;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(QWidget* window) {
+    Snapshot s;
+    auto* mw = qobject_cast<QMainWindow*>(window);
+    QWidget* client = mw ? mw->centralWidget() : window;
+    s.client = client->size();
+    s.font = window->font().pixelSize();
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (w->isWindow()) continue;
+        s.places.insert(w->objectName() + "@" + w->parentWidget()->objectName(), w->geometry());
+        s.fonts.insert(w->objectName(), w->font().pixelSize());
+    }
+    return s;
+}
+
+TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
+    struct Case {
+        QWidget* window;
+        std::function<void(int, int)> rescale;
+    };
+    TMainf& m = main();
+    const std::vector<Case> cases{
+        {&m, [&](int a, int b) { m.RescaleWindow(a, b); }},
+        {m.CServF, [&](int a, int b) { m.CServF->RescaleWindow(a, b); }},
+        {m.ConSF, [&](int a, int b) { m.ConSF->RescaleWindow(a, b); }},
+        {m.CalcF, [&](int a, int b) { m.CalcF->RescaleWindow(a, b); }},
+        {m.ColF, [&](int a, int b) { m.ColF->chs(a, b); }},
+        {m.GListF, [&](int a, int b) { m.GListF->RescaleWindow(a, b); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        const Snapshot before = Take(c.window);
+        c.rescale(3, 2);
+        const Snapshot big = Take(c.window);
+        EXPECT_EQ(big.client.width(), MulDivRound(before.client.width(), 3, 2));
+        EXPECT_EQ(big.client.height(), MulDivRound(before.client.height(), 3, 2));
+        EXPECT_EQ(big.font, MulDivRound(before.font, 3, 2));
+        for (auto it = before.places.cbegin(); it != before.places.cend(); ++it)
+            EXPECT_EQ(big.places.value(it.key()), ScaleRect(it.value(), 3, 2)) << it.key().toStdString();
+        c.rescale(2, 3);
+        const Snapshot after = Take(c.window);
+        EXPECT_EQ(after.client, before.client);
+        EXPECT_EQ(after.font, before.font);
+        for (auto it = before.places.cbegin(); it != before.places.cend(); ++it)
+            EXPECT_EQ(after.places.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(after.fonts, before.fonts);
+    }
+}
+
+TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
+    TMainf& m = main();
+    m.MMdClick();
+    EXPECT_TRUE(m.isChecked("MMd"));
+    EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
+    EXPECT_EQ(m.IAdv->size(), QSize(330, 330));
+    EXPECT_EQ(m.centralWidget()->size(), QSize(735, 419));
+    EXPECT_EQ(m.display().ownImage.image.size(), QSize(220, 220));
+    EXPECT_EQ(m.font().pixelSize(), 17);
+    // The menu bar keeps its normal font.
+    EXPECT_EQ(m.menuBar()->font().pixelSize(), 11);
+    m.MMdClick();
+    EXPECT_FALSE(m.isChecked("MMd"));
+    EXPECT_EQ(m.ILoc->size(), QSize(220, 220));
+    EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
+    EXPECT_EQ(player.cues(), (std::vector<int>{115, 116}));
+}
+
+TEST_F(UiTest, EnlargingTheOtherWindowsRescalesAllFiveWithoutACue) {
+    TMainf& m = main();
+    const QList<QWidget*> windows{m.CServF, m.ConSF, m.CalcF, m.ColF, m.GListF};
+    QList<QSize> before;
+    for (QWidget* w : windows) before.append(w->size());
+    m.MRFClick();
+    EXPECT_TRUE(m.isChecked("MRF"));
+    for (int i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(windows[i]->size(), QSize(MulDivRound(before[i].width(), 3, 2),
+                                            MulDivRound(before[i].height(), 3, 2)))
+            << windows[i]->objectName().toStdString();
+    m.MRFClick();
+    EXPECT_FALSE(m.isChecked("MRF"));
+    for (int i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->size(), before[i]);
+    EXPECT_TRUE(player.cues().empty());
+    // The main window is not touched.
+    EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
+}
+
+TEST_F(UiTest, ChatSlideEndsAtItsHeightsAtBothSizes) {
+    struct Case {
+        bool enlarged;
+        int shown, hidden;
+    } cases[] = {{false, 411, 279}, {true, 616, 421}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enlarged ? "enlarged" : "normal");
+        program = std::make_unique<Program>(host, player);
+        TMainf& m = main();
+        if (c.enlarged) m.MMdClick();
+        const int start = m.ClientHeight();
+        player.clear();
+        host.resetCounters();
+        m.BChatClick();
+        EXPECT_EQ(m.ClientHeight(), c.shown);
+        EXPECT_EQ(m.height(), c.shown + m.menuBar()->sizeHint().height());
+        EXPECT_EQ(m.caption("BChat"), "Ascunde Chatul");
+        // Steps of 5 pixels every 20 ms, a pump after each.
+        const int steps = c.shown / 5 - start / 5 + 1;
+        EXPECT_EQ(host.sleeps, steps);
+        EXPECT_EQ(host.totalSleepMs, 20LL * steps);
+        EXPECT_EQ(host.pumps, steps);
+        m.BChatClick();
+        EXPECT_EQ(m.ClientHeight(), c.hidden);
+        EXPECT_EQ(m.caption("BChat"), "Arata Chatul");
+        EXPECT_EQ(player.cues(), (std::vector<int>{115, 116}));
+        EXPECT_FALSE(m.ChatSlideBusy);
+    }
+}
+
+TEST_F(UiTest, ASecondPressDuringTheSlideIsIgnored) {
+    TMainf& m = main();
+    std::vector<int> heights;
+    host.atPump(3, [&] {
+        EXPECT_TRUE(m.ChatSlideBusy);
+        m.BChatClick();
+        heights.push_back(m.ClientHeight());
+    });
+    m.BChatClick();
+    EXPECT_EQ(m.ClientHeight(), 411);
+    EXPECT_EQ(m.caption("BChat"), "Ascunde Chatul");
+    EXPECT_EQ(player.cues(), std::vector<int>{115});
+    ASSERT_EQ(heights.size(), 1u);
+    EXPECT_LT(heights[0], 411);
+    EXPECT_FALSE(m.ChatSlideBusy);
+}
+
+TEST_F(UiTest, OpeningTheChatMakesTheBoldNoticePlain) {
+    TMainf& m = main();
+    m.setBold("BChat", true);
+    m.BChatClick();
+    EXPECT_FALSE(m.isBold("BChat"));
+    m.setBold("BChat", true);  // a line arriving while the panel is shown stays bold here
+    m.BChatClick();            // closing does not touch the style
+    EXPECT_TRUE(m.isBold("BChat"));
+}
+
+TEST_F(UiTest, EnlargingWithTheChatShownScalesItsCurrentHeight) {
+    TMainf& m = main();
+    m.BChatClick();
+    m.MMdClick();
+    EXPECT_EQ(m.ClientHeight(), MulDivRound(411, 3, 2));
+    m.BChatClick();
+    EXPECT_EQ(m.ClientHeight(), 421);
+    m.MMdClick();
+    EXPECT_EQ(m.ClientHeight(), MulDivRound(421, 2, 3));
+}
+
+}  // namespace
+}  // namespace korvalis::testing

@@ -1,0 +1,48 @@
+// One whole copy of the program over a scripted host and a recording wave player.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+#include "ui/board_view.h"
+#include "ui/help_viewer.h"
+#include "ui/program.h"
+#include "ui/tabout_box.h"
+#include "ui/tcalcf.h"
+#include "ui/tcolf.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tglistf.h"
+#include "ui/tmainf.h"
+
+namespace korvalis::testing {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override { program = std::make_unique<Program>(host, player); }
+    void TearDown() override {
+        program.reset();
+        QApplication::processEvents();
+    }
+    TMainf& main() { return program->main(); }
+    template <class T = QWidget>
+    T* widget(const QString& name) {
+        return main().findChild<T*>(name);
+    }
+    int count(int cue) const {
+        int n = 0;
+        for (int c : player.cues()) n += c == cue;
+        return n;
+    }
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace korvalis::testing
