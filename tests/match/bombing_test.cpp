@@ -1,0 +1,323 @@
+// The battle on the opponent's board: cursors, arming, dropping, cancelling, the
+// player's notes, "Sterge", and the opponent's bomb on the own board.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+// The aircraft nose up with its cockpit at 3,1 covers 3,1..3,4 and 1..5,2 among
+// others; 1,1 is water.
+constexpr CellPos kCockpit = MakeCell(3, 1);
+constexpr CellPos kBody = MakeCell(3, 3);
+constexpr CellPos kWater = MakeCell(1, 1);
+
+// A network battle on the server's side, the opponent's fleet known, this side to bomb.
+struct Battle : ::testing::Test {
+    Battle() {
+        Match& m = rig.match;
+        m.OwnNick = "Ana";
+        m.PeerNick = "Ion";
+        m.OwnNickSet = m.PeerNickSet = true;
+        m.Connected = true;
+        m.PeerSocket = &rig.conn;
+        m.StartNewGame();
+        rig.placeFleet();
+        m.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+        m.BincClick();
+        m.OnFirstMove(1);
+        rig.conn.sent.clear();
+        rig.player.clear();
+    }
+    MatchRig rig;
+};
+
+TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
+    struct Case {
+        bool armed;
+        CellPos cell;
+        CursorShape cursor;
+        int cue;
+    } cases[] = {
+        {false, kWater, CursorShape::HandPoint, 105}, {true, kWater, CursorShape::Target, 105},
+        {false, MakeCell(0, 3), CursorShape::NoDrop, 106},
+        {true, MakeCell(3, 0), CursorShape::NoDrop, 106},
+        {true, MakeCell(10, 10), CursorShape::Target, 105},
+    };
+    for (const auto& c : cases) {
+        rig.match.BombArmed = c.armed;
+        rig.match.LastAimCell = NoCell;
+        rig.player.clear();
+        rig.moveEnemy(c.cell);
+        EXPECT_EQ(rig.controls.cursor("IAdv"), c.cursor);
+        EXPECT_EQ(rig.cues(), std::vector<int>{c.cue});
+        EXPECT_EQ(rig.match.EnemyView.Highlight, c.cell);
+    }
+    // A bombed cell shows the no-drop cursor even while armed.
+    rig.bomb(kWater);
+    rig.match.BombArmed = true;
+    rig.moveEnemy(kBody);
+    rig.player.clear();
+    rig.moveEnemy(kWater);
+    EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::NoDrop);
+    EXPECT_EQ(rig.cues(), std::vector<int>{106});
+    // Moving within a cell does nothing.
+    rig.player.clear();
+    rig.match.IAdvMouseMove(Px(1) + 5, Px(1) + 5);
+    EXPECT_TRUE(rig.cues().empty());
+}
+
+TEST_F(Battle, ArmingTurnsTheCornerRed) {
+    rig.match.BBombClick();
+    EXPECT_EQ(rig.cues(), std::vector<int>{102});
+    EXPECT_TRUE(rig.match.BombArmed);
+    EXPECT_FALSE(rig.enabled("BBomb"));
+    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightRed);
+}
+
+TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
+    EXPECT_EQ(rig.match.AimCell, NoCell);
+    rig.match.BBombClick();
+    rig.player.clear();
+    rig.match.IAdvClick();
+    EXPECT_TRUE(rig.cues().empty());
+    EXPECT_TRUE(rig.match.BombArmed);
+    EXPECT_TRUE(rig.match.EnemyView.Shots.empty());
+}
+
+TEST_F(Battle, AClickOnTheStripOrABombedCellKeepsTheBombArmed) {
+    rig.bomb(kWater);
+    rig.match.OnShot(1, 1);  // the opponent's reply gives the turn back
+    for (CellPos cell : {MakeCell(0, 5), MakeCell(5, 0), kWater}) {
+        rig.match.BBombClick();
+        rig.moveEnemy(cell);
+        rig.player.clear();
+        rig.conn.sent.clear();
+        const QImage before = rig.display.enemyImage.image;
+        rig.match.IAdvClick();
+        EXPECT_TRUE(rig.match.BombArmed);
+        EXPECT_TRUE(rig.cues().empty());
+        EXPECT_TRUE(rig.conn.sent.empty());
+        EXPECT_EQ(rig.display.enemyImage.image, before);
+        EXPECT_EQ(rig.match.EnemyView.Shots.size(), 1u);
+        rig.match.BombArmed = false;
+    }
+}
+
+TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
+    struct Case {
+        CellPos cell;
+        int cue, shotClass;
+        const char* caption;
+    } cases[] = {
+        {kWater, 123, 2, "<Ion> : Trei Avioane"},
+        {kBody, 122, 1, "<Ion> : Trei Avioane"},
+        {kCockpit, 121, 3, "<Ion> : Doua Avioane"},
+    };
+    rig.sound.CommentaryOn = true;
+    int shots = 0;
+    for (const auto& c : cases) {
+        rig.match.BBombClick();
+        rig.moveEnemy(c.cell);
+        rig.player.clear();
+        rig.conn.sent.clear();
+        rig.match.IAdvClick();
+        ++shots;
+        // The result cue, cut off by the commentary: 224, column, row, result.
+        EXPECT_EQ(rig.cues(), (std::vector<int>{c.cue, 224, 230 + c.cell.col, 240 + c.cell.row,
+                                                220 + c.shotClass}));
+        ASSERT_EQ(rig.conn.sent.size(), 1u);
+        EXPECT_EQ(rig.conn.sent[0], MsgShot(c.cell));
+        EXPECT_FALSE(rig.match.BombArmed);
+        EXPECT_FALSE(rig.enabled("BBomb"));  // the opponent's bomb hands the turn back
+        EXPECT_EQ(rig.match.ShotsFired, shots);
+        EXPECT_EQ(rig.match.EnemyView.CornerColour, LightGreen);
+        EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightRed);
+        EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);
+        EXPECT_EQ(rig.caption("GAdv"), c.caption);
+        EXPECT_EQ(rig.match.EnemyView.Shots.back(), c.cell);
+        rig.match.OnShot(static_cast<uint8_t>(shots), 10);
+    }
+    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 1);
+    EXPECT_EQ(rig.match.EnemyView.Planes[0].cell(), kCockpit);
+    EXPECT_EQ(rig.match.EnemyView.Planes[0].orientation, 0);  // the cell only
+}
+
+TEST_F(Battle, ABombOnAPaintedCellShowsTheTruth) {
+    rig.moveEnemy(kWater);
+    rig.match.IAdvClick();
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 1);
+    rig.bomb(kWater);
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+}
+
+TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
+    rig.moveEnemy(kWater);
+    rig.match.IAdvClick();
+    EXPECT_EQ(rig.cues().back(), 127);
+    rig.player.clear();
+    rig.match.IAdvMouseDown(true, Px(1), Px(1));  // marking a painted cell
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);
+    EXPECT_TRUE(rig.cues().empty());
+    rig.match.IAdvClick();
+    EXPECT_EQ(rig.cues(), std::vector<int>{128});
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+
+    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 1);
+    EXPECT_EQ(rig.cues().back(), 127);
+    rig.player.clear();
+    rig.match.IAdvClick();  // painting a marked cell
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+    EXPECT_TRUE(rig.cues().empty());
+    rig.match.IAdvMouseDown(false, Px(1), Px(1));  // the left button does nothing here
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 1);
+    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.cues().back(), 128);
+
+    // Neither on a bombed cell.
+    rig.bomb(kBody);
+    rig.match.OnShot(1, 1);
+    rig.player.clear();
+    rig.match.IAdvClick();
+    rig.match.IAdvMouseDown(true, Px(3), Px(3));
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kBody)], 0);
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kBody)], 1);
+    EXPECT_TRUE(rig.cues().empty());
+}
+
+TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
+    rig.moveEnemy(kWater);
+    rig.match.BBombClick();
+    rig.player.clear();
+    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    EXPECT_EQ(rig.cues(), (std::vector<int>{109, 105}));
+    EXPECT_FALSE(rig.match.BombArmed);
+    EXPECT_TRUE(rig.enabled("BBomb"));
+    EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);  // changed back at once
+    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightRed);
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
+    rig.match.IAdvClick();  // now a paint
+    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 1);
+    EXPECT_TRUE(rig.match.EnemyView.Shots.empty());
+}
+
+TEST_F(Battle, SterseWipesNotesButKeepsBombsAndCockpits) {
+    rig.bomb(kCockpit);
+    rig.match.OnShot(1, 1);
+    rig.bomb(kBody);
+    rig.match.OnShot(1, 2);
+    rig.bomb(kWater);
+    rig.match.OnShot(1, 3);
+    rig.moveEnemy(MakeCell(9, 9));
+    rig.match.IAdvClick();
+    rig.moveEnemy(MakeCell(10, 10));
+    rig.match.IAdvMouseDown(true, Px(10), Px(10));
+    rig.player.clear();
+    rig.match.BDelClick();
+    EXPECT_EQ(rig.cues(), std::vector<int>{111});
+    Grid cells{};
+    cells[CellIndex(kCockpit)] = 1;
+    cells[CellIndex(kBody)] = 1;
+    EXPECT_EQ(rig.match.EnemyView.Cells, cells);
+    EXPECT_EQ(rig.match.EnemyView.Marks, Grid{});
+    EXPECT_EQ(rig.match.EnemyView.Shots.size(), 3u);
+    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 1);
+}
+
+TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
+    struct Case {
+        CellPos cell;
+        int shotClass;
+        int left;
+    } cases[] = {{MakeCell(1, 1), 5, 3}, {MakeCell(3, 3), 4, 3}, {MakeCell(3, 1), 6, 2}};
+    rig.sound.CommentaryOn = true;
+    for (const auto& c : cases) {
+        rig.controls.setEnabled("BBomb", false);
+        rig.player.clear();
+        rig.match.ApplyIncomingShot(c.cell);
+        EXPECT_EQ(rig.cues(), (std::vector<int>{220, 230 + c.cell.col, 240 + c.cell.row,
+                                                220 + c.shotClass - 3}));
+        EXPECT_TRUE(IsShot(rig.match.OwnBoard, c.cell));
+        EXPECT_EQ(rig.match.OwnPlanesLeft, c.left);
+        EXPECT_TRUE(rig.enabled("BBomb"));
+        EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);
+    }
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
+}
+
+TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
+    rig.match.OnShot(3, 1);  // a cockpit, counted once
+    ASSERT_EQ(rig.match.OwnPlanesLeft, 2);
+    const Aeroport board = rig.match.OwnBoard;
+    const std::pair<int, int> shots[] = {{3, 1}, {0, 5}, {11, 1}, {5, 0}, {5, 11}, {255, 255}};
+    for (auto [col, row] : shots) {
+        rig.controls.setEnabled("BBomb", false);
+        rig.player.clear();
+        const QImage before = rig.display.ownImage.image;
+        rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
+        EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
+        EXPECT_EQ(rig.match.OwnBoard, board);
+        EXPECT_EQ(rig.match.OwnPlanesLeft, 2);
+        EXPECT_FALSE(rig.enabled("BBomb"));
+        EXPECT_EQ(rig.display.ownImage.image, before);
+    }
+}
+
+TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
+    rig.match.OnShot(1, 1);
+    const auto cues = rig.cues();
+    ASSERT_GE(cues.size(), 2u);
+    EXPECT_EQ(cues[0], 140);  // the falling bomb of a network game
+    EXPECT_EQ(cues[1], 123);
+    EXPECT_GE(rig.host.totalSleepMs, 1035);
+}
+
+TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
+    rig.match.BincClick();  // "Ascunde"
+    ASSERT_FALSE(rig.display.state.OwnBoardShown);
+    const QImage covered = rig.display.ownImage.image;
+    rig.player.clear();
+    rig.match.OnShot(3, 3);
+    EXPECT_TRUE(IsShot(rig.match.OwnBoard, MakeCell(3, 3)));
+    for (int cue : {140, 121, 122, 123}) EXPECT_FALSE(rig.cuePlayed(cue)) << cue;
+    EXPECT_EQ(rig.display.ownImage.image, covered);
+    EXPECT_TRUE(rig.enabled("BBomb"));
+
+    rig.match.BincClick();  // "Arata"
+    BoardImage expected(true);
+    rig.display.DrawBoard(expected, rig.match.OwnBoard);
+    EXPECT_EQ(rig.display.ownImage.image, expected.image);
+}
+
+TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
+    bool busySeen = false;
+    rig.host.whilePumping([&] {
+        if (!rig.display.state.AnimationBusy) return false;
+        busySeen = true;
+        rig.match.BincClick();
+        return true;
+    });
+    rig.match.OnShot(1, 1);
+    EXPECT_TRUE(busySeen);
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+    EXPECT_EQ(rig.caption("Binc"), "Ascunde");
+    EXPECT_FALSE(rig.cuePlayed(116));
+}
+
+TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell) {
+    rig.match.BBombClick();
+    rig.moveEnemy(kWater);
+    rig.host.atPump(1, [&] {
+        rig.moveEnemy(kBody);  // during the redraw after the bomb
+        rig.match.IAdvClick();  // and a second click there
+    });
+    rig.match.IAdvClick();
+    ASSERT_EQ(rig.conn.sent.size(), 1u);
+    EXPECT_EQ(rig.conn.sent[0], MsgShot(kWater));
+    EXPECT_EQ(rig.match.EnemyView.Shots, std::vector<CellPos>{kWater});
+    EXPECT_EQ(rig.match.ShotsFired, 1);
+}
+
+}  // namespace
+}  // namespace korvalis::testing

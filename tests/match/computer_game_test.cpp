@@ -1,0 +1,277 @@
+// Whole games against the computer: the first move, the computer's turn with its
+// probes, winning and losing, the question that follows and the games list.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+int ExploredCount(const Calc& calc) {
+    int n = 0;
+    for (int i = 0; i < 100; ++i)
+        if (calc.MissGrid[i] || calc.HitGrid[i]) ++n;
+    return n;
+}
+
+// Whether the computer's turn just run took a probe: a probe always learns an open
+// cell other than the one bombed.
+struct TurnWatch {
+    explicit TurnWatch(const MatchRig& rig) : rig(rig), miss(rig.calc.MissGrid), hit(rig.calc.HitGrid) {}
+    bool probed() const {
+        // The end of a game clears the own board; the bomb then learnt one cell at most.
+        const bool known = !rig.match.OwnBoard.Shots.empty();
+        const int bombed = known ? CellIndex(rig.match.OwnBoard.Shots.back()) : -1;
+        int learnt = 0;
+        for (int i = 0; i < 100; ++i) {
+            const bool now = rig.calc.MissGrid[i] || rig.calc.HitGrid[i];
+            const bool before = miss[i] || hit[i];
+            if (now && !before && i != bombed) ++learnt;
+        }
+        return learnt > (known ? 0 : 1);
+    }
+    const MatchRig& rig;
+    Grid miss, hit;
+};
+
+// Plays on by missing until the computer has won.
+void MissUntilTheEnd(MatchRig& rig) {
+    const size_t games = rig.games.records.size();
+    while (rig.games.records.size() == games) {
+        ASSERT_TRUE(rig.enabled("BBomb")) << "bomb " << int(rig.match.ShotsFired);
+        const auto water = rig.enemyWater();
+        ASSERT_FALSE(water.empty());
+        rig.bomb(water.front());
+    }
+}
+
+TEST(ComputerGame, TheBattleStartsAtTheCommitAndOneSideBombsFirst) {
+    bool computerFirstSeen = false, playerFirstSeen = false;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        MatchRig rig(seed);
+        bool enabledBeforeTheComputersBomb = false;
+        rig.host.whilePumping([&] {
+            if (rig.match.OwnCommitted && rig.match.OwnBoard.Shots.empty() &&
+                rig.enabled("BBomb") && rig.match.VsComputer)
+                enabledBeforeTheComputersBomb = true;
+            return false;
+        });
+        rig.startComputerGame();
+        EXPECT_TRUE(rig.enabled("GAdv"));
+        EXPECT_TRUE(rig.enabled("BBomb"));
+        EXPECT_EQ(rig.match.EnemyFleet, rig.calc.ComputerFleet);
+        EXPECT_EQ(rig.caption("Binc"), "Ascunde");
+        const size_t shots = rig.match.OwnBoard.Shots.size();
+        ASSERT_LE(shots, 1u);
+        if (shots == 1) {
+            computerFirstSeen = true;
+            // It fell before the player could act; turn 1 carries a probe.
+            EXPECT_FALSE(enabledBeforeTheComputersBomb);
+            EXPECT_EQ(ExploredCount(rig.calc) >= 2, true);
+            EXPECT_EQ(rig.match.ScoutCycle, 2);
+            EXPECT_FALSE(rig.cuePlayed(140));  // no bomb cue against the computer
+        } else {
+            playerFirstSeen = true;
+            EXPECT_EQ(rig.match.ScoutCycle, 1);
+        }
+    }
+    EXPECT_TRUE(computerFirstSeen);
+    EXPECT_TRUE(playerFirstSeen);
+}
+
+TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
+    MatchRig rig(5);
+    rig.startComputerGame(3);
+    // Count turns from a fresh battle, whoever went first.
+    rig.match.ScoutCycle = 1;
+    rig.calc.ResetComputer();
+    rig.match.OwnBoard.Shots.clear();
+    std::vector<int> probedTurns;
+    for (int turn = 1; turn <= 13; ++turn) {
+        ASSERT_FALSE(rig.match.GameFinished) << "turn " << turn;
+        rig.controls.setEnabled("BBomb", false);
+        TurnWatch watch(rig);
+        rig.match.ComputerTurn();
+        EXPECT_TRUE(rig.enabled("BBomb"));
+        if (watch.probed()) probedTurns.push_back(turn);
+    }
+    EXPECT_EQ(probedTurns, (std::vector<int>{1, 2, 3, 11, 12, 13}));
+    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), 13u);  // the probes added nothing
+}
+
+TEST(ComputerGame, AProbeIsHeardAndSeenNowhere) {
+    MatchRig rig(5);
+    rig.startComputerGame(10);
+    rig.match.ScoutCycle = 1;
+    rig.sound.CommentaryOn = true;
+    rig.player.clear();
+    const size_t shots = rig.match.OwnBoard.Shots.size();
+    TurnWatch watch(rig);
+    rig.match.ComputerTurn();
+    ASSERT_TRUE(watch.probed());
+    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), shots + 1);
+    // One result cue of the falling bomb and one announcement, nothing for the probe.
+    const auto cues = rig.cues();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), 220), 1);
+    const int results = std::count(cues.begin(), cues.end(), 121) +
+                        std::count(cues.begin(), cues.end(), 122) +
+                        std::count(cues.begin(), cues.end(), 123);
+    EXPECT_EQ(results, 1);
+}
+
+TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
+    MatchRig rig(9);
+    rig.host.answer(Answer::No);
+    rig.startComputerGame(10);  // every turn would probe
+    int guard = 0;
+    while (!rig.match.GameFinished && guard++ < 100) {
+        rig.controls.setEnabled("BBomb", false);
+        TurnWatch watch(rig);
+        const uint8_t cycle = rig.match.ScoutCycle;
+        const uint8_t left = rig.match.OwnPlanesLeft;
+        rig.match.ComputerTurn();
+        if (rig.match.GameFinished) {
+            EXPECT_EQ(left, 1);
+            EXPECT_FALSE(watch.probed());
+            EXPECT_EQ(rig.match.ScoutCycle, cycle);
+        }
+    }
+    ASSERT_TRUE(rig.match.GameFinished);
+    EXPECT_FALSE(rig.match.PlayerWon);
+    EXPECT_EQ(rig.match.OwnPlanesLeft, 0);
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
+    ASSERT_EQ(rig.games.records.size(), 1u);
+    EXPECT_FALSE(rig.games.records[0].Won);
+    // No to the question: cue 111 and idle.
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    EXPECT_EQ(rig.host.asked[0].text, "Incercati un joc nou ?");
+    EXPECT_EQ(rig.host.asked[0].caption, "Computer ?");
+    EXPECT_EQ(rig.host.asked[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(rig.host.asked[0].icon, Icon::Question);
+    EXPECT_EQ(rig.host.asked[0].owner, "Mainf");
+    EXPECT_TRUE(rig.cuePlayed(111));
+    EXPECT_FALSE(rig.match.VsComputer);
+    EXPECT_FALSE(rig.enabled("BBomb"));
+    EXPECT_FALSE(rig.enabled("GAdv"));
+}
+
+TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
+    MatchRig rig(3);
+    rig.host.clock = QDateTime(QDate(2000, 1, 1), QTime(12, 0));
+    rig.host.answer(Answer::Yes);
+    rig.startComputerGame(3);
+    const Aeroport theirs = rig.match.EnemyFleet;
+    // Three misses, then the three cockpits.
+    for (int i = 0; i < 3; ++i) rig.bomb(rig.enemyWater().front());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(rig.match.GameFinished);
+        rig.bomb(theirs.Planes[i].cell());
+    }
+    EXPECT_TRUE(rig.match.PlayerWon);
+    ASSERT_EQ(rig.games.records.size(), 1u);
+    const GameRecord& rec = rig.games.records[0];
+    EXPECT_EQ(rec.PlayerName, "Ana");
+    EXPECT_EQ(rec.OpponentName, "Calculator (3)");
+    EXPECT_TRUE(rec.Won);
+    EXPECT_EQ(rec.Bombs, 6);
+    EXPECT_DOUBLE_EQ(rec.EndTime, 36526.5);
+    EXPECT_TRUE(rig.games.appended[0]);
+    // The next game: placement again, a new computer fleet waiting.
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    EXPECT_TRUE(rig.match.VsComputer);
+    EXPECT_FALSE(rig.match.GameFinished);
+    EXPECT_TRUE(rig.enabled("GLoc"));
+    EXPECT_FALSE(rig.enabled("GAdv"));
+    EXPECT_EQ(rig.match.ShotsFired, 0);
+    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+    EXPECT_EQ(rig.caption("Binc"), "Incepe");
+    rig.placeFleet();
+    rig.match.BincClick();
+    EXPECT_EQ(rig.match.EnemyFleet, rig.calc.ComputerFleet);
+    EXPECT_NE(rig.match.EnemyFleet.Planes, theirs.Planes);
+    EXPECT_LE(rig.match.ScoutCycle, 2);  // the counter starts again
+}
+
+TEST(ComputerGame, AWholeGameLostByMissing) {
+    MatchRig rig(4);
+    rig.host.answer(Answer::No);
+    rig.startComputerGame(1);
+    MissUntilTheEnd(rig);
+    EXPECT_FALSE(rig.match.PlayerWon);
+    ASSERT_EQ(rig.games.records.size(), 1u);
+    EXPECT_FALSE(rig.games.records[0].Won);
+    EXPECT_EQ(rig.games.records[0].Bombs, rig.match.ShotsFired);
+    EXPECT_EQ(rig.games.records[0].OpponentName, "Calculator (1)");
+    // The own fleet's cells are back in the own board, without bombs.
+    Aeroport fleet;
+    for (const auto& p : kFleet) PlacePlane(fleet, p.cell(), p.orientation);
+    EXPECT_EQ(rig.match.OwnBoard.Cells, fleet.Cells);
+}
+
+TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
+    MatchRig rig(3);
+    rig.host.answer(Answer::Yes);  // the next game leaves the opponent's board alone
+    rig.startComputerGame();
+    const Aeroport theirs = rig.match.EnemyFleet;
+    rig.moveEnemy(rig.enemyWater().back());
+    rig.match.IAdvMouseDown(true, Px(rig.match.AimCell.col), Px(rig.match.AimCell.row));
+    const CellPos marked = rig.match.AimCell;
+    for (int i = 0; i < 3; ++i) rig.bomb(theirs.Planes[i].cell());
+    ASSERT_EQ(rig.games.records.size(), 1u);
+    EXPECT_EQ(rig.match.EnemyView.Cells, theirs.Cells);
+    EXPECT_EQ(rig.match.EnemyView.Planes, theirs.Planes);
+    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 3);
+    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(marked)], 1);
+    EXPECT_EQ(rig.match.EnemyView.Shots.size(), 3u);
+}
+
+TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
+    MatchRig rig(4);
+    rig.host.answer(Answer::Yes);
+    rig.startComputerGame(1);
+    rig.match.BincClick();  // "Ascunde"
+    ASSERT_FALSE(rig.display.state.OwnBoardShown);
+    MissUntilTheEnd(rig);
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+    EXPECT_TRUE(rig.cuePlayed(115));
+    EXPECT_EQ(rig.caption("Binc"), "Incepe");
+    // The next game's placement commits with it.
+    rig.placeFleet();
+    rig.match.BincClick();
+    EXPECT_TRUE(rig.match.OwnCommitted);
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+}
+
+TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
+    struct Case {
+        bool vsComputer;
+        int difficulty;
+        QString own, peer;
+        QByteArray ownBytes, peerBytes;
+    } cases[] = {
+        {false, 3, "Ana", "Ion", "Ana", "Ion"},
+        {true, 10, "Ana", "Calculator", "Ana", "Calculator (10)"},
+        {false, 3, QString(60, 'a'), QString(51, 'b'), QByteArray(50, 'a'), QByteArray(50, 'b')},
+        {true, 7, "x", QString(50, 'c'), "x", QByteArray(50, 'c')},
+        {false, 3, QString::fromUtf8("\xc8\x98tefan"), "", QByteArray("\xaa" "tefan"), ""},
+    };
+    for (const auto& c : cases) {
+        MatchRig rig;
+        rig.host.clock = QDateTime(QDate(1899, 12, 31), QTime(6, 0));
+        rig.match.VsComputer = c.vsComputer;
+        rig.match.Difficulty = static_cast<uint8_t>(c.difficulty);
+        rig.match.OwnNick = c.own;
+        rig.match.PeerNick = c.peer;
+        rig.match.PlayerWon = true;
+        rig.match.ShotsFired = 42;
+        rig.match.RecordGame();
+        ASSERT_EQ(rig.games.records.size(), 1u);
+        const GameRecord& r = rig.games.records[0];
+        EXPECT_EQ(r.PlayerName, c.ownBytes);
+        EXPECT_EQ(r.OpponentName, c.peerBytes);
+        EXPECT_TRUE(r.Won);
+        EXPECT_EQ(r.Bombs, 42);
+        EXPECT_DOUBLE_EQ(r.EndTime, 1.25);
+    }
+}
+
+}  // namespace
+}  // namespace korvalis::testing

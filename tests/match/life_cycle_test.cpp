@@ -1,0 +1,202 @@
+// The match's start values, the captions of the board groups, a new game, the reset
+// to idle and the question before a running match is dropped.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+TEST(MatchCreation, EveryFlagStartsAsTheWindowsCreationSetsIt) {
+    MatchRig rig;
+    const Match& m = rig.match;
+    EXPECT_TRUE(m.OwnNick.isEmpty());
+    EXPECT_FALSE(m.OwnNickSet);
+    EXPECT_FALSE(m.PeerNickSet);
+    EXPECT_FALSE(m.VsComputer);
+    EXPECT_EQ(m.Difficulty, 3);
+    EXPECT_FALSE(m.Connected);
+    EXPECT_EQ(m.PeerSocket, nullptr);
+    EXPECT_FALSE(m.OwnCommitted);
+    EXPECT_FALSE(m.GameOverRunning);
+    EXPECT_FALSE(m.BombArmed);
+    EXPECT_TRUE(m.ResetClosesSocket);
+    EXPECT_EQ(m.reader.RxType, 1);
+    EXPECT_EQ(m.reader.RxLen, 0);
+    EXPECT_FALSE(m.reader.RxBusy);
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+    EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
+    EXPECT_FALSE(rig.display.state.AnimationBusy);
+    EXPECT_EQ(m.PreviewBoard.CornerColour, LightYellow);  // cleared
+    EXPECT_EQ(rig.caption("BChat"), "Arata Chatul");
+    EXPECT_EQ(rig.caption("Binc"), "Incepe");
+}
+
+TEST(GroupCaption, NameAndCountText) {
+    MatchRig rig;
+    rig.match.OwnNick = "Ana";
+    rig.match.PeerNick = "Ion";
+    struct Case {
+        bool own;
+        int count;
+        const char* text;
+    } cases[] = {
+        {true, 0, "<Ana> : Nici un Avion"}, {true, 1, "<Ana> : Un Avion"},
+        {false, 2, "<Ion> : Doua Avioane"}, {false, 3, "<Ion> : Trei Avioane"},
+        {false, 4, "<Ion> : "},             {true, -1, "<Ana> : "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.match.GroupCaption(c.own, c.count), c.text) << c.own << c.count;
+}
+
+TEST(GroupCaption, ControlCharactersOfANameShowAsSpaces) {
+    MatchRig rig;
+    rig.match.PeerNick = QString("I\non\t<b>");
+    EXPECT_EQ(rig.match.GroupCaption(false, 1), "<I on <b>> : Un Avion");
+}
+
+TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
+    MatchRig rig;
+    bool disabledAtEveryPump = true;
+    int pumps = 0;
+    rig.host.whilePumping([&] {
+        ++pumps;
+        if (rig.enabled("Mainf")) disabledAtEveryPump = false;
+        return false;
+    });
+    rig.match.VsComputer = true;
+    rig.match.OwnNick = "Ana";
+    rig.match.PeerNick = "Calculator";
+    rig.match.BombArmed = true;  // left armed by an earlier match
+    rig.match.OwnContinued = true;
+    rig.match.StartNewGame();
+
+    EXPECT_GT(pumps, 0);
+    EXPECT_TRUE(disabledAtEveryPump);
+    EXPECT_TRUE(rig.enabled("Mainf"));
+    EXPECT_TRUE(rig.enabled("GLoc"));
+    EXPECT_FALSE(rig.enabled("GAdv"));
+    EXPECT_FALSE(rig.enabled("Binc"));
+    EXPECT_FALSE(rig.enabled("BBomb"));
+    EXPECT_TRUE(rig.visible("BBomb"));
+    EXPECT_TRUE(rig.visible("BDel"));
+    EXPECT_FALSE(rig.visible("BCont"));
+    EXPECT_FALSE(rig.visible("BRen"));
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
+    EXPECT_EQ(rig.caption("GAdv"), "<Calculator> : Nici un Avion");
+    EXPECT_EQ(rig.match.Orientation, 4);
+    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_FALSE(rig.match.BombArmed);
+    EXPECT_FALSE(rig.match.OwnContinued);
+    EXPECT_EQ(rig.match.ShotsFired, 0);
+    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+    // The computer has chosen its fleet for this game.
+    EXPECT_EQ(rig.calc.ComputerFleet.PlaneCount, 3);
+    EXPECT_TRUE(rig.calc.NoHitYet);
+}
+
+TEST(StartNewGame, NetworkGameNamesByHostNameOnlyWhatWasNotSet) {
+    struct Case {
+        bool ownSet, peerSet;
+        const char* own;
+        const char* peer;
+    } cases[] = {
+        {false, false, "masina-locala", "masina-vecina"},
+        {true, false, "Ana", "masina-vecina"},
+        {false, true, "masina-locala", "Ion"},
+        {true, true, "Ana", "Ion"},
+    };
+    for (const auto& c : cases) {
+        MatchRig rig;
+        rig.match.OwnNick = "Ana";
+        rig.match.PeerNick = "Ion";
+        rig.match.OwnNickSet = c.ownSet;
+        rig.match.PeerNickSet = c.peerSet;
+        rig.match.StartNewGame();
+        EXPECT_EQ(rig.match.OwnNick, c.own);
+        EXPECT_EQ(rig.match.PeerNick, c.peer);
+        EXPECT_FALSE(rig.match.OneSideReady);
+    }
+}
+
+TEST(ResetMatch, ReturnsToIdleAndClosesTheSocketOnlyWhenAsked) {
+    for (bool closes : {true, false}) {
+        MatchRig rig;
+        rig.startComputerGame();
+        rig.match.Connected = true;
+        rig.match.PeerSocket = &rig.conn;
+        rig.match.BombArmed = true;
+        rig.match.OwnContinued = true;
+        rig.display.state.OwnBoardShown = false;
+        rig.match.ResetClosesSocket = closes;
+        rig.match.ResetMatch();
+
+        EXPECT_EQ(rig.net.closes, closes ? 1 : 0);
+        EXPECT_FALSE(rig.match.Connected);
+        EXPECT_FALSE(rig.match.VsComputer);
+        EXPECT_FALSE(rig.match.OwnCommitted);
+        EXPECT_FALSE(rig.match.BombArmed);
+        EXPECT_FALSE(rig.match.OwnContinued);
+        EXPECT_EQ(rig.match.PeerSocket, nullptr);
+        EXPECT_TRUE(rig.display.state.OwnBoardShown);
+        EXPECT_EQ(rig.caption("Binc"), "Incepe");
+        for (const char* name : {"GAdv", "GLoc", "BDel", "BDelU", "BBomb", "Binc"})
+            EXPECT_FALSE(rig.enabled(name)) << name;
+        EXPECT_TRUE(rig.enabled("Mainf"));
+        // An idle picture on the opponent's board, carried over from the preview.
+        EXPECT_EQ(rig.match.EnemyView.Cells, rig.match.PreviewBoard.Cells);
+        EXPECT_NE(rig.match.EnemyView.Cells, Grid{});
+    }
+}
+
+TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
+    struct Case {
+        bool connected, vsComputer;
+        Answer answer;
+        bool stillOn, asked, reset;
+    } cases[] = {
+        {false, false, Answer::Yes, false, false, false},
+        {true, false, Answer::Yes, false, true, true},
+        {false, true, Answer::Yes, false, true, true},
+        {true, false, Answer::No, true, true, false},
+        {false, true, Answer::No, true, true, false},
+    };
+    for (const auto& c : cases) {
+        MatchRig rig;
+        rig.match.Connected = c.connected;
+        rig.match.VsComputer = c.vsComputer;
+        rig.host.answer(c.answer);
+        EXPECT_EQ(rig.match.ConfirmEndMatch(), c.stillOn);
+        ASSERT_EQ(rig.host.asked.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            const MessageBox& box = rig.host.asked[0];
+            EXPECT_EQ(box.text, "Exista o conexiune activa, deconectati ?");
+            EXPECT_EQ(box.caption, "Conexiune");
+            EXPECT_EQ(box.buttons, Buttons::YesNo);
+            EXPECT_EQ(box.icon, Icon::Information);
+            EXPECT_EQ(box.owner, "Mainf");
+        }
+        // Declining keeps the match as it was.
+        EXPECT_EQ(rig.match.Connected, c.connected && !c.reset);
+        EXPECT_EQ(rig.match.VsComputer, c.vsComputer && !c.reset);
+    }
+}
+
+TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
+    MatchRig rig;
+    rig.match.SendToPeer(MsgEndChoice(1));
+    rig.match.Connected = true;
+    rig.match.SendToPeer(MsgEndChoice(1));  // no socket yet
+    rig.match.PeerSocket = &rig.conn;
+    rig.match.SendToPeer(MsgEndChoice(2));
+    ASSERT_EQ(rig.conn.sent.size(), 1u);
+    EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("070102"));
+}
+
+TEST(MainWindowShown, PutsAnIdlePictureOnBothBoards) {
+    MatchRig rig;
+    rig.match.MainWindowShown();
+    EXPECT_NE(rig.match.PreviewBoard.Cells, Grid{});
+    EXPECT_EQ(rig.match.EnemyView.Cells, rig.match.PreviewBoard.Cells);
+}
+
+}  // namespace
+}  // namespace korvalis::testing

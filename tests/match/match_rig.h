@@ -1,0 +1,150 @@
+// One whole copy of the match with everything it reaches: the scripted host, controls
+// over a map, a real display and sound over a recording player, a real computer with
+// a seeded generator, a recording games list, a fake NetLink and a pipe connection.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/calc.h"
+#include "board/shapes.h"
+#include "display/display.h"
+#include "match/match.h"
+#include "sound/sound.h"
+#include "support/fake_controls.h"
+#include "support/match_fakes.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+
+namespace korvalis::testing {
+
+// A fleet that fits: three aircraft nose up, side by side and below.
+inline const std::array<PlaneSpot, 3> kFleet = {
+    PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}};
+
+// The pixel at the centre of a cell at 20 pixels a square.
+inline int Px(int colOrRow, int square = 20) { return colOrRow * square + square / 2; }
+
+struct MatchRig {
+    explicit MatchRig(uint32_t seed = 7)
+        : random(seed),
+          sound(player),
+          display(host, random, sound, controls),
+          calc(random),
+          match(MatchServices{host, random, controls, sound, display, calc, games, net}) {}
+
+    ScriptedHost host;
+    Random random;
+    FakeControls controls;
+    RecordingWavePlayer player;
+    Sound sound;
+    Display display;
+    Calc calc;
+    RecordingGamesList games;
+    FakeNetLink net;
+    PipeConnection conn;
+    Match match;
+
+    std::vector<int> cues() const { return player.cues(); }
+    bool cuePlayed(int cue) const {
+        const auto c = player.cues();
+        return std::find(c.begin(), c.end(), cue) != c.end();
+    }
+    bool enabled(const char* name) const { return controls.isEnabled(name); }
+    bool visible(const char* name) const { return controls.isVisible(name); }
+    QString caption(const char* name) const { return controls.caption(name); }
+
+    void moveOwn(CellPos c) { match.ILocMouseMove(Px(c.col), Px(c.row)); }
+    void moveEnemy(CellPos c) { match.IAdvMouseMove(Px(c.col), Px(c.row)); }
+
+    // Places one aircraft as the player does: turn until the orientation is right,
+    // point at the cockpit, click.
+    void place(const PlaneSpot& p) {
+        while (match.Orientation != p.orientation) match.ILocMouseUp(true, 0, 0);
+        moveOwn(p.cell());
+        match.ILocClick();
+    }
+    void placeFleet(const std::array<PlaneSpot, 3>& fleet = kFleet) {
+        for (const auto& p : fleet) place(p);
+    }
+
+    // A game against the computer up to the battle.
+    void startComputerGame(uint8_t difficulty = 3) {
+        match.VsComputer = true;
+        match.Difficulty = difficulty;
+        match.OwnNick = "Ana";
+        match.OwnNickSet = true;
+        match.PeerNick = "Calculator";
+        match.StartNewGame();
+        placeFleet();
+        match.BincClick();
+    }
+
+    // Bombs a cell of the opponent's board as the player does.
+    void bomb(CellPos c) {
+        match.BBombClick();
+        moveEnemy(c);
+        match.IAdvClick();
+    }
+
+    // The cells of the opponent's board that hold no aircraft and have not been bombed.
+    std::vector<CellPos> enemyWater() const {
+        std::vector<CellPos> out;
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r)
+                if (match.EnemyFleet.Cells[CellIndex(c, r)] == 0 &&
+                    !IsShot(match.EnemyView, MakeCell(c, r)))
+                    out.push_back(MakeCell(c, r));
+        return out;
+    }
+
+    // Runs the reader over whatever has arrived.
+    void deliver() {
+        for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard)
+            match.reader.SockRead(conn, match);
+    }
+};
+
+// Two copies linked by a pipe: a is the server, b the client.
+struct LinkedPair {
+    LinkedPair(uint32_t seedA = 11, uint32_t seedB = 12) : a(seedA), b(seedB) {
+        a.conn.other = &b.conn;
+        b.conn.other = &a.conn;
+        b.net.clientSide = true;
+    }
+    // The server's player accepts the waiting client; both start a new game.
+    void connect(const QString& serverName = "Ana", const QString& clientName = "Ion") {
+        a.conn.send(AcceptSignal());
+        a.match.PeerSocket = &a.conn;
+        a.match.Connected = true;
+        if (!serverName.isEmpty()) {
+            a.match.OwnNickSet = true;
+            a.match.OwnNick = serverName;
+            a.match.SendToPeer(MsgName(serverName.toLatin1()));
+        }
+        a.match.StartNewGame();
+        b.match.OwnNick = clientName;
+        b.match.OwnNickSet = !clientName.isEmpty();
+        b.deliver();
+        a.deliver();
+    }
+    // Both players place and commit; the server commits first.
+    void commitBoth() {
+        a.placeFleet();
+        a.match.BincClick();
+        b.deliver();
+        b.placeFleet();
+        b.match.BincClick();
+        a.deliver();
+    }
+    // The side whose bomb button is on.
+    MatchRig& onTurn() { return a.enabled("BBomb") ? a : b; }
+    MatchRig& waiting() { return a.enabled("BBomb") ? b : a; }
+
+    MatchRig a;
+    MatchRig b;
+};
+
+}  // namespace korvalis::testing

@@ -1,0 +1,324 @@
+// Two copies over a pipe: the accept and the names, the fleets, who bombs first, a
+// whole game to its end, and the choices after it ("Continua", "Renunta", the
+// opponent giving up or gone); plus the chat line and the name as they arrive.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+// Plays until a has sunk b: a bombs b's cockpits, b bombs a's water. The winning
+// shot reaches b unless told otherwise.
+void PlayUntilAWins(LinkedPair& p, bool deliverLast = true) {
+    int acockpit = 0;
+    std::vector<CellPos> water;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+    size_t next = 0;
+    for (int guard = 0; guard < 20 && !p.a.match.GameFinished; ++guard) {
+        if (p.a.enabled("BBomb")) {
+            p.a.bomb(kFleet[acockpit++].cell());
+            if (acockpit < 3 || deliverLast) p.b.deliver();
+        } else {
+            ASSERT_TRUE(p.b.enabled("BBomb"));
+            p.b.bomb(water[next++]);
+            p.a.deliver();
+        }
+    }
+    ASSERT_TRUE(p.a.match.GameFinished);
+}
+
+TEST(NetworkGame, TheAcceptExchangesTheNamesAndStartsBothGames) {
+    LinkedPair p;
+    p.connect();
+    EXPECT_FALSE(p.b.visible("TConSF"));
+    EXPECT_EQ(p.b.match.PeerSocket, &p.b.conn);
+    EXPECT_TRUE(p.b.match.Connected);
+    ASSERT_GE(p.b.conn.sent.size(), 1u);
+    EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0603496f6e"));
+    EXPECT_EQ(p.a.match.PeerNick, "Ion");
+    EXPECT_EQ(p.b.match.PeerNick, "Ana");
+    EXPECT_TRUE(p.a.match.PeerNickSet);
+    EXPECT_TRUE(p.b.match.PeerNickSet);
+    EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Trei Avioane");
+    for (MatchRig* side : {&p.a, &p.b}) {
+        EXPECT_TRUE(side->enabled("GLoc"));
+        EXPECT_FALSE(side->enabled("GAdv"));
+        EXPECT_FALSE(side->match.OneSideReady);
+    }
+}
+
+TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
+    LinkedPair p;
+    p.connect("", "");
+    EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0600"));
+    EXPECT_EQ(p.b.match.OwnNick, "masina-locala");
+    EXPECT_EQ(p.a.match.PeerNick, "masina-vecina");
+    EXPECT_FALSE(p.a.match.PeerNickSet);
+    EXPECT_GE(p.b.host.pumps, 1);
+}
+
+TEST(NetworkGame, ExactlyOneSideBombsFirst) {
+    bool clientFirst = false, serverFirst = false;
+    for (uint32_t seed = 20; seed < 32; ++seed) {
+        LinkedPair p(seed, seed + 100);
+        p.connect();
+        p.commitBoth();
+        ASSERT_TRUE(p.a.enabled("GAdv"));
+        ASSERT_TRUE(p.b.enabled("GAdv"));
+        const QByteArray firstMove = p.b.conn.sent.back();
+        ASSERT_EQ(firstMove.left(2), QByteArray::fromHex("0401"));
+        const bool clientBegins = firstMove[2] == 0;
+        EXPECT_EQ(p.b.enabled("BBomb"), clientBegins);
+        EXPECT_EQ(p.a.enabled("BBomb"), !clientBegins);
+        (clientBegins ? clientFirst : serverFirst) = true;
+    }
+    EXPECT_TRUE(clientFirst);
+    EXPECT_TRUE(serverFirst);
+}
+
+TEST(NetworkGame, AWholeGameWonAndLost) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    PlayUntilAWins(p);
+    // The loser learnt of it from the shot itself.
+    EXPECT_TRUE(p.b.match.GameFinished);
+    EXPECT_TRUE(p.a.match.PlayerWon);
+    EXPECT_FALSE(p.b.match.PlayerWon);
+    ASSERT_EQ(p.a.games.records.size(), 1u);
+    ASSERT_EQ(p.b.games.records.size(), 1u);
+    EXPECT_TRUE(p.a.games.records[0].Won);
+    EXPECT_FALSE(p.b.games.records[0].Won);
+    EXPECT_EQ(p.a.games.records[0].OpponentName, "Ion");
+    EXPECT_EQ(p.b.games.records[0].OpponentName, "Ana");
+    EXPECT_EQ(p.a.games.records[0].Bombs, 3);
+    for (MatchRig* side : {&p.a, &p.b}) {
+        EXPECT_TRUE(side->match.ChoicePending);
+        EXPECT_TRUE(side->visible("BCont"));
+        EXPECT_TRUE(side->visible("BRen"));
+        EXPECT_FALSE(side->visible("BBomb"));
+        EXPECT_FALSE(side->visible("BDel"));
+        EXPECT_TRUE(side->enabled("BCont"));
+        EXPECT_FALSE(side->enabled("Binc"));
+        EXPECT_EQ(side->caption("Binc"), "Incepe");
+        EXPECT_FALSE(side->match.OwnCommitted);
+        EXPECT_TRUE(side->enabled("Mainf"));
+        EXPECT_EQ(side->match.EnemyView.PlaneCount, 3);
+    }
+    // The loser's own image shows its fleet again, bodies only, with a green corner.
+    Aeroport fleet;
+    for (const auto& s : kFleet) PlacePlane(fleet, s.cell(), s.orientation);
+    EXPECT_EQ(p.b.match.OwnBoard.Cells, fleet.Cells);
+    EXPECT_TRUE(p.b.match.OwnBoard.Shots.empty());
+    EXPECT_EQ(p.b.match.OwnBoard.CornerColour, LightGreen);
+    EXPECT_TRUE(p.b.enabled("BBomb"));
+    EXPECT_EQ(p.b.caption("GLoc"), "<Ion> : Nici un Avion");
+    EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Nici un Avion");
+}
+
+TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    PlayUntilAWins(p);
+
+    // a chooses first: its button waits for the answer.
+    p.a.player.clear();
+    p.a.match.BContClick();
+    EXPECT_EQ(p.a.cues().front(), 110);
+    EXPECT_EQ(p.a.conn.sent.back(), QByteArray::fromHex("070101"));
+    EXPECT_FALSE(p.a.enabled("BCont"));
+    EXPECT_TRUE(p.a.match.OwnContinued);
+    EXPECT_TRUE(p.a.match.GameFinished);
+    p.b.deliver();
+    EXPECT_TRUE(p.b.match.PeerAnswered);
+    EXPECT_TRUE(p.b.match.GameFinished);  // recorded, the player has still to choose
+    EXPECT_TRUE(p.b.visible("BCont"));
+
+    // b chooses after the answer: its new game starts at once, and a's on the reply.
+    p.b.match.BContClick();
+    EXPECT_FALSE(p.b.match.GameFinished);
+    EXPECT_TRUE(p.b.enabled("GLoc"));
+    EXPECT_FALSE(p.b.visible("BCont"));
+    EXPECT_TRUE(p.b.visible("BBomb"));
+    p.a.deliver();
+    EXPECT_FALSE(p.a.match.GameFinished);
+    EXPECT_FALSE(p.a.match.OwnContinued);
+    EXPECT_TRUE(p.a.enabled("GLoc"));
+
+    // The next game runs from the fleets; the names are not sent again.
+    const size_t sent = p.a.conn.sent.size();
+    p.commitBoth();
+    EXPECT_EQ(p.a.conn.sent.size(), sent + 1);  // the fleet only
+    EXPECT_NE(p.a.enabled("BBomb"), p.b.enabled("BBomb"));
+    EXPECT_EQ(p.a.match.EnemyFleet.PlaneCount, 3);
+    EXPECT_EQ(p.a.match.ShotsFired, 0);
+}
+
+TEST(NetworkGame, RenuntaEndsBothSides) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    PlayUntilAWins(p);
+    p.b.player.clear();
+    p.b.match.BRenClick();
+    EXPECT_EQ(p.b.cues().front(), 111);
+    EXPECT_EQ(p.b.conn.sent.back(), QByteArray::fromHex("070102"));
+    EXPECT_FALSE(p.b.match.Connected);
+    EXPECT_EQ(p.b.net.closes, 1);
+    EXPECT_FALSE(p.b.visible("BCont"));
+    EXPECT_TRUE(p.b.visible("BBomb"));
+    EXPECT_FALSE(p.b.enabled("BBomb"));
+    EXPECT_TRUE(p.b.host.asked.empty());
+
+    p.a.deliver();
+    ASSERT_EQ(p.a.host.asked.size(), 1u);
+    const MessageBox& box = p.a.host.asked[0];
+    EXPECT_EQ(box.text, "Adversarul a renutat");
+    EXPECT_EQ(box.caption, "Korvalis");
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(box.icon, Icon::Information);
+    EXPECT_EQ(box.owner, "Mainf");
+    EXPECT_FALSE(p.a.match.Connected);
+    EXPECT_EQ(p.a.net.closes, 1);
+    EXPECT_FALSE(p.a.visible("BCont"));
+    EXPECT_FALSE(p.a.visible("BRen"));
+    EXPECT_FALSE(p.a.enabled("GAdv"));
+}
+
+TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    // Play until a's next bomb wins.
+    int acockpit = 0;
+    while (acockpit < 2 || !p.a.enabled("BBomb")) {
+        if (p.a.enabled("BBomb")) {
+            p.a.bomb(kFleet[acockpit++].cell());
+            p.b.deliver();
+        } else {
+            p.b.bomb(p.b.enemyWater().front());
+            p.a.deliver();
+        }
+    }
+    bool delivered = false;
+    bool buttonsShown = false;
+    p.a.host.whilePumping([&] {
+        if (p.a.visible("BCont")) buttonsShown = true;
+        if (!p.a.match.GameOverRunning || delivered) return false;
+        delivered = true;
+        p.b.deliver();           // the winning shot reaches b, whose game ends
+        p.b.match.BRenClick();   // b gives up at once
+        p.a.deliver();           // and the answer reaches a inside its EndGame
+        return false;
+    });
+    p.a.bomb(kFleet[2].cell());
+    EXPECT_TRUE(delivered);
+    EXPECT_FALSE(buttonsShown);
+    EXPECT_FALSE(p.a.visible("BCont"));
+    EXPECT_FALSE(p.a.match.ChoicePending);
+    ASSERT_EQ(p.a.host.asked.size(), 1u);
+    EXPECT_EQ(p.a.host.asked[0].text, "Adversarul a renutat");
+    EXPECT_FALSE(p.a.match.Connected);
+    EXPECT_EQ(p.a.games.records.size(), 1u);
+}
+
+TEST(NetworkGame, AShotAndTheGiveUpInOneReadAreHandledInOrder) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    PlayUntilAWins(p, false);
+    p.a.match.BRenClick();  // the winning shot and the give-up now wait together
+    bool endGameSeen = false;
+    p.b.host.whilePumping([&] {
+        if (p.b.match.GameOverRunning) endGameSeen = true;
+        return endGameSeen;
+    });
+    p.b.deliver();
+    EXPECT_TRUE(endGameSeen);  // the falling bomb and EndGame ran first
+    EXPECT_FALSE(p.b.match.PlayerWon);
+    EXPECT_EQ(p.b.games.records.size(), 1u);
+    ASSERT_EQ(p.b.host.asked.size(), 1u);
+    EXPECT_EQ(p.b.host.asked[0].text, "Adversarul a renutat");
+    EXPECT_FALSE(p.b.match.Connected);
+    EXPECT_FALSE(p.b.visible("BCont"));
+    EXPECT_FALSE(p.b.enabled("BBomb"));
+}
+
+TEST(NetworkGame, AnOpponentGoneAtTheEndLeavesTheWindowIdle) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    // The peer disconnects while b's EndGame runs: only Connected is cleared.
+    p.b.host.whilePumping([&] {
+        if (!p.b.match.GameOverRunning) return false;
+        p.b.match.Connected = false;
+        return true;
+    });
+    PlayUntilAWins(p);
+    ASSERT_EQ(p.b.host.asked.size(), 1u);
+    EXPECT_EQ(p.b.host.asked[0].text, "Adversarul a renutat");
+    EXPECT_EQ(p.b.net.closes, 1);
+    EXPECT_FALSE(p.b.match.ChoicePending);
+    // No bomb button and no own fleet in the idle window.
+    EXPECT_FALSE(p.b.enabled("BBomb"));
+    BoardImage idle(true);
+    p.b.display.DrawBoard(idle, p.b.match.PreviewBoard);
+    EXPECT_EQ(p.b.display.ownImage.image, idle.image);
+    EXPECT_FALSE(p.b.match.BombArmed);
+}
+
+TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
+    struct Case {
+        const char* chatCaption;
+        bool bold;
+    } cases[] = {{"Arata Chatul", true}, {"Ascunde Chatul", false}};
+    for (const auto& c : cases) {
+        MatchRig rig;
+        rig.match.PeerNick = "Ion";
+        rig.controls.setCaption("BChat", c.chatCaption);
+        rig.controls.setBold("BChat", !c.bold);
+        rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
+        rig.match.OnChat(QByteArray(""));
+        rig.match.OnChat(QByteArray("\xe3"));
+        EXPECT_EQ(rig.controls.lines("MChat"),
+                  (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ", QString::fromUtf8("<Ion> \xc4\x83")}));
+        EXPECT_EQ(rig.cues(), (std::vector<int>{130, 130, 130}));
+        EXPECT_EQ(rig.controls.isBold("BChat"), c.bold);
+    }
+}
+
+TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
+    MatchRig rig;
+    rig.match.PeerNick = "masina-vecina";
+    rig.match.OnName(QByteArray());
+    EXPECT_EQ(rig.match.PeerNick, "masina-vecina");
+    EXPECT_FALSE(rig.match.PeerNickSet);
+
+    rig.match.EnemyView.PlaneCount = 1;
+    rig.match.OnName(QByteArray("\xaa" "tefan") + QByteArray(60, 'x'));
+    EXPECT_TRUE(rig.match.PeerNickSet);
+    EXPECT_EQ(rig.match.PeerNick.size(), 50);
+    EXPECT_TRUE(rig.match.PeerNick.startsWith(QString::fromUtf8("\xc8\x98tefan")));
+    EXPECT_EQ(rig.caption("GAdv"), "<" + rig.match.PeerNick + "> : Doua Avioane");
+
+    rig.match.OnName(QByteArray("I\ton"));
+    EXPECT_EQ(rig.caption("GAdv"), "<I on> : Doua Avioane");
+}
+
+TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
+    struct Case {
+        uint8_t byte;
+        bool enabled;
+    } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
+    for (const auto& c : cases) {
+        MatchRig rig;
+        rig.controls.setEnabled("BBomb", !c.enabled);
+        rig.match.OnFirstMove(c.byte);
+        EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
+    }
+}
+
+}  // namespace
+}  // namespace korvalis::testing

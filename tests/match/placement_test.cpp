@@ -1,0 +1,256 @@
+// Hiding the fleet: previews under the pointer, placing, turning, taking back,
+// committing, the peer's fleet and the curtain.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+struct Placement : ::testing::Test {
+    Placement() {
+        rig.match.OwnNick = "Ana";
+        rig.match.OwnNickSet = true;
+        rig.match.PeerNickSet = true;
+        rig.match.PeerNick = "Ion";
+        rig.match.StartNewGame();  // a network game: nothing starts the battle alone
+        rig.player.clear();
+    }
+    MatchRig rig;
+};
+
+TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
+    rig.moveOwn(MakeCell(5, 5));
+    EXPECT_TRUE(rig.match.PreviewValid);
+    EXPECT_EQ(rig.match.PreviewBoard.CornerColour, LightYellow);
+    EXPECT_EQ(rig.match.PreviewBoard.Highlight, MakeCell(5, 5));
+    EXPECT_EQ(rig.match.PreviewBoard.PlaneCount, 1);
+    ASSERT_EQ(rig.player.requests.size(), 1u);
+    EXPECT_EQ(rig.player.requests[0].name, "#105");
+    EXPECT_TRUE(rig.player.requests[0].noStop);
+    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);  // only the preview holds it
+
+    // Within the same cell: no cue, no drawing.
+    const QImage before = rig.display.ownImage.image;
+    rig.match.ILocMouseMove(Px(5) + 7, Px(5) - 8);
+    EXPECT_EQ(rig.player.requests.size(), 1u);
+
+    // Nose up at row 8 leaves the tail off the board: drawn all the same, red corner.
+    rig.moveOwn(MakeCell(5, 8));
+    EXPECT_FALSE(rig.match.PreviewValid);
+    EXPECT_EQ(rig.match.PreviewBoard.CornerColour, LightRed);
+    EXPECT_EQ(rig.player.requests.back().name, "#106");
+    EXPECT_FALSE(rig.player.requests.back().noStop);
+    EXPECT_NE(rig.display.ownImage.image, before);
+}
+
+TEST_F(Placement, TheIndexStripPreviewsNothingThatCanBePlaced) {
+    for (CellPos strip : {MakeCell(0, 4), MakeCell(4, 0), MakeCell(0, 0)}) {
+        rig.moveOwn(strip);
+        EXPECT_FALSE(rig.match.PreviewValid);
+        EXPECT_EQ(rig.cues().back(), 106);
+        rig.player.clear();
+        rig.match.ILocClick();
+        EXPECT_TRUE(rig.cues().empty());
+        EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+    }
+}
+
+TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
+    const char* captions[] = {"<Ana> : Un Avion", "<Ana> : Doua Avioane", "<Ana> : Trei Avioane"};
+    for (int i = 0; i < 3; ++i) {
+        rig.player.clear();
+        rig.place(kFleet[i]);
+        EXPECT_EQ(rig.cues().back(), 107);
+        EXPECT_EQ(rig.match.OwnBoard.PlaneCount, i + 1);
+        EXPECT_EQ(rig.caption("GLoc"), captions[i]);
+        EXPECT_TRUE(rig.enabled("BDelU"));
+        EXPECT_EQ(rig.enabled("Binc"), i == 2);
+    }
+    EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);
+    EXPECT_EQ(rig.match.OwnBoard.Planes[2], kFleet[2]);
+
+    // Further clicks and moves do nothing; a right click still turns and sounds.
+    const Aeroport board = rig.match.OwnBoard;
+    const Aeroport preview = rig.match.PreviewBoard;
+    rig.player.clear();
+    rig.moveOwn(MakeCell(9, 9));
+    rig.match.ILocClick();
+    rig.match.ILocMouseUp(true, Px(9), Px(9));
+    EXPECT_EQ(rig.cues(), std::vector<int>{108});
+    EXPECT_EQ(rig.match.Orientation, 1);
+    EXPECT_EQ(rig.match.OwnBoard, board);
+    EXPECT_EQ(rig.match.PreviewBoard, preview);
+}
+
+TEST_F(Placement, ASecondClickOnTheSameCellPlacesNoPhantomAircraft) {
+    rig.moveOwn(MakeCell(5, 5));
+    rig.match.ILocClick();
+    rig.player.clear();
+    rig.match.ILocClick();  // the pointer has not moved: PreviewValid is the old answer
+    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 1);
+    EXPECT_TRUE(rig.cues().empty());
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Un Avion");
+}
+
+TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
+    rig.moveOwn(MakeCell(5, 5));
+    for (int expected : {1, 2, 3, 4, 1}) {
+        rig.player.clear();
+        rig.match.ILocMouseUp(true, Px(5), Px(5));
+        EXPECT_EQ(rig.match.Orientation, expected);
+        EXPECT_EQ(rig.cues().front(), 108);
+        EXPECT_EQ(rig.cues().back(), 105);  // previewed again without leaving the cell
+        EXPECT_EQ(rig.match.PreviewBoard.Planes[0].orientation, expected);
+    }
+    rig.player.clear();
+    rig.match.ILocMouseUp(false, Px(5), Px(5));
+    EXPECT_TRUE(rig.cues().empty());
+    EXPECT_EQ(rig.match.Orientation, 1);
+}
+
+TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
+    struct Case {
+        bool enlarged;
+        int x, y;
+        CellPos cell;
+    } cases[] = {
+        {false, 105, 45, MakeCell(5, 2)},  {true, 105, 45, MakeCell(3, 1)},
+        {false, 219, 219, MakeCell(10, 10)}, {true, 329, 329, MakeCell(10, 10)},
+        {true, 29, 300, MakeCell(0, 10)},
+    };
+    for (const auto& c : cases) {
+        rig.controls.setChecked("MMd", c.enlarged);
+        EXPECT_EQ(rig.match.SquareSize(), c.enlarged ? 30 : 20);
+        rig.match.ILocMouseMove(c.x, c.y);
+        EXPECT_EQ(rig.match.HoverCell, c.cell) << c.x << "," << c.y;
+    }
+    // A position outside the image names no cell at all.
+    rig.controls.setChecked("MMd", false);
+    const CellPos last = rig.match.HoverCell;
+    rig.match.ILocMouseMove(220, 5);
+    rig.match.ILocMouseMove(-1, 5);
+    EXPECT_EQ(rig.match.HoverCell, last);
+}
+
+TEST_F(Placement, TakingBackAircraft) {
+    rig.placeFleet();
+    rig.player.clear();
+    rig.match.BDelUClick();
+    EXPECT_EQ(rig.cues(), std::vector<int>{111});
+    EXPECT_FALSE(rig.enabled("Binc"));
+    EXPECT_TRUE(rig.enabled("BDelU"));
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
+    EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);  // until the next preview
+    rig.match.BDelUClick();
+    rig.match.BDelUClick();
+    EXPECT_FALSE(rig.enabled("BDelU"));
+    EXPECT_EQ(rig.match.OwnBoard.Cells, Grid{});
+    EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
+}
+
+TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
+    rig.match.Connected = true;
+    rig.match.PeerSocket = &rig.conn;
+    rig.placeFleet();
+    rig.player.clear();
+    rig.match.BincClick();
+    ASSERT_FALSE(rig.player.requests.empty());
+    EXPECT_EQ(rig.player.requests[0].name, "#136");
+    EXPECT_FALSE(rig.player.requests[0].async);
+    ASSERT_EQ(rig.conn.sent.size(), 1u);
+    EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("0209030104080104050604"));
+    EXPECT_TRUE(rig.match.OwnCommitted);
+    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_FALSE(rig.enabled("BDelU"));
+    EXPECT_FALSE(rig.enabled("GAdv"));  // the battle waits for the opponent's fleet
+    EXPECT_EQ(rig.caption("Binc"), "Ascunde");
+    EXPECT_EQ(rig.match.OwnBoard.Highlight, NoCell);
+
+    // The opponent's fleet starts the battle.
+    rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    EXPECT_TRUE(rig.enabled("GAdv"));
+    EXPECT_FALSE(rig.enabled("GLoc"));
+    EXPECT_TRUE(rig.enabled("BDel"));
+    EXPECT_TRUE(rig.enabled("Binc"));
+    EXPECT_EQ(rig.caption("GAdv"), "<Ion> : Trei Avioane");
+    EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 3);
+    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightGreen);
+    EXPECT_EQ(rig.match.OwnPlanesLeft, 3);
+    EXPECT_EQ(rig.match.ScoutCycle, 1);
+}
+
+TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
+    rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_FALSE(rig.enabled("GAdv"));
+    rig.placeFleet();
+    rig.match.BincClick();
+    EXPECT_TRUE(rig.enabled("GAdv"));
+    EXPECT_EQ(rig.caption("Binc"), "Ascunde");
+}
+
+TEST_F(Placement, AFleetOutsideTheRulesIsRefusedWhole) {
+    const std::array<uint8_t, 9> bad[] = {
+        {3, 1, 4, 8, 1, 4, 5, 6, 0},  {3, 1, 4, 8, 1, 5, 5, 6, 4},
+        {3, 1, 4, 8, 1, 4, 0, 6, 4},  {3, 1, 4, 8, 11, 4, 5, 6, 4},
+        {3, 0, 4, 8, 1, 4, 5, 6, 4},  {255, 1, 4, 8, 1, 4, 5, 6, 4},
+    };
+    for (const auto& bytes : bad) {
+        rig.match.ReceiveFleet(bytes);
+        EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 0);
+        EXPECT_EQ(rig.match.EnemyFleet.Cells, Grid{});
+        EXPECT_FALSE(rig.match.OneSideReady);
+    }
+    // A second fleet in one game places nothing more.
+    rig.match.ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    const Aeroport first = rig.match.EnemyFleet;
+    rig.match.ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
+    EXPECT_EQ(rig.match.EnemyFleet, first);
+    // A fleet that does not fit is placed as far as it goes.
+    MatchRig other;
+    other.match.StartNewGame();
+    other.match.ReceiveFleet({3, 1, 4, 3, 1, 4, 5, 8, 4});
+    EXPECT_EQ(other.match.EnemyFleet.PlaneCount, 3);
+}
+
+TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
+    rig.placeFleet();
+    rig.match.BincClick();
+    rig.player.clear();
+    int pressesDuring = 0;
+    rig.host.atPump(2, [&] {
+        ++pressesDuring;
+        rig.match.BincClick();  // "Ascunde" again while the curtain falls
+    });
+    rig.match.BincClick();
+    EXPECT_EQ(pressesDuring, 1);
+    EXPECT_FALSE(rig.display.state.OwnBoardShown);
+    EXPECT_FALSE(rig.display.state.AnimationBusy);
+    EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
+    EXPECT_EQ(rig.caption("Binc"), "Arata");
+    EXPECT_EQ(rig.cues(), std::vector<int>{116});
+
+    // Behind the curtain the own-image handlers ignore everything.
+    const CellPos hover = rig.match.HoverCell;
+    const uint8_t orientation = rig.match.Orientation;
+    rig.player.clear();
+    rig.moveOwn(MakeCell(9, 9));
+    rig.match.ILocMouseUp(true, Px(9), Px(9));
+    rig.match.ILocClick();
+    EXPECT_EQ(rig.match.HoverCell, hover);
+    EXPECT_EQ(rig.match.Orientation, orientation);
+    EXPECT_TRUE(rig.cues().empty());
+
+    rig.match.BincClick();
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+    EXPECT_EQ(rig.caption("Binc"), "Ascunde");
+    EXPECT_EQ(rig.cues(), std::vector<int>{115});
+}
+
+TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
+    rig.match.ToggleOwnBoard();
+    EXPECT_TRUE(rig.display.state.OwnBoardShown);
+    EXPECT_TRUE(rig.cues().empty());
+}
+
+}  // namespace
+}  // namespace korvalis::testing

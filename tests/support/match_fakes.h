@@ -1,0 +1,65 @@
+// Fakes of what the match reaches besides the host and the controls: the sockets
+// (NetLink), a connection that records what is sent and can hand it to a second
+// copy, and a games list that keeps what it is given.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "match/net_link.h"
+#include "net/protocol.h"
+#include "records/game_record.h"
+
+namespace korvalis::testing {
+
+class FakeNetLink : public NetLink {
+public:
+    void CloseActiveSocket() override { ++closes; }
+    QString LocalHostName() override { return localHost; }
+    QString PeerHostName() override { return peerHost; }
+    bool IsClientSide() const override { return clientSide; }
+
+    int closes = 0;
+    QString localHost = "masina-locala";
+    QString peerHost = "masina-vecina";
+    bool clientSide = false;
+};
+
+// One end of a connection: keeps every send whole and, when linked, puts the bytes
+// into the other end's inbox, from which receive() takes them.
+class PipeConnection : public Connection {
+public:
+    qint64 bytesAvailable() const override { return inbox.size(); }
+    QByteArray receive(qint64 maxBytes) override {
+        QByteArray out = inbox.left(maxBytes);
+        inbox.remove(0, out.size());
+        return out;
+    }
+    void send(const QByteArray& bytes) override {
+        sent.push_back(bytes);
+        if (other != nullptr) other->inbox += bytes;
+    }
+    // Everything sent, as one byte string.
+    QByteArray allSent() const {
+        QByteArray all;
+        for (const auto& b : sent) all += b;
+        return all;
+    }
+
+    QByteArray inbox;
+    std::vector<QByteArray> sent;
+    PipeConnection* other = nullptr;
+};
+
+class RecordingGamesList : public GamesList {
+public:
+    void AddGame(const GameRecord& record, bool append) override {
+        records.push_back(record);
+        appended.push_back(append);
+    }
+    std::vector<GameRecord> records;
+    std::vector<bool> appended;
+};
+
+}  // namespace korvalis::testing
