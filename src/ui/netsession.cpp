@@ -1,17 +1,366 @@
+// Sockets: QTcpServer and QTcpSocket in their non-blocking, event-driven use; every
+// notification arrives on the user-interface thread. Closing a socket ourselves
+// never runs our own disconnect handler: the match has already decided.
 #include "ui/netsession.h"
 
+#include <QHostInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "match/match.h"
+#include "net/host_names.h"
+#include "net/protocol.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis {
 
-NetSession::NetSession(TMainf& main) : QObject(nullptr), main_(main) {}
+namespace {
 
-void NetSession::CloseActiveSocket() {}
+const QString kQ = QStringLiteral("\"");
+const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
+const QString kBadPortRange = QStringLiteral("Portul trebuie sa fie intre 1 si 65535");
 
-QString NetSession::LocalHostName() { return QString(); }
+}  // namespace
 
-QString NetSession::PeerHostName() { return QString(); }
+// While one of our handlers runs, a socket we close is only set aside: it may be the
+// one whose notification is on the stack. It is deleted once the outermost of our
+// handlers has returned.
+class NetSession::Scope {
+public:
+    explicit Scope(NetSession& s) : s_(s) { ++s_.depth_; }
+    ~Scope() { s_.LeaveHandler(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 
-bool NetSession::IsClientSide() const { return false; }
+private:
+    NetSession& s_;
+};
+
+NetSession::NetSession(TMainf& main) : QObject(nullptr), main_(main) {
+    server_ = new QTcpServer(this);
+    server_->setObjectName(QStringLiteral("ServSock"));
+    client_ = new QTcpSocket(this);
+    client_->setObjectName(QStringLiteral("ClSock"));
+    clientConn_.setSocket(client_);
+
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+        Scope scope(*this);
+        while (server_->hasPendingConnections())
+            ServSockClientConnect(server_->nextPendingConnection());
+    });
+    connect(client_, &QTcpSocket::connected, this, [this] {
+        Scope scope(*this);
+        ClSockConnecting();
+    });
+    connect(client_, &QTcpSocket::disconnected, this, [this] {
+        Scope scope(*this);
+        ClSockDisconnect(false);
+    });
+    connect(client_, &QTcpSocket::errorOccurred, this, [this] {
+        Scope scope(*this);
+        ClientError();
+    });
+    connect(client_, &QTcpSocket::readyRead, this, [this] {
+        Scope scope(*this);
+        ClientReadyRead();
+    });
+}
+
+NetSession::~NetSession() {
+    // The match is gone by now: close everything without a word to anyone.
+    server_->disconnect(this);
+    client_->disconnect(this);
+    server_->close();
+    if (serverClient_) {
+        serverClient_->disconnect(this);
+        serverClient_->abort();
+    }
+    const QSignalBlocker block(client_);
+    client_->abort();
+}
+
+Match& NetSession::match() { return main_.match(); }
+
+bool NetSession::ParsePort(const QString& text, int& port) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok) port = value;
+    return ok;
+}
+
+// --- NetLink -----------------------------------------------------------------------
+
+void NetSession::CloseActiveSocket() {
+    if (IsClientActive())
+        DeactivateClient();
+    else
+        DeactivateServer();
+}
+
+QString NetSession::LocalHostName() { return QHostInfo::localHostName(); }
+
+QString NetSession::PeerHostName() {
+    QTcpSocket* socket = nullptr;
+    const Match& m = match();
+    if (m.PeerSocket == &clientConn_)
+        socket = client_;
+    else if (m.PeerSocket == &serverConn_)
+        socket = serverConn_.socket();
+    if (!socket) return QString();
+    const QHostAddress address = socket->peerAddress();
+    if (address.isNull()) return QString();
+    if (address != lookedUp_) {
+        lookedUpName_ = ReverseLookup(address);
+        lookedUp_ = address;
+    }
+    return lookedUpName_;
+}
+
+bool NetSession::IsClientSide() const { return main_.match().PeerSocket == &clientConn_; }
+
+// --- ServSock ----------------------------------------------------------------------
+
+void NetSession::SetServerPort(int port) {
+    if (!IsServerActive()) serverPort_ = port;
+}
+
+bool NetSession::IsServerActive() const { return server_->isListening(); }
+
+void NetSession::ActivateServer() {
+    if (server_->isListening()) {
+        if (server_->serverPort() == serverPort_) {
+            ServSockListen();
+            return;
+        }
+        DeactivateServer();
+    }
+    if (serverPort_ < 1 || serverPort_ > 65535) {
+        ServSockClientError(kBadPortRange);
+        return;
+    }
+    // The dual-stack any-address: IPv4 and IPv6 clients alike.
+    if (!server_->listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
+        ServSockClientError(server_->errorString());
+        return;
+    }
+    ServSockListen();
+}
+
+void NetSession::DeactivateServer() {
+    server_->close();
+    if (serverClient_) Retire(serverClient_);
+    serverClient_ = nullptr;
+    serverAccepted_ = false;
+    serverConn_.setSocket(nullptr);
+}
+
+Connection* NetSession::AcceptFirstClient() {
+    if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState)
+        return nullptr;
+    // A conforming client says nothing before it is accepted; what came is dropped.
+    serverClient_->readAll();
+    serverClient_->setReadBufferSize(0);
+    serverAccepted_ = true;
+    serverConn_.setSocket(serverClient_);
+    serverClient_->write(AcceptSignal());
+    return &serverConn_;
+}
+
+void NetSession::Retire(QTcpSocket* socket) {
+    socket->disconnect(this);
+    {
+        const QSignalBlocker block(socket);
+        socket->abort();
+    }
+    retired_.emplace_back(socket);
+    if (depth_ == 0) LeaveHandler();
+}
+
+void NetSession::LeaveHandler() {
+    if (depth_ > 0) --depth_;
+    if (depth_ > 0) return;
+    for (const QPointer<QTcpSocket>& s : retired_)
+        if (s) s->deleteLater();
+    retired_.clear();
+}
+
+// --- ClSock ------------------------------------------------------------------------
+
+void NetSession::SetClientTarget(int port, const QString& host, const QString& address) {
+    if (IsClientActive()) return;
+    clientPort_ = port;
+    clientHost_ = host;
+    clientAddress_ = address;
+}
+
+bool NetSession::IsClientActive() const {
+    return client_->state() != QAbstractSocket::UnconnectedState;
+}
+
+void NetSession::ActivateClient() {
+    if (IsClientActive()) DeactivateClient();
+    if (clientPort_ < 1 || clientPort_ > 65535) {
+        ServSockClientError(kBadPortRange);
+        return;
+    }
+    const QString target = clientHost_.isEmpty() ? clientAddress_ : clientHost_;
+    client_->connectToHost(target, static_cast<quint16>(clientPort_));
+}
+
+void NetSession::DeactivateClient() {
+    const QSignalBlocker block(client_);
+    client_->abort();
+}
+
+// --- The socket events -----------------------------------------------------------------
+
+void NetSession::ServSockListen() {
+    if (!main_.CServF) return;
+    main_.CServF->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + LocalHostName() + kQ +
+                            QStringLiteral("  IP: ") + kQ + ShownAddress(server_->serverAddress()) +
+                            kQ + QStringLiteral(" )"));
+}
+
+void NetSession::ServSockClientConnect(QTcpSocket* socket) {
+    if (!socket) return;
+    Match& m = match();
+    if (m.ConnectPending || serverClient_) {
+        // One client at a time: a further one is turned away at once.
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    serverClient_ = socket;
+    serverAccepted_ = false;
+    // Not read until it is accepted; this much is kept meanwhile.
+    socket->setReadBufferSize(4096);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        Scope scope(*this);
+        if (socket != serverClient_) return;
+        Retire(socket);
+        serverClient_ = nullptr;
+        serverAccepted_ = false;
+        ClSockDisconnect(true);
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+        Scope scope(*this);
+        ServerConnectionError(socket);
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        Scope scope(*this);
+        if (socket == serverClient_) ServerReadyRead();
+    });
+    m.ConnectPending = true;
+    const QHostAddress address = socket->peerAddress();
+    if (address != lookedUp_) {
+        lookedUpName_ = ReverseLookup(address);
+        lookedUp_ = address;
+    }
+    if (TCServF* dialog = main_.CServF) {
+        dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + lookedUpName_ + kQ +
+                          QStringLiteral(" IP: ") + kQ + ShownAddress(address) + kQ +
+                          QStringLiteral(" )"));
+        dialog->SetB(true);
+        dialog->Bren->setEnabled(false);
+    }
+}
+
+void NetSession::ClSockConnecting() {
+    if (main_.ConSF)
+        main_.ConSF->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + clientHost_ + kQ +
+                               QStringLiteral(" )"));
+    match().ConnectPending = true;
+}
+
+void NetSession::ClSockDisconnect(bool serverSide) {
+    Match& m = match();
+    // After a finished game the peer may leave quietly; the end-of-game choice goes on.
+    // A connection that never was accepted is not part of that game.
+    if (m.GameFinished && m.Connected) {
+        m.Connected = false;
+        return;
+    }
+    // The waiting connection is gone, so a new one may come.
+    if (!m.Connected) m.ConnectPending = false;
+    const bool serverShown = main_.CServF && main_.CServF->isVisible();
+    const bool connectShown = main_.ConSF && main_.ConSF->isVisible();
+    if (serverShown) main_.CServF->SetB(false);
+    if (connectShown) {
+        main_.ConSF->SetStatus(QStringLiteral("Serverul nu accepta"));
+        main_.ConSF->SetInputs(true);
+    }
+    if (serverShown || connectShown) return;
+    main_.host().ask({QStringLiteral("Conexiune Intrerupta"), QStringLiteral("Conexiune"),
+                      Buttons::Ok, Icon::Information, QStringLiteral("Mainf")});
+    m.ResetClosesSocket = false;  // the connection is already gone
+    m.ResetMatch();
+    m.ResetClosesSocket = true;
+    // Nothing should go on listening for a match that has ended.
+    if (serverSide) DeactivateServer();
+}
+
+void NetSession::ServSockClientError(const QString& report) {
+    Match& m = match();
+    if (main_.CServF) {
+        main_.CServF->SetStatus(kSocketError);
+        main_.CServF->SetB(false);
+    }
+    if (main_.ConSF) {
+        main_.ConSF->SetStatus(kSocketError);
+        main_.ConSF->SetInputs(true);
+    }
+    m.ConnectPending = false;
+    const bool wasConnected = m.Connected;
+    DeactivateServer();
+    DeactivateClient();
+
+    // The socket layer's own report follows the status lines.
+    QString owner = QStringLiteral("Mainf");
+    if (main_.CServF && main_.CServF->isVisible())
+        owner = main_.CServF->objectName();
+    else if (main_.ConSF && main_.ConSF->isVisible())
+        owner = main_.ConSF->objectName();
+    main_.host().ask({report, QStringLiteral("Eroare Socket"), Buttons::Ok, Icon::Warning, owner});
+
+    // A match whose connection broke cannot go on.
+    if (wasConnected && m.Connected) {
+        if (m.GameFinished) {
+            m.Connected = false;
+        } else {
+            m.ResetClosesSocket = false;
+            m.ResetMatch();
+            m.ResetClosesSocket = true;
+        }
+    }
+}
+
+void NetSession::ServerReadyRead() {
+    Match& m = match();
+    // Bytes of a connection not accepted are not read, and the accept step belongs to
+    // the client: the server reads only while its match runs.
+    if (!serverAccepted_ || (!m.Connected && !m.GameOverRunning)) return;
+    m.reader.SockRead(serverConn_, m);
+}
+
+void NetSession::ClientReadyRead() {
+    Match& m = match();
+    m.reader.SockRead(clientConn_, m);
+}
+
+void NetSession::ServerConnectionError(QTcpSocket* socket) {
+    if (socket != serverClient_) return;
+    // The peer closing is a disconnect, not an error.
+    if (socket->error() == QAbstractSocket::RemoteHostClosedError) return;
+    ServSockClientError(socket->errorString());
+}
+
+void NetSession::ClientError() {
+    if (client_->error() == QAbstractSocket::RemoteHostClosedError) return;
+    ServSockClientError(client_->errorString());
+}
 
 }  // namespace korvalis

@@ -4,25 +4,101 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QHostAddress>
+#include <vector>
 
 #include "match/net_link.h"
+#include "net/socket_connection.h"
+
+class QTcpServer;
+class QTcpSocket;
 
 namespace korvalis {
 
+class Match;
 class TMainf;
 
 class NetSession : public QObject, public NetLink {
     Q_OBJECT
 public:
+    static constexpr int kDefaultPort = 33247;
+
     explicit NetSession(TMainf& main);
+    ~NetSession() override;
 
     void CloseActiveSocket() override;
     QString LocalHostName() override;
     QString PeerHostName() override;
     bool IsClientSide() const override;
 
+    // A port field's text as a whole number; false when it is not one.
+    static bool ParsePort(const QString& text, int& port);
+
+    // ServSock. The port changes only while the socket is inactive. Activating
+    // listens on every interface, IPv4 and IPv6; a port the system refuses (in use,
+    // outside 1..65535) is reported through ServSockClientError.
+    int ServerPort() const { return serverPort_; }
+    void SetServerPort(int port);
+    bool IsServerActive() const;
+    void ActivateServer();
+    // Stops listening and closes every client connection, without notifications.
+    void DeactivateServer();
+    // Writes the accept signal on the first client connection and returns it; from
+    // now on its bytes go to the reader. Null when no client is waiting.
+    Connection* AcceptFirstClient();
+
+    // ClSock. Its target changes only while it is inactive; with a host name the
+    // socket resolves it itself.
+    int ClientPort() const { return clientPort_; }
+    QString ClientHost() const { return clientHost_; }
+    QString ClientAddress() const { return clientAddress_; }
+    void SetClientTarget(int port, const QString& host, const QString& address);
+    bool IsClientActive() const;
+    void ActivateClient();
+    // Closes the client socket without notifications.
+    void DeactivateClient();
+
+    // The socket events.
+    void ServSockListen();
+    void ServSockClientConnect(QTcpSocket* socket);
+    void ClSockConnecting();
+    void ClSockDisconnect(bool serverSide);
+    // report: the socket layer's description of the error, shown after the statuses.
+    void ServSockClientError(const QString& report);
+
 private:
+    class Scope;  // one of our socket handlers runs
+    Match& match();
+    void ServerReadyRead();
+    void ClientReadyRead();
+    void ServerConnectionError(QTcpSocket* socket);
+    void ClientError();
+    // Closes a server connection for good; it is deleted once no handler of ours runs.
+    void Retire(QTcpSocket* socket);
+    void LeaveHandler();
+
     TMainf& main_;
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* client_ = nullptr;
+    int serverPort_ = kDefaultPort;
+    int clientPort_ = kDefaultPort;
+    QString clientHost_;
+    QString clientAddress_;
+
+    // The server's first client connection, waiting or accepted; others are closed
+    // at once.
+    QPointer<QTcpSocket> serverClient_;
+    bool serverAccepted_ = false;
+    SocketConnection serverConn_;
+    SocketConnection clientConn_;
+    std::vector<QPointer<QTcpSocket>> retired_;
+    int depth_ = 0;  // socket handlers of ours on the stack
+
+    // The last reverse lookup of the peer, so a rematch does not wait again.
+    QHostAddress lookedUp_;
+    QString lookedUpName_;
 };
 
 }  // namespace korvalis

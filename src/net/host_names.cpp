@@ -1,0 +1,43 @@
+#include "net/host_names.h"
+
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace korvalis {
+
+QString ShownAddress(const QHostAddress& address) {
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    if (ok) return QHostAddress(v4).toString();
+    return address.toString();
+}
+
+QString ReverseLookup(const QHostAddress& address, int timeoutMs) {
+    if (address.isNull()) return QString();
+    const QString shown = ShownAddress(address);
+    QEventLoop loop;
+    QString name;
+    bool done = false;
+    // The context ends with this call, so an answer that comes after the timeout is
+    // never delivered.
+    auto context = std::make_unique<QObject>();
+    const int id = QHostInfo::lookupHost(shown, context.get(), [&](const QHostInfo& info) {
+        done = true;
+        // A reverse lookup that finds no name answers with the address itself.
+        if (info.error() == QHostInfo::NoError && info.hostName() != shown &&
+            info.hostName() != address.toString())
+            name = info.hostName();
+        loop.quit();
+    });
+    if (!done) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+    if (!done) QHostInfo::abortHostLookup(id);
+    return name;
+}
+
+}  // namespace korvalis

@@ -1,0 +1,18 @@
+// Host names for the status lines and the default player names.
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+
+namespace korvalis {
+
+// An address as a player reads it: an IPv4 address that reached a dual-stack
+// socket is shown as IPv4 ("127.0.0.1", not "::ffff:127.0.0.1").
+QString ShownAddress(const QHostAddress& address);
+
+// The name of address by a reverse lookup, or empty when there is none or it takes
+// longer than timeoutMs. Meanwhile the window keeps painting, but neither input nor
+// socket notifications are handled, so no other handler runs inside the lookup.
+QString ReverseLookup(const QHostAddress& address, int timeoutMs = 1000);
+
+}  // namespace korvalis

@@ -1,0 +1,31 @@
+// A Qt socket seen as the reader's Connection. The socket may be closed or deleted
+// while the reader still holds the connection: it then has nothing to read and
+// sends nothing.
+#pragma once
+
+#include <QPointer>
+#include <QTcpSocket>
+
+#include "net/protocol.h"
+
+namespace korvalis {
+
+class SocketConnection : public Connection {
+public:
+    SocketConnection() = default;
+    explicit SocketConnection(QTcpSocket* socket) : socket_(socket) {}
+
+    void setSocket(QTcpSocket* socket) { socket_ = socket; }
+    QTcpSocket* socket() const { return socket_.data(); }
+
+    qint64 bytesAvailable() const override;
+    QByteArray receive(qint64 maxBytes) override;
+    // The whole message goes to the socket's write buffer in one call; Qt sends it
+    // when the event loop runs. The result is not examined.
+    void send(const QByteArray& bytes) override;
+
+private:
+    QPointer<QTcpSocket> socket_;
+};
+
+}  // namespace korvalis
