@@ -275,3 +275,56 @@ TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
 
 }  // namespace
 }  // namespace korvalis::testing
+
+namespace korvalis::testing {
+namespace {
+
+// The falling bomb lets the menu run: a match ended there is not bombed on.
+TEST(ComputerGame, AMatchEndedDuringTheFallingBombIsNotBombedOn) {
+    MatchRig rig(5);
+    rig.startComputerGame();
+    rig.host.answer(Answer::Yes);  // "deconectati ?"
+    const size_t shots = rig.match.OwnBoard.Shots.size();
+    bool ended = false;
+    rig.host.whilePumping([&] {
+        if (ended || !rig.display.state.AnimationBusy) return false;
+        ended = true;
+        EXPECT_FALSE(rig.match.ConfirmEndMatch());
+        return false;
+    });
+    rig.controls.setEnabled("BBomb", false);
+    rig.match.ComputerTurn();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rig.match.VsComputer);
+    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), shots);
+    EXPECT_FALSE(rig.enabled("BBomb"));
+    EXPECT_TRUE(rig.games.records.empty());
+}
+
+TEST(NetworkGame, AShotWhoseFallingBombSawTheMatchResetIsNotApplied) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    MatchRig& shooter = p.onTurn();
+    MatchRig& target = p.waiting();
+    bool dropped = false;
+    target.host.whilePumping([&] {
+        if (dropped || !target.display.state.AnimationBusy) return false;
+        dropped = true;
+        // The connection drops in the middle of a battle.
+        target.match.ResetClosesSocket = false;
+        target.match.ResetMatch();
+        target.match.ResetClosesSocket = true;
+        return false;
+    });
+    shooter.bomb(MakeCell(3, 1));
+    target.deliver();
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(target.match.OwnBoard.Shots.empty());
+    EXPECT_EQ(target.match.OwnPlanesLeft, 3);
+    EXPECT_FALSE(target.enabled("BBomb"));
+    EXPECT_EQ(target.net.closes, 0);
+}
+
+}  // namespace
+}  // namespace korvalis::testing
