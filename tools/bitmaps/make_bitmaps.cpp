@@ -125,13 +125,13 @@ QImage Foaie() {
                 if ((x >= 18 && y >= 18)) p = Black;
             } else if (y < 20) {  // column labels
                 const int ox = x % 20;
-                if (y < 2 || ox >= 18) p = Navy;
-                else if (y >= 18) p = Black;
+                if (y >= 18) p = Black;
+                else if (y < 2 || ox >= 18) p = Navy;
                 else p = Yellow;
             } else if (x < 20) {  // row labels
                 const int oy = y % 20;
-                if (x < 2 || oy >= 18) p = Navy;
-                else if (x >= 18) p = Black;
+                if (x >= 18) p = Black;
+                else if (x < 2 || oy >= 18) p = Navy;
                 else p = Yellow;
             } else {  // raised-button cells
                 const int ox = x % 20, oy = y % 20;

@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <functional>
+
+#include "display_fixture.h"
+
+namespace korvalis::testing {
+namespace {
+
+using TransitionFn = std::function<void(Display&, BoardImage&, Aeroport&, const Grid&)>;
+
+struct TransitionCase {
+    const char* name;
+    TransitionFn run;
+    long long sleepMs;
+    int frames;  // images delivered, the last one included
+    std::vector<int> cues;
+};
+
+std::vector<int> Repeat(int cue, int n) { return std::vector<int>(size_t(n), cue); }
+
+std::vector<TransitionCase> Transitions() {
+    return {
+        {"DiagonalWipe", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
+         1000, 21, {139}},
+        {"RisingPlanes", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.RisingPlanes(t, b, p); },
+         1400, 14, {137}},
+        {"CrossSweep", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.CrossSweep(t, b, p); },
+         1100, 11, {138}},
+        {"FloodReveal",
+         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.FloodReveal(t, b, p, FloodMode::Fill); },
+         2000, 101, Repeat(101, 40)},
+    };
+}
+
+void ExpectShowsExactly(const Aeroport& b, const Grid& picture) {
+    EXPECT_EQ(b.Cells, picture);
+    EXPECT_EQ(b.PlaneCount, 0);
+    EXPECT_EQ(b.Marks, Grid{});
+    EXPECT_TRUE(b.Shots.empty());
+    EXPECT_EQ(b.Highlight, NoCell);
+    EXPECT_EQ(b.CornerColour, LightYellow);
+}
+
+TEST_F(DisplayTest, EveryTransitionFromAClutteredBoardEndsExactlyOnThePicture) {
+    for (const TransitionCase& t : Transitions()) {
+        for (int target : {7, 14, 1}) {
+            SCOPED_TRACE(std::string(t.name) + " to picture " + std::to_string(target));
+            host.resetCounters();
+            player.clear();
+            int frames = 0;
+            display.enemyImage.changed = [&] { ++frames; };
+            Aeroport b = Cluttered();
+            const Grid picture = LoadPicture(target);
+            t.run(display, display.enemyImage, b, picture);
+            ExpectShowsExactly(b, picture);
+            EXPECT_EQ(display.enemyImage.image, RenderPicture(picture));
+            EXPECT_EQ(display.enemyImage.image.pixel(3, 3), 0xFFFFFF00);
+            EXPECT_EQ(host.totalSleepMs, t.sleepMs);
+            EXPECT_EQ(frames, t.frames);
+            EXPECT_EQ(host.pumps, t.frames);  // DrawBoard pumps after every frame
+            EXPECT_EQ(player.cues(), t.cues);
+            EXPECT_TRUE(controls.isEnabled("Mainf"));
+        }
+    }
+}
+
+TEST_F(DisplayTest, ATransitionToThePictureAlreadyShownStillPlaysEveryFrame) {
+    for (const TransitionCase& t : Transitions()) {
+        SCOPED_TRACE(t.name);
+        host.resetCounters();
+        Aeroport b = Cleared();
+        b.Cells = LoadPicture(9);
+        t.run(display, display.enemyImage, b, b.Cells);  // the board's own cells
+        ExpectShowsExactly(b, LoadPicture(9));
+        EXPECT_EQ(host.totalSleepMs, t.sleepMs);
+        EXPECT_EQ(host.pumps, t.frames);
+    }
+}
+
+TEST_F(DisplayTest, RandomTransitionDrawsOnceToChoose) {
+    const std::vector<int> firstCue{139, 137, 138, 101};
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Random twin(seed);
+        random.seed(seed);
+        player.clear();
+        Aeroport b = Cluttered();
+        const int chosen = twin(4);
+        display.RandomTransition(display.ownImage, b, LoadPicture(3));
+        ASSERT_FALSE(player.cues().empty());
+        EXPECT_EQ(player.cues().front(), firstCue[size_t(chosen)]) << seed;
+        EXPECT_EQ(random.draws(), 1u);
+        ExpectShowsExactly(b, LoadPicture(3));
+    }
+}
+
+TEST_F(DisplayTest, DiagonalWipeKeepsTheMainWindowDisabledWhileItRuns) {
+    int disabledFrames = 0;
+    host.whilePumping([&] {
+        disabledFrames += !controls.isEnabled("Mainf");
+        return false;
+    });
+    Aeroport b = Cluttered();
+    display.DiagonalWipe(display.ownImage, b, LoadPicture(5));
+    EXPECT_EQ(disabledFrames, 20);
+    EXPECT_TRUE(controls.isEnabled("Mainf"));
+}
+
+TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
+    display.state.CockpitColour = RGBValue(250, 10, 200);
+    Aeroport b = Cluttered();
+    int checked = 0, onEmptyCells = 0;
+    display.ownImage.changed = [&] {
+        if (b.PlaneCount != 1) return;
+        const PlaneSpot head = b.Planes[0];
+        ++checked;
+        onEmptyCells += b.Cells[CellIndex(head.cell())] == 0;
+        EXPECT_EQ(display.ownImage.image.pixel(20 * head.col + 3, 20 * head.row + 3), qRgb(250, 10, 200))
+            << int(head.col) << "," << int(head.row);
+    };
+    display.FloodReveal(display.ownImage, b, LoadPicture(10), FloodMode::Fill);
+    EXPECT_EQ(checked, 100);
+    EXPECT_GT(onEmptyCells, 20);
+}
+
+TEST_F(DisplayTest, FloodRevealInMarkModeMarksTheTwoCheckerboardsOneByOne) {
+    Aeroport b = Cleared();
+    b.Cells = LoadPicture(4);
+    int frames = 0;
+    display.ownImage.changed = [&] { ++frames; };
+    display.FloodReveal(display.ownImage, b, b.Cells, FloodMode::Mark);
+    EXPECT_EQ(frames, 51);
+    EXPECT_EQ(host.totalSleepMs, 5000);
+    EXPECT_EQ(player.cues(), Repeat(101, 50));
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r) EXPECT_EQ(b.Marks[CellIndex(c, r)], (c % 2) == (r % 2)) << c << "," << r;
+    EXPECT_EQ(b.Cells, LoadPicture(4));
+}
+
+TEST_F(DisplayTest, RisingPlanesFliesItsAircraftPartlyAndWhollyOffTheBoard) {
+    Aeroport b = Cluttered();
+    std::vector<int> rows;
+    display.ownImage.changed = [&] {
+        EXPECT_EQ(b.PlaneCount, 2);
+        EXPECT_EQ(b.Planes[0].col, 3);
+        EXPECT_EQ(b.Planes[1].col, 8);
+        EXPECT_EQ(b.Planes[0].row, b.Planes[1].row);
+        EXPECT_EQ(b.Marks, Grid{});  // nothing written past the cells
+        rows.push_back(b.Planes[0].row);
+        for (uint8_t v : b.Cells) EXPECT_LE(v, 1);
+    };
+    display.RisingPlanes(display.ownImage, b, LoadPicture(9));
+    std::vector<int> want;
+    for (int k = 10; k >= -3; --k) want.push_back(k);
+    EXPECT_EQ(rows, want);
+    ExpectShowsExactly(b, LoadPicture(9));
+}
+
+TEST_F(DisplayTest, ShowIdlePictureDrawsBothImagesAndCopiesTheRecord) {
+    Random twin(99);
+    random.seed(99);
+    Aeroport preview = Cleared(), enemyView = Cluttered();
+    preview.CornerColour = LightGreen;
+    display.ShowIdlePicture(preview, enemyView);
+    const Grid want = LoadPicture(2 + twin(5));
+    EXPECT_EQ(preview.Cells, want);
+    EXPECT_EQ(preview.CornerColour, LightGreen);  // the rest is left as it was
+    EXPECT_EQ(enemyView, preview);
+    EXPECT_EQ(display.ownImage.image, Render(preview));
+    EXPECT_EQ(display.enemyImage.image, Render(preview));
+}
+
+bool IsResultPicture(const Grid& cells, bool won) {
+    for (int n = won ? 7 : 11, last = n + 3; n <= last; ++n)
+        if (cells == LoadPicture(n)) return true;
+    return false;
+}
+
+TEST_F(DisplayTest, FillShowSleepsNineAndAHalfSecondsAndEndsOnTheResult) {
+    for (bool won : {true, false}) {
+        host.resetCounters();
+        player.clear();
+        Aeroport own = Cluttered();
+        display.FillShow(own, won);
+        EXPECT_EQ(host.totalSleepMs, 9500);
+        EXPECT_TRUE(IsResultPicture(own.Cells, won)) << won;
+        ExpectShowsExactly(own, own.Cells);
+        const std::vector<int> cues = player.cues();
+        ASSERT_EQ(cues.size(), 10u + 50u + 1u);
+        for (int c = 1; c <= 10; ++c) EXPECT_EQ(cues[size_t(c - 1)], 200 + c);
+        EXPECT_EQ(std::vector<int>(cues.begin() + 10, cues.begin() + 60), Repeat(101, 50));
+        EXPECT_EQ(cues.back(), 137);
+        EXPECT_EQ(display.ownImage.image, RenderPicture(own.Cells));
+    }
+}
+
+TEST_F(DisplayTest, NoiseShowPlaysThirtyBlipsBetweenTwoTransitions) {
+    for (bool won : {true, false}) {
+        host.resetCounters();
+        player.clear();
+        Aeroport own = Cluttered();
+        own.Marks = {};  // so that only the noise frames carry marks
+        int noiseFrames = 0;
+        display.ownImage.changed = [&] {
+            bool marks = false;
+            for (uint8_t m : own.Marks) marks |= m != 0;
+            noiseFrames += marks && own.PlaneCount == 0;
+        };
+        display.NoiseShow(own, won);
+        EXPECT_EQ(noiseFrames, 30);
+        int blips = 0;
+        for (int cue : player.cues()) blips += cue >= 201 && cue <= 210;
+        EXPECT_EQ(blips, 30);
+        EXPECT_TRUE(IsResultPicture(own.Cells, won));
+        ExpectShowsExactly(own, own.Cells);
+    }
+}
+
+TEST_F(DisplayTest, AfterGameShowEndsOnAWonOrLostPicture) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        for (bool won : {true, false}) {
+            random.seed(seed);
+            Aeroport own = Cluttered();
+            display.AfterGameShow(own, won);
+            EXPECT_TRUE(IsResultPicture(own.Cells, won)) << seed << " " << won;
+            ExpectShowsExactly(own, own.Cells);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvalis::testing

@@ -1,0 +1,60 @@
+// A display over a scripted host, a recording player and fake controls, with the
+// helpers the display tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "display/display.h"
+#include "display/surface_fill.h"
+#include "platform/resources.h"
+#include "support/fake_controls.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+
+namespace korvalis::testing {
+
+inline QImage Bitmap(const char* name) {
+    auto bytes = LoadResource("bitmap", name);
+    if (!bytes) return {};
+    return QImage::fromData(*bytes).convertToFormat(QImage::Format_RGB32);
+}
+
+inline Aeroport Cleared() {
+    Aeroport b;
+    ClearBoard(b);
+    return b;
+}
+
+// A board with something of everything on it: three aircraft, marks, shots, a
+// highlighted cell and a red light.
+Aeroport Cluttered();
+
+class DisplayTest : public ::testing::Test {
+protected:
+    ScriptedHost host;
+    Random random{12345};
+    RecordingWavePlayer player;
+    Sound sound{player};
+    FakeControls controls;
+    Display display{host, random, sound, controls};
+
+    // The image DrawBoard makes of board, drawn on a spare image without pumping.
+    QImage Render(const Aeroport& board) {
+        BoardImage spare(false);
+        const bool pumps = display.state.DrawPumpsMessages;
+        display.state.DrawPumpsMessages = false;
+        display.DrawBoard(spare, board);
+        display.state.DrawPumpsMessages = pumps;
+        return spare.image;
+    }
+    // The same for a cleared record holding only the picture.
+    QImage RenderPicture(const Grid& picture) {
+        Aeroport b = Cleared();
+        b.Cells = picture;
+        return Render(b);
+    }
+};
+
+}  // namespace korvalis::testing
