@@ -33,7 +33,9 @@ public:
 
     // New game: forget everything learnt and choose a new fleet.
     void ResetComputer();
-    // An open cell, or the probed cockpit on top of the stack.
+    // An open cell, or the probed cockpit on top of the stack. May resolve aircraft
+    // on the way, and sets aside (pops, unresolved) a cockpit whose orientations no
+    // open cell can tell apart.
     CellPos ChooseTarget();
     void RecordShot(CellPos cell, bool hit, bool cockpit, bool probe);
 

@@ -26,7 +26,9 @@ TEST_P(Soak, TenThousandGamesEndCleanly) {
         // cockpit twice.
         CellPos probedCockpit = NoCell;
         int faults = 0;
+        int lastChoice = 0;
         play.afterChoice = [&](int i, CellPos cell) {
+            lastChoice = i;
             if (i == 1 && IsValidCell(probedCockpit)) {
                 faults += !(cell == probedCockpit);
                 probedCockpit = NoCell;
@@ -48,6 +50,9 @@ TEST_P(Soak, TenThousandGamesEndCleanly) {
         ASSERT_EQ(play.bombedAfterProbe, 0) << "game " << game;
         ASSERT_EQ(play.probedExplored, 0) << "game " << game;
         ASSERT_EQ(faults, 0) << "game " << game;
+        // The winning bomb ends the turn: no probe after it, the cycle not advanced.
+        ASSERT_EQ(lastChoice, 1) << "game " << game;
+        ASSERT_EQ(play.ScoutCycle, (play.turns - 1) % 10 + 1) << "game " << game;
         worst = std::max(worst, play.bombs());
     }
     RecordProperty("worst", worst);
