@@ -211,7 +211,11 @@ void TMainf::BuildMenu() {
         a->setObjectName(QLatin1String(name));
         if (keys) a->setShortcut(QKeySequence(QLatin1String(keys)));
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            // A check item's handler inverts the check mark itself: undo Qt's own toggle.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            (this->*handler)();
+        });
         actions_.insert(a->objectName(), a);
         addAction(a);  // the shortcut works wherever the focus is in the window
         return a;
@@ -221,15 +225,11 @@ void TMainf::BuildMenu() {
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
         actions_.insert(m->objectName(), m->menuAction());
-        connect(m, &QMenu::hovered, this, [this, m](QAction* a) {
-            if (m->property("lastHovered").value<QObject*>() == a) return;
-            m->setProperty("lastHovered", QVariant::fromValue<QObject*>(a));
-            MenuSelect();
-        });
+        connect(m, &QMenu::hovered, this, [this](QAction* a) { Highlighted(a); });
         connect(m, &QMenu::aboutToHide, this, [this, m] {
-            m->setProperty("lastHovered", QVariant::fromValue<QObject*>(nullptr));
             // Closing the menu counts as a change of the highlighted entry.
             if (m->parent() == menuBar()) {
+                lastHighlighted_ = nullptr;
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
@@ -277,11 +277,14 @@ void TMainf::BuildMenu() {
     connect(helpPag, &QAction::triggered, this, [this] { MHelpPagClick(); });
     actions_.insert(helpPag->objectName(), helpPag);
 
-    connect(bar, &QMenuBar::hovered, this, [this, bar](QAction* a) {
-        if (bar->property("lastHovered").value<QObject*>() == a) return;
-        bar->setProperty("lastHovered", QVariant::fromValue<QObject*>(a));
-        MenuSelect();
-    });
+    connect(bar, &QMenuBar::hovered, this, [this](QAction* a) { Highlighted(a); });
+}
+
+// A menu tells its menu bar of each entry it highlights too; one change, one cue.
+void TMainf::Highlighted(QAction* a) {
+    if (a == lastHighlighted_) return;
+    lastHighlighted_ = a;
+    MenuSelect();
 }
 
 QAction* TMainf::action(const QString& objectName) const {

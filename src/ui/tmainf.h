@@ -152,6 +152,7 @@ private:
     class GamesForward;
     void BuildControls();
     void BuildMenu();
+    void Highlighted(QAction* a);
     void FormShow();
     void FormDestroy();
     QWidget* windowByName(const QString& name) const;
@@ -166,6 +167,7 @@ private:
     std::unique_ptr<Match> match_;
     std::unique_ptr<HelpViewer> help_;
     QHash<QString, QAction*> actions_;
+    QAction* lastHighlighted_ = nullptr;
     bool shownOnce_ = false;
     bool destroyed_ = false;
 };

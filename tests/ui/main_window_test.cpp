@@ -83,8 +83,13 @@ TEST_F(UiTest, TabOrderFollowsTheLayout) {
     TMainf& m = main();
     const QStringList order{"GLoc", "GAdv", "Binc", "BDelU", "GBChat", "MChat",
                             "EChat", "BChat", "BBomb", "BDel", "BCont", "BRen"};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        EXPECT_EQ(m.control(order[i])->nextInFocusChain(), m.control(order[i + 1])) << order[i].toStdString();
+    // The focus chain also passes through the controls' inner parts; the named
+    // controls come in their order.
+    QStringList seen;
+    QWidget* w = m.control(order.first());
+    for (int i = 0; i < 200 && seen.size() < order.size(); ++i, w = w->nextInFocusChain())
+        if (order.contains(w->objectName()) && !seen.contains(w->objectName())) seen << w->objectName();
+    EXPECT_EQ(seen, order);
 }
 
 TEST_F(UiTest, ControlsByNameReachWidgetsWindowsAndMenuItems) {

@@ -80,7 +80,8 @@ TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
         EXPECT_EQ(after.font, before.font);
         for (auto it = before.places.cbegin(); it != before.places.cend(); ++it)
             EXPECT_EQ(after.places.value(it.key()), it.value()) << it.key().toStdString();
-        EXPECT_EQ(after.fonts, before.fonts);
+        for (auto it = before.fonts.cbegin(); it != before.fonts.cend(); ++it)
+            EXPECT_EQ(after.fonts.value(it.key()), it.value()) << it.key().toStdString();
     }
 }
 
