@@ -4,9 +4,11 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "display/display.h"
 #include "records/options.h"
@@ -25,6 +27,27 @@ uint32_t ValueFromColour(const QColor& c) {
     const QColor rgb = c.toRgb();
     return static_cast<uint32_t>(rgb.red()) | static_cast<uint32_t>(rgb.green()) << 8 |
            static_cast<uint32_t>(rgb.blue()) << 16;
+}
+
+void PlaceOverCentre(QWidget* window, const QWidget* main) {
+    const QPoint centre = main->frameGeometry().center();
+    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {
+    // Measured at normal spacing, so that fitting again after a rescale starts afresh.
+    QFont f = window->font();
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const QFontMetrics metrics(f);
+    int percent = 100;
+    for (const QLabel* label : labels) {
+        // One pixel to spare, so the last glyph is not clipped.
+        const int room = label->width() - 1;
+        const int needed = metrics.horizontalAdvance(label->text());
+        if (needed > room && needed > 0) percent = std::min(percent, 100 * room / needed);
+    }
+    f.setLetterSpacing(QFont::PercentageSpacing, std::max(85, percent));
+    window->setFont(f);
 }
 
 // --- ColourSwatch ------------------------------------------------------------------
@@ -73,12 +96,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return b;
 }
 
-// Over the centre of the main window, where the dialog is shown.
-void PlaceOverCentre(QWidget* window, const QWidget* main) {
-    const QPoint centre = main->frameGeometry().center();
-    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
-}
-
 ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
     auto* s = new ColourSwatch(parent);
     s->setObjectName(QLatin1String(name));
@@ -96,9 +113,10 @@ TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
     setWindowTitle(QStringLiteral("Culori"));
     setFixedSize(216, 65);
 
-    MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 58, 13});
-    MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 55, 13});
-    MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 66, 13});
+    Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 58, 13});
+    Ccra = MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 55, 13});
+    Cip = MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 66, 13});
+    FitLabelTexts(this, {Cca, Ccra, Cip});
     Sca = MakeSwatch(this, "Sca", {72, 8, 49, 17});
     Scav = MakeSwatch(this, "Scav", {72, 24, 49, 17});
     Sip = MakeSwatch(this, "Sip", {72, 40, 49, 17});
@@ -123,6 +141,7 @@ TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
 
 void TColF::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
+    FitLabelTexts(this, {Cca, Ccra, Cip});
 }
 
 void TColF::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@
 #include "sound/sound.h"
 #include "ui/help_viewer.h"
 #include "ui/scaling.h"
+#include "ui/tcolf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis {
@@ -43,11 +44,6 @@ QString LongTimeFormat(const QLocale& locale) {
 }
 
 QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(name)); }
-
-void PlaceOverCentre(QWidget* window, const QWidget* main) {
-    const QPoint centre = main->frameGeometry().center();
-    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
                         int helpContext) {
@@ -116,6 +112,7 @@ TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
     LTjc->setObjectName(QStringLiteral("LTjc"));
     LTjc->setTextFormat(Qt::PlainText);
     LTjc->setGeometry(240, 328, 50, 13);
+    FitLabelTexts(this, {LTjc});
 
     ETjc = new QLineEdit(this);
     ETjc->setObjectName(QStringLiteral("ETjc"));
@@ -147,6 +144,7 @@ int TGListF::GameCount() const { return SGgl->rowCount(); }
 void TGListF::RescaleWindow(int multiplier, int divisor) {
     // The grid's rows and columns are not scaled here: FormShow sets them anew.
     RescaleWidgetTree(this, multiplier, divisor);
+    FitLabelTexts(this, {LTjc});
 }
 
 void TGListF::showEvent(QShowEvent* e) {
