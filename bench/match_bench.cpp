@@ -1,0 +1,116 @@
+// What one whole game against the computer costs when nothing sleeps: placement with
+// a preview on every cell, the commit, every bomb with its redraws and the computer's
+// turns, the end of the game. Also one placement preview on its own (move, place
+// test, redraw), the work behind every pointer move over the own board.
+#include <benchmark/benchmark.h>
+
+#include "ai/calc.h"
+#include "display/display.h"
+#include "match/match.h"
+#include "sound/sound.h"
+
+namespace {
+using namespace korvalis;
+
+class QuietHost : public Host {
+public:
+    void pumpMessages() override {}
+    void sleepMs(int) override {}
+    Answer ask(const MessageBox&) override { return Answer::No; }
+    QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(12, 0)); }
+};
+
+class SilentPlayer : public WavePlayer {
+public:
+    void play(const QString&, bool, bool) override {}
+};
+
+class NoControls : public Controls {
+public:
+    void setEnabled(const QString&, bool) override {}
+    bool isEnabled(const QString&) const override { return true; }
+    void setVisible(const QString&, bool) override {}
+    bool isVisible(const QString&) const override { return true; }
+    void setCaption(const QString&, const QString&) override {}
+    QString caption(const QString&) const override { return {}; }
+    void setBold(const QString&, bool) override {}
+    bool isBold(const QString&) const override { return false; }
+    void setCursor(const QString&, CursorShape) override {}
+    bool isChecked(const QString&) const override { return false; }
+    void setChecked(const QString&, bool) override {}
+    void appendLine(const QString&, const QString&) override {}
+};
+
+class NoGames : public GamesList {
+public:
+    void AddGame(const GameRecord&, bool) override {}
+};
+
+class NoNet : public NetLink {
+public:
+    void CloseActiveSocket() override {}
+    QString LocalHostName() override { return {}; }
+    QString PeerHostName() override { return {}; }
+    bool IsClientSide() const override { return false; }
+};
+
+struct World {
+    QuietHost host;
+    Random random{1};
+    NoControls controls;
+    SilentPlayer player;
+    Sound sound{player};
+    Display display{host, random, sound, controls};
+    Calc calc{random};
+    NoGames games;
+    NoNet net;
+    Match match{MatchServices{host, random, controls, sound, display, calc, games, net}};
+};
+
+int Px(int v) { return v * 20 + 10; }
+
+void BM_WholeComputerGame(benchmark::State& state) {
+    World w;
+    Match& m = w.match;
+    long bombs = 0;
+    for (auto _ : state) {
+        m.VsComputer = true;
+        m.OwnNick = "Ana";
+        m.PeerNick = "Calculator";
+        m.StartNewGame();
+        // A preview on every cell, then the three aircraft.
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r) m.ILocMouseMove(Px(c), Px(r));
+        for (auto [c, r] : {std::pair{3, 1}, {8, 1}, {5, 6}}) {
+            m.ILocMouseMove(Px(c), Px(r));
+            m.ILocClick();
+        }
+        m.BincClick();
+        // The player bombs column by column until one side has won.
+        for (int i = 0; i < 100 && !m.GameFinished; ++i) {
+            m.BBombClick();
+            m.IAdvMouseMove(Px(i / 10 + 1), Px(i % 10 + 1));
+            m.IAdvClick();
+            ++bombs;
+        }
+    }
+    state.counters["player bombs per game"] =
+        benchmark::Counter(static_cast<double>(bombs) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
+
+void BM_PlacementPreview(benchmark::State& state) {
+    World w;
+    Match& m = w.match;
+    m.StartNewGame();
+    int i = 0;
+    for (auto _ : state) {
+        m.ILocMouseMove(Px(i % 10 + 1), Px((i / 10) % 10 + 1));
+        ++i;
+    }
+}
+BENCHMARK(BM_PlacementPreview)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
