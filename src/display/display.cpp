@@ -32,9 +32,12 @@ void Blit(QImage& dst, const QImage& src, int x, int y) {
     const int y1 = std::min(dst.height(), y + src.height());
     if (x0 >= x1 || y0 >= y1) return;
     const size_t bytes = size_t(x1 - x0) * 4;
+    uint8_t* d = dst.bits() + y0 * dst.bytesPerLine() + size_t(x0) * 4;
+    const uint8_t* s = src.constBits() + (y0 - y) * src.bytesPerLine() + size_t(x0 - x) * 4;
     for (int yy = y0; yy < y1; ++yy) {
-        std::memcpy(dst.scanLine(yy) + size_t(x0) * 4,
-                    src.constScanLine(yy - y) + size_t(x0 - x) * 4, bytes);
+        std::memcpy(d, s, bytes);
+        d += dst.bytesPerLine();
+        s += src.bytesPerLine();
     }
 }
 
@@ -69,9 +72,13 @@ void Display::Impl::Compose(const Aeroport& board, const DisplayState& st) {
         SurfaceFill(buf, 3, 20 * r + 1, FoaieYellow, fill, fillStack);
     }
 
+    // Which cells are bombed, looked up once rather than per marked cell.
+    Grid shot{};
+    for (CellPos s : board.Shots)
+        if (IsValidCell(s)) shot[CellIndex(s)] = 1;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (board.Marks[CellIndex(c, r)] && !IsShot(board, MakeCell(c, r)))
+            if (board.Marks[CellIndex(c, r)] && !shot[CellIndex(c, r)])
                 Blit(buf, marcaj, 20 * c + 1, 20 * r + 1);
 
     // A shot outside the board is cut off at the image's edge like any copy.

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "display/display.h"
+#include "display/surface_fill.h"
 
 namespace korvalis {
 
 struct Display::Impl {
     QImage foaie, select, lovit, marcaj, inchis, target;
     QImage boardBuffer{220, 220, QImage::Format_RGB32};
-    std::vector<uint32_t> fillStack;
+    FillStack fillStack;
 
     // Composes the image of board in boardBuffer (the steps before the copy).
     void Compose(const Aeroport& board, const DisplayState& state);

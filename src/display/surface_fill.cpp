@@ -2,44 +2,51 @@
 
 namespace korvalis {
 
-// A scanline fill: each seed is widened to its whole run of the old colour, the run
-// is painted, and the runs above and below it give the next seeds.
-void SurfaceFill(QImage& image, int x, int y, QRgb from, QRgb to,
-                 std::vector<uint32_t>& scratch) {
+// A span fill: each entry is a run of the row above or below one already painted;
+// the row is explored over that run, widened to the left and right as far as the
+// old colour goes, and the runs it leaks into in either direction are pushed. Each
+// pixel is read only a few times, which matters for the hundred small fills of
+// every DrawBoard.
+void SurfaceFill(QImage& image, int x, int y, QRgb from, QRgb to, FillStack& stack) {
     const int w = image.width(), h = image.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     from |= 0xFF000000u;
     to |= 0xFF000000u;
     uint8_t* bits = image.bits();
     const qsizetype bpl = image.bytesPerLine();
-    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + yy * bpl); };
-    if (row(y)[x] != from || from == to) return;
+    if (reinterpret_cast<QRgb*>(bits + y * bpl)[x] != from || from == to) return;
 
-    scratch.clear();
-    scratch.push_back(uint32_t(y) << 16 | uint32_t(x));
-    while (!scratch.empty()) {
-        const uint32_t seed = scratch.back();
-        scratch.pop_back();
-        const int sy = int(seed >> 16), sx = int(seed & 0xFFFF);
-        QRgb* line = row(sy);
-        if (line[sx] != from) continue;
-        int left = sx, right = sx;
-        while (left > 0 && line[left - 1] == from) --left;
-        while (right < w - 1 && line[right + 1] == from) ++right;
-        for (int i = left; i <= right; ++i) line[i] = to;
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h) continue;
-            const QRgb* next = row(ny);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                if (next[i] == from) {
-                    if (!inRun) scratch.push_back(uint32_t(ny) << 16 | uint32_t(i));
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
-            }
+    stack.clear();
+    auto push = [&](int yy, int l, int r, int dy) {
+        if (yy + dy >= 0 && yy + dy < h) stack.push_back({yy, l, r, dy});
+    };
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+    while (!stack.empty()) {
+        const FillSpan s = stack.back();
+        stack.pop_back();
+        const int dy = s.dy, row = s.y + dy, x1 = s.left, x2 = s.right;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + row * bpl);
+        int xx = x1;
+        for (; xx >= 0 && line[xx] == from; --xx) line[xx] = to;
+        // When the span's first pixel is not ours, go straight to looking for the
+        // next one that is.
+        bool skip = xx >= x1;
+        int l = xx + 1;
+        if (!skip) {
+            if (l < x1) push(row, l, x1 - 1, -dy);  // leaks on the left
+            xx = x1 + 1;
         }
+        do {
+            if (!skip) {
+                for (; xx < w && line[xx] == from; ++xx) line[xx] = to;
+                push(row, l, xx - 1, dy);
+                if (xx > x2 + 1) push(row, x2 + 1, xx - 1, -dy);  // leaks on the right
+            }
+            skip = false;
+            for (++xx; xx <= x2 && line[xx] != from; ++xx) {}
+            l = xx;
+        } while (xx <= x2);
     }
 }
 

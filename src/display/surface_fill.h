@@ -17,12 +17,17 @@ inline constexpr uint32_t FromQRgb(QRgb c) {
     return ((c >> 16) & 0xFFu) | (c & 0xFF00u) | ((c & 0xFFu) << 16);
 }
 
+// One span of a row waiting to be explored by the fill.
+struct FillSpan {
+    int y, left, right, dy;
+};
+using FillStack = std::vector<FillSpan>;
+
 // Paints with `to` every pixel of exactly the colour `from` that is connected to
 // (x, y) through edge-adjacent pixels of that colour. Nothing happens when the start
 // point lies outside the image or its pixel has another colour. The image must be
 // Format_RGB32 or Format_ARGB32; `scratch` is reused between calls so a fill does
 // not allocate.
-void SurfaceFill(QImage& image, int x, int y, QRgb from, QRgb to,
-                 std::vector<uint32_t>& scratch);
+void SurfaceFill(QImage& image, int x, int y, QRgb from, QRgb to, FillStack& scratch);
 
 }  // namespace korvalis

@@ -54,7 +54,7 @@ TEST(SurfaceFill, FillsOnlyTheEdgeConnectedRegionOfExactlyThatColour) {
         for (int x = 1; x <= 6; ++x) img.setPixel(x, y, x == 4 ? Black : White);
     img.setPixel(2, 2, qRgb(255, 255, 254));
     img.setPixel(7, 0, White);  // diagonal to (6, 1)
-    std::vector<uint32_t> scratch;
+    FillStack scratch;
     SurfaceFill(img, 1, 1, White, Blue, scratch);
     std::set<std::pair<int, int>> blue;
     for (int y = 0; y < 8; ++y)
@@ -66,11 +66,41 @@ TEST(SurfaceFill, FillsOnlyTheEdgeConnectedRegionOfExactlyThatColour) {
     EXPECT_EQ(img.pixel(7, 0), White);
 }
 
+// The plain four-neighbour flood the span fill must agree with.
+void ReferenceFill(QImage& img, int x, int y, QRgb from, QRgb to) {
+    std::vector<QPoint> todo{{x, y}};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!img.rect().contains(p) || img.pixel(p) != from) continue;
+        img.setPixel(p, to);
+        todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
+}
+
+TEST(SurfaceFill, AgreesWithAPlainFloodOnTangledShapes) {
+    // Random mazes of two colours, dense enough that regions wind round and leak
+    // back in both directions.
+    FillStack scratch;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        QImage img(37, 29, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, random(100) < 58 ? White : Black);
+        const int x = random(37), y = random(29);
+        img.setPixel(x, y, White);
+        QImage want = img;
+        ReferenceFill(want, x, y, White, Blue);
+        SurfaceFill(img, x, y, White, Blue, scratch);
+        ASSERT_EQ(img, want) << seed;
+    }
+}
+
 TEST(SurfaceFill, PaintsNothingFromOutsideOrFromAnotherColour) {
     QImage img(220, 220, QImage::Format_RGB32);
     img.fill(White);
     const QImage before = img;
-    std::vector<uint32_t> scratch;
+    FillStack scratch;
     for (QPoint p : {QPoint(-1, 5), QPoint(5, -1), QPoint(220, 5), QPoint(5, 220),
                      QPoint(-200, -200), QPoint(1000, 3)}) {
         SurfaceFill(img, p.x(), p.y(), White, Blue, scratch);
@@ -126,7 +156,7 @@ TEST(Foaie, KeepsEveryPixelRuleOfTheSheet) {
 
 TEST(Foaie, EachLabelIsAClosedYellowSquareWithANavyGlyph) {
     const QImage f = Bitmap("foaie");
-    std::vector<uint32_t> scratch;
+    FillStack scratch;
     struct Label {
         QPoint start;
         QRect square;
