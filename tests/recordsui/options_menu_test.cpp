@@ -152,3 +152,32 @@ TEST(MComClick, TogglesTheCheckAndTheCommentaryWithoutACue) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(LoadOptions, ASavedMainEnlargementIsAppliedWhenTheWindowIsShown) {
+    testing::RecordsRig rig;
+    rig.Write("Brevo.opt", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 0, 1, 0}));
+    TMainf& main = rig.Start().main();
+    const int normalWidth = main.centralWidget()->width();
+    main.show();
+    EXPECT_TRUE(main.isChecked("MMd"));
+    EXPECT_EQ(main.centralWidget()->width(), (normalWidth * 3 + 1) / 2);
+}
+
+TEST(OptionsMenu, TheMenuItemsReachTheCommands) {
+    testing::RecordsRig rig;
+    TMainf& main = rig.Start().main();
+    main.action("MCom")->trigger();
+    EXPECT_TRUE(main.isChecked("MCom"));
+    EXPECT_TRUE(main.sound().CommentaryOn);
+    main.action("MSnd")->trigger();
+    EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
+    EXPECT_FALSE(main.sound().SoundOn);
+    main.action("MSalO")->trigger();
+    EXPECT_EQ(rig.Read("Brevo.opt").mid(12), Bytes({0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace korvalis
