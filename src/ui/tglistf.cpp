@@ -207,6 +207,8 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
 }
 
 void TGListF::LoadGames() {
+    if (loaded_) return;
+    loaded_ = true;
     // A file that cannot be read leaves the list empty; the program starts all the same.
     const LoadedGames loaded = ReadGamesFile(QDir::current());
     for (const GameRecord& record : loaded.records) AddGame(record, false);

@@ -30,7 +30,8 @@ public:
     void RescaleWindow(int multiplier, int divisor);
     // Appends a game's row; with append also writes it to the games-list file.
     void AddGame(const GameRecord& record, bool append) override;
-    // Fills the list from the games-list file (once, when the main window is first shown).
+    // Fills the list from the games-list file (once, when the main window is first
+    // shown); later calls do nothing, so the grid never holds a game twice.
     void LoadGames();
 
     void SGglSelectCell(int row, int column);
@@ -60,6 +61,7 @@ private:
     void FormHide();
 
     TMainf& main_;
+    bool loaded_ = false;
     // A failed write is told once; the next good write makes the next failure heard.
     bool saveFailureTold_ = false;
 };

@@ -138,6 +138,7 @@ TEST(TGListF, FiveGamesAndAnIncompleteTail) {
     rig.Write("Brevo.gls", Records(5) + QByteArray(37, '\x7f'));
     rig.Show();
     TGListF& f = rig.list();
+    f.LoadGames();  // the list is read once only
     ASSERT_EQ(f.GameCount(), 5);
     EXPECT_EQ(Row(f, 4).mid(0, 5), (QStringList{"5", "Ana", "Dan", "   NU", "   34"}));
     rig.Finish(false, "Eva", false, 50);
