@@ -53,45 +53,67 @@ bool HoldsControls(const QWidget* w) {
     return w->property("rescaleChildren").toBool();
 }
 
-// Children first collected, so that moving one does not disturb the walk.
-void ScaleChildren(QWidget* parent, int m, int d) {
+// The controls of parent that scaling moves, in tree order (parents first).
+void CollectControls(QWidget* parent, QList<QWidget*>& out) {
     const auto kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : kids) {
         if (w->isWindow()) continue;
         if (qobject_cast<QMenuBar*>(w)) continue;
-        // A child with a font of its own keeps it, scaled; the others inherit.
-        if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved))
-            w->setFont(ScaledFont(w->font(), m, d));
-        SetGeometry(w, ScaleRect(w->geometry(), m, d));
-        if (HoldsControls(w)) ScaleChildren(w, m, d);
+        out.append(w);
+        if (HoldsControls(w)) CollectControls(w, out);
     }
+}
+
+bool SameSize(const QFont& a, const QFont& b) {
+    return a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF();
+}
+
+// Scales the window's font; a control that inherits it follows by itself, a control
+// whose size is its own (it did not follow) gets its own size scaled.
+void ScaleFonts(QWidget* window, const QList<QWidget*>& controls, int m, int d) {
+    QList<QFont> before;
+    for (QWidget* w : controls) before.append(w->font());
+    QFont f = window->font();
+    if (f.pixelSize() <= 0 && f.pointSizeF() <= 0) f.setPixelSize(11);
+    window->setFont(ScaledFont(f, m, d));
+    for (int i = 0; i < controls.size(); ++i) {
+        const QFont want = ScaledFont(before[i], m, d);
+        if (SameSize(controls[i]->font(), want)) continue;
+        QFont own = controls[i]->font();
+        if (want.pixelSize() > 0)
+            own.setPixelSize(want.pixelSize());
+        else
+            own.setPointSizeF(want.pointSizeF());
+        controls[i]->setFont(own);
+    }
+}
+
+void ScaleGeometry(const QList<QWidget*>& controls, int m, int d) {
+    for (QWidget* w : controls) SetGeometry(w, ScaleRect(w->geometry(), m, d));
 }
 
 }  // namespace
 
 void RescaleWidgetTree(QWidget* window, int m, int d) {
     if (!window || m <= 0 || d <= 0) return;
-    QFont f = window->font();
-    if (f.pixelSize() <= 0 && f.pointSizeF() <= 0) f.setPixelSize(11);
-    window->setFont(ScaledFont(f, m, d));
+    auto* mw = qobject_cast<QMainWindow*>(window);
+    QWidget* client = mw && mw->centralWidget() ? mw->centralWidget() : window;
+    QList<QWidget*> controls;
+    CollectControls(client, controls);
+    ScaleFonts(window, controls, m, d);
+    ScaleGeometry(controls, m, d);
 
-    if (auto* mw = qobject_cast<QMainWindow*>(window); mw && mw->centralWidget()) {
-        QWidget* client = mw->centralWidget();
-        const QSize old = client->size();
-        const QSize sz(MulDivRound(old.width(), m, d), MulDivRound(old.height(), m, d));
-        ScaleChildren(client, m, d);
+    const QSize old = client->size();
+    const QSize sz(MulDivRound(old.width(), m, d), MulDivRound(old.height(), m, d));
+    if (client != window) {
         const int menu = mw->menuWidget() ? mw->menuWidget()->sizeHint().height() : 0;
         client->setFixedSize(sz);
         mw->setFixedSize(sz.width(), sz.height() + menu);
-        return;
-    }
-    const QSize old = window->size();
-    const QSize sz(MulDivRound(old.width(), m, d), MulDivRound(old.height(), m, d));
-    ScaleChildren(window, m, d);
-    if (FixedSize(window))
+    } else if (FixedSize(window)) {
         window->setFixedSize(sz);
-    else
+    } else {
         window->resize(sz);
+    }
 }
 
 }  // namespace korvalis

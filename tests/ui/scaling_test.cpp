@@ -1,5 +1,8 @@
 // Enlarging and reducing the windows, and the chat panel's slide.
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -85,9 +88,54 @@ TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
     }
 }
 
+TEST(RescaleWidgetTree, ControlsWithTheirOwnFontKeepItScaledAndInnerPartsAreLeftAlone) {
+    QWidget window;
+    QFont f;
+    f.setPixelSize(11);
+    window.setFont(f);
+    window.setFixedSize(100, 60);
+    auto* box = new QGroupBox("g", &window);
+    box->setGeometry(4, 4, 90, 50);
+    auto* bold = new QPushButton("b", box);  // its own weight, the window's size
+    bold->setGeometry(5, 13, 57, 17);
+    QFont bf = bold->font();
+    bf.setBold(true);
+    bold->setFont(bf);
+    auto* big = new QLabel("l", &window);  // its own size
+    QFont lf = big->font();
+    lf.setPixelSize(14);
+    big->setFont(lf);
+    big->setGeometry(1, 1, 9, 9);
+    auto* memo = new QPlainTextEdit(&window);
+    memo->setGeometry(10, 30, 80, 20);
+    window.show();
+    QApplication::processEvents();
+    const QRect viewport = memo->viewport()->geometry();
+
+    RescaleWidgetTree(&window, 3, 2);
+    EXPECT_EQ(window.size(), QSize(150, 90));
+    EXPECT_EQ(window.font().pixelSize(), 17);
+    EXPECT_EQ(bold->font().pixelSize(), 17);
+    EXPECT_TRUE(bold->font().bold());
+    EXPECT_EQ(big->font().pixelSize(), 21);
+    EXPECT_EQ(bold->geometry(), QRect(8, 20, 86, 26));  // inside the group box
+    EXPECT_EQ(memo->geometry(), QRect(15, 45, 120, 30));
+    EXPECT_NE(memo->viewport()->geometry(), ScaleRect(viewport, 3, 2));  // laid out by the memo
+
+    RescaleWidgetTree(&window, 2, 3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(100, 60));
+    EXPECT_EQ(bold->font().pixelSize(), 11);
+    EXPECT_EQ(big->font().pixelSize(), 14);
+    EXPECT_EQ(bold->geometry(), QRect(5, 13, 57, 17));
+    EXPECT_EQ(memo->viewport()->geometry(), viewport);
+}
+
 TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
     TMainf& m = main();
+    m.setBold("BChat", true);
     m.MMdClick();
+    EXPECT_EQ(m.BChat->font().pixelSize(), 17);
     EXPECT_TRUE(m.isChecked("MMd"));
     EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
     EXPECT_EQ(m.IAdv->size(), QSize(330, 330));
@@ -100,6 +148,8 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
     EXPECT_FALSE(m.isChecked("MMd"));
     EXPECT_EQ(m.ILoc->size(), QSize(220, 220));
     EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
+    EXPECT_EQ(m.BChat->font().pixelSize(), 11);
+    EXPECT_TRUE(m.isBold("BChat"));
     EXPECT_EQ(player.cues(), (std::vector<int>{115, 116}));
 }
 
