@@ -73,6 +73,10 @@ void Match::StartNewGame() {
     OwnContinued = false;
     FleetReceived = false;
 
+    // Placement needs the own board in view. EndGame has raised the curtain, unless
+    // the game ended inside the curtain's own animation; then nothing could raise it
+    // any more ("Incepe" is not the toggle before the commit).
+    display_.state.OwnBoardShown = true;
     controls_.setEnabled("Binc", false);
     ClearBoard(OwnBoard);
     ClearBoard(EnemyFleet);

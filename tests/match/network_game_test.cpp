@@ -322,3 +322,41 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
 
 }  // namespace
 }  // namespace korvalis::testing
+
+namespace korvalis::testing {
+namespace {
+
+// The winning shot can arrive while the loser's curtain is coming down, and both
+// players can choose to play on before that animation has finished.
+TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    int acockpit = 0;
+    while (acockpit < 2 || !p.a.enabled("BBomb")) {
+        if (p.a.enabled("BBomb")) {
+            p.a.bomb(kFleet[acockpit++].cell());
+            p.b.deliver();
+        } else {
+            p.b.bomb(p.b.enemyWater().front());
+            p.a.deliver();
+        }
+    }
+    p.b.host.atPump(2, [&] {
+        p.a.bomb(kFleet[2].cell());
+        p.a.match.BContClick();
+        p.b.deliver();             // the shot and the answer, read inside the animation
+        p.b.match.BContClick();    // a new game starts before the curtain is down
+    });
+    p.b.match.BincClick();  // "Ascunde"
+    EXPECT_EQ(p.b.games.records.size(), 1u);
+    EXPECT_FALSE(p.b.match.GameFinished);
+    EXPECT_FALSE(p.b.display.state.AnimationBusy);
+    p.b.player.clear();
+    p.b.moveOwn(MakeCell(5, 5));
+    EXPECT_TRUE(p.b.match.PreviewValid);
+    EXPECT_EQ(p.b.cues(), std::vector<int>{105});
+}
+
+}  // namespace
+}  // namespace korvalis::testing
