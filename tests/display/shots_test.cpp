@@ -61,6 +61,12 @@ TEST_F(Shots, Boards) {
     Save(Render(battle), "battle_220");
     Save(Render(battle), "battle_330", 330);
 
+    Aeroport lit = Cleared();
+    lit.Highlight = MakeCell(4, 8);
+    const QImage litImage = Render(lit);
+    litImage.copy(0, 0, 220, 20).scaled(880, 80).save(dir + "/labels_top_x4.png");
+    litImage.copy(0, 120, 40, 100).scaled(160, 400).save(dir + "/labels_left_x4.png");
+
     for (int n = 1; n <= 14; ++n) Save(RenderPicture(LoadPicture(n)), QString("picture_%1").arg(n));
 
     Save(Bitmap("INCHIS"), "inchis");

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -374,52 +375,62 @@ QImage Inchis() {
 }
 
 // ---------------------------------------------------------------- the jet
-// A jet seen from above, nose up, in a unit box (0..1, 0..1).
+// A fighter seen from above, nose up, in a unit box (0..1, 0..1): pointed nose,
+// swept wings, swept tailplanes.
 QPainterPath JetPath() {
+    const double half[][2] = {
+        {0.555, 0.26}, {0.56, 0.34}, {0.93, 0.68}, {0.93, 0.755}, {0.56, 0.70},
+        {0.555, 0.80}, {0.76, 0.93}, {0.76, 0.985}, {0.54, 0.95}, {0.53, 1.0},
+    };
     QPainterPath p;
-    p.moveTo(0.50, 0.02);
-    p.cubicTo(0.55, 0.08, 0.57, 0.18, 0.57, 0.30);
-    p.lineTo(0.57, 0.40);
-    p.lineTo(0.97, 0.62);
-    p.lineTo(0.97, 0.70);
-    p.lineTo(0.57, 0.60);
-    p.lineTo(0.56, 0.80);
-    p.lineTo(0.72, 0.92);
-    p.lineTo(0.72, 0.98);
-    p.lineTo(0.50, 0.93);
-    p.lineTo(0.28, 0.98);
-    p.lineTo(0.28, 0.92);
-    p.lineTo(0.44, 0.80);
-    p.lineTo(0.43, 0.60);
-    p.lineTo(0.03, 0.70);
-    p.lineTo(0.03, 0.62);
-    p.lineTo(0.43, 0.40);
-    p.lineTo(0.43, 0.30);
-    p.cubicTo(0.43, 0.18, 0.45, 0.08, 0.50, 0.02);
+    p.moveTo(0.50, 0.0);
+    p.cubicTo(0.53, 0.06, 0.55, 0.15, half[0][0], half[0][1]);
+    for (const auto& pt : half) p.lineTo(pt[0], pt[1]);
+    for (int i = int(std::size(half)) - 1; i >= 0; --i) p.lineTo(1.0 - half[i][0], half[i][1]);
+    p.cubicTo(0.45, 0.15, 0.47, 0.06, 0.50, 0.0);
     p.closeSubpath();
     return p;
 }
 
 void DrawJet(QPainter& g, const QRectF& box, double angleDeg, const QColor& body,
-             const QColor& edge, const QColor& canopy) {
+             const QColor& edge) {
     g.save();
     g.translate(box.center());
     g.rotate(angleDeg);
     g.translate(-box.width() / 2, -box.height() / 2);
     g.scale(box.width(), box.height());
     QPen pen(edge);
-    pen.setWidthF(1.2 / box.width());
+    pen.setWidthF(1.1 / box.width());
     pen.setJoinStyle(Qt::RoundJoin);
     g.setPen(pen);
     QLinearGradient shade(0, 0, 1, 0);
-    shade.setColorAt(0, body.darker(125));
-    shade.setColorAt(0.5, body.lighter(115));
-    shade.setColorAt(1, body.darker(125));
+    shade.setColorAt(0, body.darker(130));
+    shade.setColorAt(0.5, body.lighter(112));
+    shade.setColorAt(1, body.darker(130));
     g.setBrush(shade);
     g.drawPath(JetPath());
+    // The canopy: dark glass with a glint.
     g.setPen(Qt::NoPen);
-    g.setBrush(canopy);
-    g.drawEllipse(QRectF(0.465, 0.13, 0.07, 0.16));
+    QLinearGradient glass(0.45, 0.14, 0.55, 0.34);
+    glass.setColorAt(0, QColor(150, 210, 255));
+    glass.setColorAt(0.35, QColor(30, 70, 140));
+    glass.setColorAt(1, QColor(10, 25, 60));
+    g.setBrush(glass);
+    g.drawEllipse(QRectF(0.465, 0.14, 0.07, 0.20));
+    // A red stripe on each wing tip, the colour of the board's cockpits.
+    g.setBrush(QColor(220, 30, 30));
+    QPainterPath tips;
+    tips.moveTo(0.93, 0.68);
+    tips.lineTo(0.93, 0.755);
+    tips.lineTo(0.86, 0.745);
+    tips.lineTo(0.86, 0.62);
+    tips.closeSubpath();
+    tips.moveTo(0.07, 0.68);
+    tips.lineTo(0.07, 0.755);
+    tips.lineTo(0.14, 0.745);
+    tips.lineTo(0.14, 0.62);
+    tips.closeSubpath();
+    g.drawPath(tips);
     g.restore();
 }
 
@@ -434,8 +445,7 @@ QImage MainIcon() {
     g.setPen(QPen(QColor(0, 0, 64), 1));
     g.setBrush(sky);
     g.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-    DrawJet(g, QRectF(3, 2.5, 26, 27), 45, QColor(225, 228, 232), QColor(20, 20, 30),
-            QColor(230, 20, 20));
+    DrawJet(g, QRectF(2.5, 2.5, 27, 27), 45, QColor(225, 228, 232), QColor(20, 20, 30));
     g.end();
     return img;
 }
@@ -469,8 +479,7 @@ QImage About() {
     cloud(46, 56, 13);
     cloud(30, 61, 11);
     cloud(50, 36, 6);
-    DrawJet(g, QRectF(9, 4, 40, 40), 35, QColor(200, 205, 212), QColor(30, 30, 40),
-            QColor(230, 30, 30));
+    DrawJet(g, QRectF(9, 3, 42, 42), 35, QColor(200, 205, 212), QColor(30, 30, 40));
     g.end();
     return img;
 }
