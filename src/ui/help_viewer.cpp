@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #ifndef KORVALIS_DATA_DIR
@@ -56,27 +58,36 @@ QList<HelpTopic> ParseHelp(const QString& text) {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Ajutor Korvalis"));
-    resize(620, 440);
+    resize(800, 500);
 
-    auto* layout = new QVBoxLayout(this);
-    title_ = new QLabel(this);
+    // The topics on the left, the chosen one on the right.
+    auto* layout = new QHBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(splitter);
+    list_ = new QListWidget(splitter);
+    list_->setObjectName(QStringLiteral("HelpTopics"));
+    auto* page = new QWidget(splitter);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    title_ = new QLabel(page);
     title_->setObjectName(QStringLiteral("HelpTitle"));
     title_->setTextFormat(Qt::PlainText);
     QFont tf = title_->font();
     tf.setBold(true);
-    tf.setPixelSize(14);
+    tf.setPixelSize(15);
     title_->setFont(tf);
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("HelpTopics"));
-    view_ = new QPlainTextEdit(this);
+    view_ = new QPlainTextEdit(page);
     view_->setObjectName(QStringLiteral("HelpText"));
     view_->setReadOnly(true);
     QFont vf = view_->font();
     vf.setPixelSize(13);
     view_->setFont(vf);
-    layout->addWidget(title_);
-    layout->addWidget(list_, 1);
-    layout->addWidget(view_, 3);
+    pageLayout->addWidget(title_);
+    pageLayout->addWidget(view_, 1);
+    splitter->addWidget(list_);
+    splitter->addWidget(page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({210, 570});
 
     // A topic picked from the contents list opens it.
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
