@@ -42,7 +42,12 @@ void Display::RandomTransition(BoardImage& target, Aeroport& board, const Grid& 
 
 void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture) {
     const Grid pic = picture;  // the caller may pass the board's own cells
-    controls_.setEnabled(QStringLiteral("Mainf"), false);
+    // The main window takes no input while the wipe runs. Afterwards it is given back
+    // as it was: a new game, the end of a game and a reset disable it themselves
+    // around their transitions and must not find it enabled half-way.
+    const QString mainf = QStringLiteral("Mainf");
+    const bool wasEnabled = controls_.isEnabled(mainf);
+    controls_.setEnabled(mainf, false);
     board.PlaneCount = 0;
     sound_.PlayCue(139);
     for (int phase = 0; phase < 2; ++phase) {
@@ -55,7 +60,7 @@ void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& pict
             host_.sleepMs(50);
         }
     }
-    controls_.setEnabled(QStringLiteral("Mainf"), true);
+    controls_.setEnabled(mainf, wasEnabled);
     SettleOn(board, pic);
     DrawBoard(target, board);
 }

@@ -105,6 +105,15 @@ TEST_F(DisplayTest, DiagonalWipeKeepsTheMainWindowDisabledWhileItRuns) {
     EXPECT_TRUE(controls.isEnabled("Mainf"));
 }
 
+TEST_F(DisplayTest, DiagonalWipeLeavesAWindowDisabledByItsCallerDisabled) {
+    // The end of a game disables the main window around its transitions; the wipe
+    // must not hand it back to the player half-way through.
+    controls.setEnabled("Mainf", false);
+    Aeroport b = Cluttered();
+    display.DiagonalWipe(display.enemyImage, b, LoadPicture(1));
+    EXPECT_FALSE(controls.isEnabled("Mainf"));
+}
+
 TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
     display.state.CockpitColour = RGBValue(250, 10, 200);
     Aeroport b = Cluttered();
