@@ -50,12 +50,19 @@ TEST(NetworkGame, TheAcceptExchangesTheNamesAndStartsBothGames) {
 
 TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     LinkedPair p;
+    // The accept step lets events run once, connected, before it sends the name.
+    bool connectedAtFirstPump = false, nothingSentYet = false;
+    p.b.host.atPump(1, [&] {
+        connectedAtFirstPump = p.b.match.Connected && p.b.match.PeerSocket == &p.b.conn;
+        nothingSentYet = p.b.conn.sent.empty();
+    });
     p.connect("", "");
+    EXPECT_TRUE(connectedAtFirstPump);
+    EXPECT_TRUE(nothingSentYet);
     EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0600"));
     EXPECT_EQ(p.b.match.OwnNick, "masina-locala");
     EXPECT_EQ(p.a.match.PeerNick, "masina-vecina");
     EXPECT_FALSE(p.a.match.PeerNickSet);
-    EXPECT_GE(p.b.host.pumps, 1);
 }
 
 TEST(NetworkGame, ExactlyOneSideBombsFirst) {
