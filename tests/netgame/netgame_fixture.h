@@ -1,0 +1,240 @@
+// Whole copies of the program in one process, connected over loopback through the
+// real dialogs, with a helper that lets real events run until something holds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <array>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "match/match.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+#include "ui/netsession.h"
+#include "ui/program.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tmainf.h"
+
+namespace korvalis::testing {
+
+// Lets real events run until cond holds or timeoutMs has passed; returns cond().
+inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!cond()) QThread::msleep(1);
+    }
+    return cond();
+}
+
+// Lets real events run for a while, for things that must NOT happen.
+inline void SpinFor(int ms) { SpinUntil([] { return false; }, ms); }
+
+// Three aircraft nose up that fit together, and a second fleet in another order.
+inline const std::array<PlaneSpot, 3> kFleetA = {
+    PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}};
+inline const std::array<PlaneSpot, 3> kFleetB = {
+    PlaneSpot{5, 6, 4}, PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}};
+
+inline int Px(int colOrRow) { return colOrRow * 20 + 10; }
+
+// One copy of the program: its scripted host lets real events run at every pump.
+struct Copy {
+    Copy() {
+        host.processRealEvents = true;
+        program = std::make_unique<Program>(host, player);
+        main().show();
+        QCoreApplication::processEvents();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return main().match(); }
+    TCServF& serv() { return program->cservf(); }
+    TConSF& con() { return program->consf(); }
+    NetSession& net() { return main().net(); }
+
+    bool asked(const QString& text) const {
+        for (const MessageBox& b : host.asked)
+            if (b.text == text) return true;
+        return false;
+    }
+    int askedCount(const QString& text) const {
+        int n = 0;
+        for (const MessageBox& b : host.asked) n += b.text == text;
+        return n;
+    }
+    bool inPlacement() {
+        return match().Connected && main().isEnabled("GLoc") && !match().OwnCommitted &&
+               !match().GameFinished && match().OwnBoard.PlaneCount == 0;
+    }
+    bool inBattle() { return main().isEnabled("GAdv") && match().OwnCommitted; }
+    bool myTurn() { return main().isEnabled("BBomb") && main().isVisible("BBomb"); }
+    bool choosing() {
+        return match().GameFinished && !match().GameOverRunning && main().isVisible("BCont");
+    }
+
+    // Places and commits a fleet as the player does.
+    void commit(const std::array<PlaneSpot, 3>& fleet) {
+        Match& m = match();
+        for (const PlaneSpot& p : fleet) {
+            while (m.Orientation != p.orientation) m.ILocMouseUp(true, 0, 0);
+            // The pointer comes from elsewhere, as a hand on the mouse does: a move
+            // onto the cell it last was on (in the game before) shows nothing new.
+            m.ILocMouseMove(0, 0);
+            m.ILocMouseMove(Px(p.col), Px(p.row));
+            m.ILocClick();
+        }
+        main().Binc->click();
+    }
+    void bomb(CellPos c) {
+        main().BBomb->click();
+        match().IAdvMouseMove(Px(c.col), Px(c.row));
+        match().IAdvClick();
+    }
+    // Types a chat line and presses Enter in it.
+    void chat(const QString& text);
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+inline void Copy::chat(const QString& text) {
+    main().EChat->setText(text);
+    QTest::keyClick(main().EChat, Qt::Key_Return);
+}
+
+class NetGameTest : public ::testing::Test {
+protected:
+    // Every copy keeps its files (options, games list) in a directory of its own.
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        old_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+    }
+    static void TearDownTestSuite() {
+        QDir::setCurrent(old_);
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void TearDown() override {
+        copies_.clear();
+        QCoreApplication::processEvents();
+    }
+
+    Copy& copy() {
+        copies_.push_back(std::make_unique<Copy>());
+        return *copies_.back();
+    }
+    void drop(Copy& c) {
+        for (auto it = copies_.begin(); it != copies_.end(); ++it)
+            if (it->get() == &c) {
+                copies_.erase(it);
+                return;
+            }
+    }
+
+    // Opens the server dialog and listens, on a port that is free; returns it.
+    int listen(Copy& server, const QString& nick) {
+        server.main().MCreareClick();
+        EXPECT_TRUE(server.serv().isVisible());
+        server.serv().ENick->setText(nick);
+        static std::mt19937 gen(std::random_device{}());
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            const int port = 33247 + std::uniform_int_distribution<int>(1, 20000)(gen);
+            server.serv().EPort->setText(QString::number(port));
+            server.serv().BWayt->click();
+            if (server.serv().Status().startsWith("Asteapta")) return port;
+        }
+        ADD_FAILURE() << "no free port";
+        return 0;
+    }
+    // Opens the connect dialog and connects, by host name or by address.
+    void dial(Copy& client, int port, const QString& nick, bool byAddress = false,
+              const QString& where = QString()) {
+        client.main().MConectareClick();
+        EXPECT_TRUE(client.con().isVisible());
+        TConSF& d = client.con();
+        (byAddress ? d.TBInt : d.TBRet)->click();
+        if (byAddress)
+            d.EIp->setText(where.isEmpty() ? "127.0.0.1" : where);
+        else
+            d.EUser->setText(where.isEmpty() ? "localhost" : where);
+        d.EPort->setText(QString::number(port));
+        d.ENick->setText(nick);
+        d.BStCon->click();
+    }
+    // The server's player accepts the waiting client; both copies start placing.
+    void accept(Copy& server, Copy& client) {
+        ASSERT_TRUE(SpinUntil([&] { return server.serv().Status().startsWith("Accesare"); }));
+        ASSERT_TRUE(SpinUntil([&] { return client.match().ConnectPending; }));
+        server.serv().BAcc->click();
+        ASSERT_TRUE(SpinUntil([&] { return server.inPlacement() && client.inPlacement(); }));
+    }
+    // Server "Ana" and client "Ion", connected and placing.
+    void connectPair(Copy& server, Copy& client) {
+        const int port = listen(server, "Ana");
+        dial(client, port, "Ion");
+        accept(server, client);
+        ASSERT_TRUE(SpinUntil([&] { return server.match().PeerNickSet; }));
+    }
+    // Both fleets committed, the server's first unless clientFirst.
+    void startBattle(Copy& server, Copy& client, bool clientFirst = false) {
+        Copy& first = clientFirst ? client : server;
+        Copy& second = clientFirst ? server : client;
+        first.commit(kFleetA);
+        ASSERT_TRUE(SpinUntil([&] { return second.match().FleetReceived; }));
+        second.commit(kFleetB);
+        const bool ok = SpinUntil([&] {
+            return server.inBattle() && client.inBattle() &&
+                   (server.myTurn() != client.myTurn());
+        });
+        ASSERT_TRUE(ok);
+    }
+    // Plays until winner has shot down all three of loser's aircraft; the loser
+    // bombs water in between.
+    void playToTheEnd(Copy& winner, Copy& loser) {
+        std::vector<CellPos> targets;
+        for (const PlaneSpot& p : loser.match().OwnBoard.Planes) targets.push_back(p.cell());
+        std::vector<CellPos> water;
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r)
+                if (winner.match().OwnBoard.Cells[CellIndex(c, r)] == 0)
+                    water.push_back(MakeCell(c, r));
+        size_t hit = 0, miss = 0;
+        for (int guard = 0; guard < 20 && !winner.match().GameFinished; ++guard) {
+            ASSERT_TRUE(SpinUntil([&] { return winner.myTurn() || loser.myTurn(); }));
+            Copy& shooter = winner.myTurn() ? winner : loser;
+            Copy& target = winner.myTurn() ? loser : winner;
+            const size_t before = target.match().OwnBoard.Shots.size();
+            const CellPos cell = &shooter == &winner ? targets.at(hit++) : water.at(miss++);
+            shooter.bomb(cell);
+            // The last shot ends the game, whose show clears the board.
+            ASSERT_TRUE(SpinUntil([&] {
+                return target.match().OwnBoard.Shots.size() > before || target.match().GameFinished;
+            }));
+        }
+        ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));
+    }
+
+    std::vector<std::unique_ptr<Copy>> copies_;
+
+private:
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline QString old_;
+};
+
+}  // namespace korvalis::testing

@@ -1,0 +1,343 @@
+// Two copies over loopback, set up through the real dialogs: the accept and the
+// names, the fleets in both orders, a whole battle, the rematch and the give-up, the
+// peer leaving mid-battle and after a game, rejection, one client at a time, errors.
+#include <QHostInfo>
+#include <QPlainTextEdit>
+
+#include "net/host_names.h"
+#include "netgame_fixture.h"
+
+namespace korvalis::testing {
+namespace {
+
+const QString kQ = "\"";
+
+TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    EXPECT_EQ(a.serv().Status(), "Asteapta ( User: " + kQ + QHostInfo::localHostName() + kQ +
+                                     "  IP: " + kQ + "0.0.0.0" + kQ + " )");
+    EXPECT_FALSE(a.serv().BWayt->isEnabled());
+    EXPECT_FALSE(a.serv().EPort->isEnabled());
+
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    EXPECT_EQ(a.serv().Status(), "Accesare : ( User: " + kQ + lookedUp + kQ + " IP: " + kQ +
+                                     "127.0.0.1" + kQ + " )");
+    EXPECT_TRUE(a.serv().BAcc->isEnabled());
+    EXPECT_TRUE(a.serv().BRes->isEnabled());
+    EXPECT_FALSE(a.serv().Bren->isEnabled());
+    EXPECT_FALSE(a.serv().ENick->isEnabled());
+    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    EXPECT_EQ(b.con().Status(), "Conectare ( User: " + kQ + "localhost" + kQ + " )");
+    EXPECT_FALSE(b.con().BStCon->isEnabled());
+    EXPECT_FALSE(b.match().Connected);  // until the accept byte comes
+
+    accept(a, b);
+    ASSERT_TRUE(SpinUntil([&] { return a.match().PeerNickSet && b.match().PeerNickSet; }));
+    EXPECT_FALSE(a.serv().isVisible());
+    EXPECT_FALSE(b.con().isVisible());
+    EXPECT_TRUE(a.main().isEnabled("Mainf"));
+    EXPECT_TRUE(b.main().isEnabled("Mainf"));
+    EXPECT_EQ(a.match().OwnNick, "Ana");
+    EXPECT_EQ(a.match().PeerNick, "Ion");
+    EXPECT_EQ(b.match().OwnNick, "Ion");
+    EXPECT_EQ(b.match().PeerNick, "Ana");
+    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
+    EXPECT_EQ(b.main().caption("GLoc"), "<Ion> : Nici un Avion");
+    EXPECT_FALSE(a.net().IsClientSide());
+    EXPECT_TRUE(b.net().IsClientSide());
+    // The server keeps listening for the whole match.
+    EXPECT_TRUE(a.net().IsServerActive());
+}
+
+TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "");
+    dial(b, port, "", true);
+    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    // Connecting by address leaves the host name empty.
+    EXPECT_EQ(b.con().Status(), "Conectare ( User: " + kQ + kQ + " )");
+    accept(a, b);
+    SpinFor(100);
+    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    EXPECT_FALSE(a.match().OwnNickSet);
+    EXPECT_FALSE(b.match().OwnNickSet);
+    EXPECT_FALSE(a.match().PeerNickSet);  // the client sent 06 00
+    EXPECT_FALSE(b.match().PeerNickSet);  // the server sent nothing
+    EXPECT_EQ(a.match().OwnNick, QHostInfo::localHostName());
+    EXPECT_EQ(b.match().OwnNick, QHostInfo::localHostName());
+    EXPECT_EQ(a.match().PeerNick, lookedUp);
+    EXPECT_EQ(b.match().PeerNick, lookedUp);
+}
+
+TEST_F(NetGameTest, FleetsInEitherOrderStartTheBattleWithOneSideFirst) {
+    for (bool clientFirst : {false, true}) {
+        SCOPED_TRACE(clientFirst ? "client commits first" : "server commits first");
+        Copy& a = copy();
+        Copy& b = copy();
+        connectPair(a, b);
+        startBattle(a, b, clientFirst);
+        EXPECT_EQ(a.match().EnemyFleet.Cells, b.match().OwnBoard.Cells);
+        EXPECT_EQ(b.match().EnemyFleet.Cells, a.match().OwnBoard.Cells);
+        EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
+        EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane");
+        copies_.clear();
+    }
+}
+
+TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    startBattle(a, b);
+    playToTheEnd(a, b);
+    EXPECT_TRUE(a.match().PlayerWon);
+    EXPECT_FALSE(b.match().PlayerWon);
+    EXPECT_EQ(b.match().OwnPlanesLeft, 0);
+    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion");
+
+    a.main().BCont->click();
+    b.main().BCont->click();
+    ASSERT_TRUE(SpinUntil([&] { return a.inPlacement() && b.inPlacement(); }));
+    EXPECT_TRUE(a.match().Connected);
+    EXPECT_TRUE(b.match().Connected);
+
+    // The second game, won by the client this time; then the server gives up.
+    startBattle(a, b, true);
+    playToTheEnd(b, a);
+    a.main().BRen->click();
+    ASSERT_TRUE(SpinUntil([&] { return !b.match().Connected && b.asked("Adversarul a renutat"); }));
+    EXPECT_FALSE(a.match().Connected);
+    EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
+    EXPECT_FALSE(b.asked("Conexiune Intrerupta"));
+    SpinFor(100);
+    EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_FALSE(b.net().IsClientActive());
+}
+
+TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
+    // The peer disconnects by the menu, or its program ends.
+    for (bool programEnds : {false, true}) {
+        SCOPED_TRACE(programEnds ? "program ends" : "Deconectare");
+        Copy& a = copy();
+        Copy& b = copy();
+        connectPair(a, b);
+        startBattle(a, b);
+        if (programEnds)
+            drop(b);
+        else
+            b.main().MDeconectareClick();
+        ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
+        const MessageBox& box = a.host.asked.back();
+        EXPECT_EQ(box.caption, "Conexiune");
+        EXPECT_EQ(box.icon, Icon::Information);
+        EXPECT_EQ(box.owner, "Mainf");
+        EXPECT_FALSE(a.match().Connected);
+        EXPECT_EQ(a.match().PeerSocket, nullptr);
+        EXPECT_FALSE(a.main().isEnabled("GAdv"));
+        EXPECT_FALSE(a.main().isEnabled("BBomb"));
+        EXPECT_FALSE(a.net().IsServerActive());
+        EXPECT_EQ(a.askedCount("Conexiune Intrerupta"), 1);
+        copies_.clear();
+    }
+}
+
+TEST_F(NetGameTest, PeerLeavingAfterAFinishedGameIsQuiet) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    startBattle(a, b);
+    playToTheEnd(a, b);
+    b.main().MDeconectareClick();
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    SpinFor(100);
+    EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
+    EXPECT_TRUE(a.main().isVisible("BCont"));  // the choice after the game goes on
+}
+
+TEST_F(NetGameTest, RejectedClientSeesItAndAnotherMayCall) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    a.serv().BRes->click();
+    EXPECT_TRUE(a.serv().Status().startsWith("Asteapta"));
+    EXPECT_FALSE(a.serv().BAcc->isEnabled());
+    EXPECT_TRUE(a.serv().Bren->isEnabled());
+    ASSERT_TRUE(SpinUntil([&] { return b.con().Status() == "Serverul nu accepta"; }));
+    EXPECT_TRUE(b.con().BStCon->isEnabled());
+    EXPECT_TRUE(b.con().EPort->isEnabled());
+    EXPECT_FALSE(b.asked("Conexiune Intrerupta"));
+
+    b.con().BStCon->click();
+    accept(a, b);
+}
+
+TEST_F(NetGameTest, OneClientAtATime) {
+    Copy& a = copy();
+    Copy& b = copy();
+    Copy& c = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    const QString status = a.serv().Status();
+    dial(c, port, "Dan", true);
+    ASSERT_TRUE(SpinUntil([&] { return c.con().Status() == "Serverul nu accepta"; }));
+    EXPECT_EQ(a.serv().Status(), status);
+    EXPECT_TRUE(a.serv().BAcc->isEnabled());
+    accept(a, b);
+
+    // During the match as well.
+    c.con().BStCon->click();
+    ASSERT_TRUE(SpinUntil([&] { return c.con().Status() == "Serverul nu accepta"; }));
+    EXPECT_TRUE(a.match().Connected);
+    EXPECT_EQ(a.match().PeerNick, "Ion");
+}
+
+TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
+    Copy& a = copy();
+    Copy& b = copy();
+    Copy& c = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    b.con().BRen->click();  // hidden, but the connection stays while it is pending
+    EXPECT_TRUE(b.net().IsClientActive());
+    b.main().MDeconectareClick();  // nothing to end: the match has not started
+    drop(b);
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().BWayt->isEnabled(); }));
+    EXPECT_FALSE(a.serv().BAcc->isEnabled());
+    EXPECT_TRUE(a.net().IsServerActive());
+    dial(c, port, "Dan");
+    accept(a, c);
+    EXPECT_EQ(a.match().OwnNick, "Ana");
+}
+
+TEST_F(NetGameTest, AcceptedAfterTheConnectDialogWasClosed) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    b.con().BRen->click();
+    EXPECT_FALSE(b.con().isVisible());
+    accept(a, b);
+}
+
+TEST_F(NetGameTest, RejectionAfterAFinishedComputerGameStillReported) {
+    // GameFinished stays set after a game until the next one starts; a client that is
+    // then turned away still hears of it.
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    b.match().GameFinished = true;
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    a.serv().BRes->click();
+    ASSERT_TRUE(SpinUntil([&] { return b.con().Status() == "Serverul nu accepta"; }));
+    EXPECT_TRUE(b.con().BStCon->isEnabled());
+}
+
+TEST_F(NetGameTest, SocketErrorsShowInTheDialogAndReset) {
+    Copy& a = copy();
+    Copy& b = copy();
+    // Nobody listens on a port just given up by a server.
+    const int port = listen(a, "Ana");
+    a.serv().Bren->click();
+    EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
+    dial(b, port, "Ion", true);
+    ASSERT_TRUE(SpinUntil([&] { return b.con().Status() == "Eroare in crearea conexiunii"; }));
+    ASSERT_FALSE(b.host.asked.empty());
+    EXPECT_EQ(b.host.asked.back().icon, Icon::Warning);
+    EXPECT_FALSE(b.host.asked.back().text.isEmpty());
+    EXPECT_TRUE(b.con().BStCon->isEnabled());
+    EXPECT_FALSE(b.match().ConnectPending);
+    EXPECT_FALSE(b.net().IsClientActive());
+
+    // A port already in use.
+    const int used = listen(a, "Ana");
+    Copy& c = copy();
+    c.main().MCreareClick();
+    c.serv().EPort->setText(QString::number(used));
+    c.serv().BWayt->click();
+    EXPECT_EQ(c.serv().Status(), "Eroare in crearea conexiunii");
+    EXPECT_TRUE(c.serv().BWayt->isEnabled());
+    EXPECT_FALSE(c.net().IsServerActive());
+    ASSERT_FALSE(c.host.asked.empty());
+    EXPECT_EQ(c.host.asked.back().owner, "TCServF");
+}
+
+TEST_F(NetGameTest, ChatBothWaysWithTheNoticeAndAnEmptyLine) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    auto lines = [](Copy& c) { return c.main().MChat->toPlainText().split('\n'); };
+
+    b.chat(QString::fromUtf8("salut, ce faci? ăîșț"));
+    EXPECT_EQ(lines(b).last(), QString::fromUtf8("<Ion> salut, ce faci? ăîșț"));
+    EXPECT_TRUE(b.main().EChat->text().isEmpty());
+    ASSERT_TRUE(SpinUntil([&] { return a.main().MChat->toPlainText().contains("salut"); }));
+    EXPECT_EQ(lines(a).last(), QString::fromUtf8("<Ion> salut, ce faci? ăîșț"));
+    EXPECT_TRUE(a.main().isBold("BChat"));  // the panel is out of view
+
+    a.main().BChatClick();  // opening the panel clears the notice
+    EXPECT_FALSE(a.main().isBold("BChat"));
+    a.chat("bine <b>tu</b>?");
+    ASSERT_TRUE(SpinUntil([&] { return b.main().MChat->toPlainText().contains("bine"); }));
+    EXPECT_EQ(lines(b).last(), "<Ana> bine <b>tu</b>?");
+    EXPECT_TRUE(b.main().isBold("BChat"));
+
+    // An empty line is shown on the other side when the next bytes come.
+    b.chat("");
+    EXPECT_EQ(lines(b).last(), "<Ion> ");
+    SpinFor(100);
+    EXPECT_FALSE(lines(a).last() == "<Ion> ");
+    b.chat("gata");
+    ASSERT_TRUE(SpinUntil([&] { return lines(a).last() == "<Ion> gata"; }));
+    const QStringList got = lines(a);
+    EXPECT_EQ(got.at(got.size() - 2), "<Ion> ");
+    EXPECT_FALSE(a.main().isBold("BChat"));  // the panel is open now
+}
+
+TEST_F(NetGameTest, DialogsOfferTheLastPortAndServerAgain) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    accept(a, b);
+    b.main().MDeconectareClick();
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    b.main().MConectareClick();
+    EXPECT_EQ(b.con().EUser->text(), "localhost");
+    EXPECT_EQ(b.con().EIp->text(), "");
+    EXPECT_EQ(b.con().EPort->text(), QString::number(port));
+    EXPECT_EQ(b.con().ENick->text(), "Ion");
+    EXPECT_EQ(b.con().Status(), "Conexiune Inactiva");
+    b.con().BRen->click();
+    a.host.answers.clear();
+    a.main().MCreareClick();
+    EXPECT_EQ(a.serv().EPort->text(), QString::number(port));
+    EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
+    a.serv().Bren->click();
+
+    // By address the other way round.
+    const int port2 = listen(a, "Ana");
+    dial(b, port2, "Ion", true);
+    accept(a, b);
+    b.main().MDeconectareClick();
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    b.main().MConectareClick();
+    EXPECT_EQ(b.con().EUser->text(), "");
+    EXPECT_EQ(b.con().EIp->text(), "127.0.0.1");
+    EXPECT_TRUE(b.con().TBInt->isChecked());
+    EXPECT_TRUE(b.con().EIp->isEnabled());
+    EXPECT_FALSE(b.con().EUser->isEnabled());
+}
+
+}  // namespace
+}  // namespace korvalis::testing
