@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "match/match.h"
 #include "net/host_names.h"
@@ -43,44 +44,24 @@ private:
 NetSession::NetSession(TMainf& main) : QObject(nullptr), main_(main) {
     server_ = new QTcpServer(this);
     server_->setObjectName(QStringLiteral("ServSock"));
-    client_ = new QTcpSocket(this);
-    client_->setObjectName(QStringLiteral("ClSock"));
-    clientConn_.setSocket(client_);
-
     connect(server_, &QTcpServer::newConnection, this, [this] {
         Scope scope(*this);
         while (server_->hasPendingConnections())
             ServSockClientConnect(server_->nextPendingConnection());
     });
-    connect(client_, &QTcpSocket::connected, this, [this] {
-        Scope scope(*this);
-        ClSockConnecting();
-    });
-    connect(client_, &QTcpSocket::disconnected, this, [this] {
-        Scope scope(*this);
-        ClSockDisconnect(false);
-    });
-    connect(client_, &QTcpSocket::errorOccurred, this, [this] {
-        Scope scope(*this);
-        ClientError();
-    });
-    connect(client_, &QTcpSocket::readyRead, this, [this] {
-        Scope scope(*this);
-        ClientReadyRead();
-    });
 }
 
 NetSession::~NetSession() {
-    // The match is gone by now: close everything without a word to anyone.
+    // The program ends: what was written still goes out, then everything closes
+    // without a word to the match, which is gone by now.
     server_->disconnect(this);
-    client_->disconnect(this);
     server_->close();
-    if (serverClient_) {
-        serverClient_->disconnect(this);
-        serverClient_->abort();
+    for (QTcpSocket* s : findChildren<QTcpSocket*>()) {
+        s->disconnect(this);
+        s->flush();
+        const QSignalBlocker block(s);
+        s->abort();
     }
-    const QSignalBlocker block(client_);
-    client_->abort();
 }
 
 Match& NetSession::match() { return main_.match(); }
@@ -107,7 +88,7 @@ QString NetSession::PeerHostName() {
     QTcpSocket* socket = nullptr;
     const Match& m = match();
     if (m.PeerSocket == &clientConn_)
-        socket = client_;
+        socket = clientConn_.socket();
     else if (m.PeerSocket == &serverConn_)
         socket = serverConn_.socket();
     if (!socket) return QString();
@@ -152,10 +133,16 @@ void NetSession::ActivateServer() {
 
 void NetSession::DeactivateServer() {
     server_->close();
-    if (serverClient_) Retire(serverClient_);
-    serverClient_ = nullptr;
-    serverAccepted_ = false;
+    DeactivateServerClient();
+}
+
+void NetSession::DeactivateServerClient() {
     serverConn_.setSocket(nullptr);
+    serverAccepted_ = false;
+    if (QTcpSocket* socket = serverClient_.data()) {
+        serverClient_ = nullptr;
+        Retire(socket);
+    }
 }
 
 Connection* NetSession::AcceptFirstClient() {
@@ -172,12 +159,31 @@ Connection* NetSession::AcceptFirstClient() {
 
 void NetSession::Retire(QTcpSocket* socket) {
     socket->disconnect(this);
-    {
+    socket->readAll();  // unread, and never to be read
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        // A graceful close, so a message written just before (the give-up choice)
+        // reaches the peer; a peer that never reads is cut off after a while.
+        connect(socket, &QAbstractSocket::disconnected, this, [this, socket] {
+            Scope scope(*this);
+            Discard(socket);
+        });
+        QTimer::singleShot(3000, socket, [socket] { socket->abort(); });
+        socket->disconnectFromHost();
+    }
+    if (socket->state() != QAbstractSocket::ClosingState) {
         const QSignalBlocker block(socket);
         socket->abort();
+        Discard(socket);
     }
+}
+
+void NetSession::Discard(QTcpSocket* socket) {
+    socket->disconnect(this);
     retired_.emplace_back(socket);
-    if (depth_ == 0) LeaveHandler();
+    if (depth_ == 0) {
+        ++depth_;
+        LeaveHandler();
+    }
 }
 
 void NetSession::LeaveHandler() {
@@ -198,22 +204,47 @@ void NetSession::SetClientTarget(int port, const QString& host, const QString& a
 }
 
 bool NetSession::IsClientActive() const {
-    return client_->state() != QAbstractSocket::UnconnectedState;
+    return client_ && client_->state() != QAbstractSocket::UnconnectedState;
 }
 
 void NetSession::ActivateClient() {
-    if (IsClientActive()) DeactivateClient();
+    DeactivateClient();
     if (clientPort_ < 1 || clientPort_ > 65535) {
         ServSockClientError(kBadPortRange);
         return;
     }
+    QTcpSocket* socket = new QTcpSocket(this);
+    socket->setObjectName(QStringLiteral("ClSock"));
+    client_ = socket;
+    clientConn_.setSocket(socket);
+    connect(socket, &QTcpSocket::connected, this, [this] {
+        Scope scope(*this);
+        ClSockConnecting();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        Scope scope(*this);
+        if (socket != client_) return;
+        DeactivateClient();
+        ClSockDisconnect(false);
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+        Scope scope(*this);
+        if (socket == client_) ClientError();
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        Scope scope(*this);
+        if (socket == client_) ClientReadyRead();
+    });
     const QString target = clientHost_.isEmpty() ? clientAddress_ : clientHost_;
-    client_->connectToHost(target, static_cast<quint16>(clientPort_));
+    socket->connectToHost(target, static_cast<quint16>(clientPort_));
 }
 
 void NetSession::DeactivateClient() {
-    const QSignalBlocker block(client_);
-    client_->abort();
+    clientConn_.setSocket(nullptr);
+    if (QTcpSocket* socket = client_.data()) {
+        client_ = nullptr;
+        Retire(socket);
+    }
 }
 
 // --- The socket events -----------------------------------------------------------------
@@ -241,9 +272,7 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         Scope scope(*this);
         if (socket != serverClient_) return;
-        Retire(socket);
-        serverClient_ = nullptr;
-        serverAccepted_ = false;
+        DeactivateServerClient();
         ClSockDisconnect(true);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
@@ -359,6 +388,7 @@ void NetSession::ServerConnectionError(QTcpSocket* socket) {
 }
 
 void NetSession::ClientError() {
+    if (!client_) return;
     if (client_->error() == QAbstractSocket::RemoteHostClosedError) return;
     ServSockClientError(client_->errorString());
 }

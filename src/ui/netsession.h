@@ -75,13 +75,17 @@ private:
     void ClientReadyRead();
     void ServerConnectionError(QTcpSocket* socket);
     void ClientError();
-    // Closes a server connection for good; it is deleted once no handler of ours runs.
+    // Closes a connection for good, without notifications to us: what was written
+    // still goes out, then the socket is deleted once no handler of ours runs.
     void Retire(QTcpSocket* socket);
+    void Discard(QTcpSocket* socket);
+    void DeactivateServerClient();
     void LeaveHandler();
 
     TMainf& main_;
     QTcpServer* server_ = nullptr;
-    QTcpSocket* client_ = nullptr;
+    // ClSock's connection while it is active: a new socket for every activation.
+    QPointer<QTcpSocket> client_;
     int serverPort_ = kDefaultPort;
     int clientPort_ = kDefaultPort;
     QString clientHost_;
