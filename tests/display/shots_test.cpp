@@ -50,7 +50,7 @@ TEST_F(Shots, Boards) {
     Save(Render(place), "placement_red");
 
     Aeroport battle = Cleared();
-    PlacePlane(battle, MakeCell(5, 2), 2 + 2);
+    PlacePlane(battle, MakeCell(5, 2), 4);
     PlacePlane(battle, MakeCell(2, 9), 2);
     PlacePlane(battle, MakeCell(9, 6), 1);
     for (auto [c, r] : {std::pair{5, 2}, {5, 3}, {1, 1}, {7, 7}, {3, 8}, {9, 6}, {10, 10}, {4, 5}})
