@@ -250,14 +250,33 @@ TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
-TEST_F(ShownWindow, F1OnTheChatButtonOpensContext10) {
+TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
     TMainf& m = main();
     ASSERT_TRUE(m.help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.BChat->setFocus();
     QTest::keyClick(m.BChat, Qt::Key_F1);
     EXPECT_TRUE(m.help().isVisible());
-    EXPECT_EQ(m.help().shownTitle(), "Numele (nick) si chatul");
+    EXPECT_EQ(m.help().shownTitle(), "Numele (nick) si chatul");  // context 10
     m.help().hide();
+
+    // A control of a secondary window, by its own context.
+    m.CalcF->show();
+    m.CalcF->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.CalcF));
+    auto* accept = m.CalcF->findChild<QPushButton*>("BAcc");
+    ASSERT_NE(accept, nullptr);
+    const int context = accept->property("helpContext").toInt();
+    ASSERT_GT(context, 0);
+    accept->setFocus();
+    QTest::keyClick(accept, Qt::Key_F1);
+    EXPECT_TRUE(m.help().isVisible());
+    HelpViewer reference;
+    reference.Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp");
+    reference.ShowContext(context);
+    EXPECT_EQ(m.help().shownTitle(), reference.shownTitle());
+    reference.hide();
+    m.help().hide();
+    m.CalcF->hide();
 }
 
 struct FakeConnection : Connection {
