@@ -4,18 +4,13 @@
 #include "match/match.h"
 
 #include "platform/text.h"
+#include "records/games_file.h"
 
 namespace korvalis {
 
 namespace {
 const QString kMainf = QStringLiteral("Mainf");
 
-// Days since 30 December 1899 00:00, the fraction being the time of day.
-double DaysSince1899(const QDateTime& when) {
-    const QDate epoch(1899, 12, 30);
-    const double days = static_cast<double>(epoch.daysTo(when.date()));
-    return days + when.time().msecsSinceStartOfDay() / 86400000.0;
-}
 }  // namespace
 
 void Match::EndGame() {
@@ -139,7 +134,7 @@ void Match::RecordGame() {
         record.OpponentName = record.OpponentName.left(50);
     }
     record.Won = PlayerWon;
-    record.EndTime = DaysSince1899(host_.now());
+    record.EndTime = DateTimeToDays(host_.now());
     record.Bombs = ShotsFired;
     games_.AddGame(record, true);
 }
