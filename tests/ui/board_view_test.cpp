@@ -1,0 +1,108 @@
+// The board image on screen: its picture stretched, and the mouse handed on in
+// widget pixels, a left click before the release that ends it.
+#include <QTest>
+
+#include "match/match.h"
+#include "ui/board_view.h"
+#include "ui_fixture.h"
+
+namespace korvalis::testing {
+namespace {
+
+struct Recorded {
+    QStringList log;
+    void attach(BoardView& v) {
+        v.onMove = [this](int x, int y) { log << QString("move %1,%2").arg(x).arg(y); };
+        v.onPress = [this](bool r, int x, int y) { log << QString("press %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y); };
+        v.onClick = [this] { log << "click"; };
+        v.onRelease = [this](bool r, int x, int y) { log << QString("release %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y); };
+    }
+};
+
+TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
+    struct Case {
+        const char* what;
+        std::function<void(BoardView&)> act;
+        QStringList want;
+    };
+    const std::vector<Case> cases{
+        {"move", [](BoardView& v) { QTest::mouseMove(&v, QPoint(31, 47)); }, {"move 31,47"}},
+        {"left click",
+         [](BoardView& v) { QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(100, 200)); },
+         {"press L 100,200", "click", "release L 100,200"}},
+        {"right click",
+         [](BoardView& v) { QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(5, 6)); },
+         {"press R 5,6", "release R 5,6"}},
+        {"left press, released outside",
+         [](BoardView& v) {
+             QTest::mousePress(&v, Qt::LeftButton, {}, QPoint(10, 10));
+             QTest::mouseRelease(&v, Qt::LeftButton, {}, QPoint(300, 10));
+         },
+         {"press L 10,10", "release L 300,10"}},
+    };
+    BoardImage image(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardView view(image);
+        view.resize(220, 220);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        Recorded rec;
+        rec.attach(view);
+        c.act(view);
+        // A click may bring a move with it on some platforms; the order of the rest holds.
+        rec.log.removeIf([&](const QString& s) { return s.startsWith("move") && c.want.first() != s; });
+        EXPECT_EQ(rec.log, c.want);
+    }
+}
+
+TEST(BoardView, StretchesItsPictureAndRepaintsWhenTold) {
+    BoardImage image(false);
+    image.image.fill(Qt::red);
+    {
+        BoardView view(image);
+        view.resize(330, 330);
+        EXPECT_TRUE(static_cast<bool>(image.changed));
+        const QImage shown = view.grab().toImage();
+        EXPECT_EQ(shown.size(), QSize(330, 330));
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(329, 329), QColor(Qt::red));
+        image.image.fill(Qt::blue);
+        image.notifyChanged();
+        EXPECT_EQ(view.grab().toImage().pixelColor(200, 300), QColor(Qt::blue));
+    }
+    // A view gone no longer listens.
+    EXPECT_FALSE(static_cast<bool>(image.changed));
+    EXPECT_EQ(image.image.size(), QSize(220, 220));
+}
+
+TEST_F(UiTest, TheBoardImagesReachTheMatch) {
+    TMainf& m = main();
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // A new game against the computer opens placement on the own board.
+    m.match().VsComputer = true;
+    m.match().StartNewGame();
+    ASSERT_TRUE(m.isEnabled("GLoc"));
+    player.clear();
+    // A preview at the cell under the pointer, then a right click turns it.
+    QTest::mouseMove(m.ILoc, QPoint(5 * 20 + 3, 5 * 20 + 3));
+    const auto hover = m.match().HoverCell;
+    EXPECT_EQ(hover, MakeCell(5, 5));
+    const int before = m.match().Orientation;
+    QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
+    EXPECT_NE(m.match().Orientation, before);
+    EXPECT_EQ(count(108), 1);
+    // A left click places an aircraft where the preview fits.
+    for (int tries = 0; tries < 4 && m.match().OwnBoard.PlaneCount == 0; ++tries) {
+        QTest::mouseMove(m.ILoc, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
+        QTest::mouseClick(m.ILoc, Qt::LeftButton, {}, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
+        if (m.match().OwnBoard.PlaneCount == 0)
+            QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
+    }
+    EXPECT_EQ(m.match().OwnBoard.PlaneCount, 1);
+    EXPECT_TRUE(m.isEnabled("BDelU"));
+}
+
+}  // namespace
+}  // namespace korvalis::testing
