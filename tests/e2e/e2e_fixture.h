@@ -1,0 +1,103 @@
+// One whole copy of the program on the offscreen platform, run in a directory of its
+// own, and the player's hands: the mouse on the board images at pixel positions and
+// on the buttons, the keyboard on the menu.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "board/shapes.h"
+#include "match/match.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+#include "ui/board_view.h"
+#include "ui/program.h"
+#include "ui/tmainf.h"
+
+namespace korvalis::testing {
+
+// The centre of a cell on a board image shown at its normal size.
+inline QPoint CellCentre(CellPos c) { return QPoint(c.col * 20 + 10, c.row * 20 + 10); }
+
+// The player's fleet: the first aircraft nose up, then one right click turns the next
+// two nose right.
+inline const std::array<PlaneSpot, 3> kPlayerFleet = {
+    PlaneSpot{3, 1, 4}, PlaneSpot{10, 3, 1}, PlaneSpot{10, 8, 1}};
+
+// Runs the test in a fresh working directory, where the program keeps its files.
+class InTempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override {
+        QApplication::processEvents();
+        QDir::setCurrent(previous);
+    }
+    // The one file in the working directory whose name is name, in any spelling.
+    QString fileNamed(const QString& name) const {
+        const QStringList all = QDir(dir.path()).entryList(QDir::Files);
+        QString found;
+        for (const QString& f : all)
+            if (f.compare(name, Qt::CaseInsensitive) == 0) {
+                EXPECT_TRUE(found.isEmpty()) << "two spellings of " << name.toStdString();
+                found = QDir(dir.path()).filePath(f);
+            }
+        return found;
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// The player at one copy of the program.
+struct Hands {
+    TMainf& main;
+
+    Match& match() { return main.match(); }
+    // Opens a menu of the menu bar by its Alt key and picks an item by its key.
+    void menu(Qt::Key menuKey, Qt::Key itemKey) {
+        // The keys go to the active window, as the player's would after a dialog.
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, menuKey, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "the menu did not open";
+        QTest::keyClick(popup, itemKey);
+        QApplication::processEvents();
+    }
+    void moveOwn(CellPos c) { QTest::mouseMove(main.ILoc, CellCentre(c)); }
+    // Turns with right clicks until the orientation is right, previews, places.
+    void place(const PlaneSpot& p) {
+        while (match().Orientation != p.orientation)
+            QTest::mouseClick(main.ILoc, Qt::RightButton, {}, CellCentre(p.cell()));
+        moveOwn(p.cell());
+        QTest::mouseClick(main.ILoc, Qt::LeftButton, {}, CellCentre(p.cell()));
+    }
+    // "Bombardeaza", then the pointer onto the cell and a click there.
+    void bomb(CellPos c) {
+        QTest::mouseClick(main.BBomb, Qt::LeftButton);
+        QTest::mouseMove(main.IAdv, CellCentre(c));
+        QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, CellCentre(c));
+    }
+};
+
+// The cells of a fleet's board that hold no aircraft, column by column.
+inline std::vector<CellPos> Water(const Aeroport& fleet) {
+    std::vector<CellPos> out;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (fleet.Cells[CellIndex(c, r)] == 0)
+                out.push_back(MakeCell(static_cast<uint8_t>(c), static_cast<uint8_t>(r)));
+    return out;
+}
+
+}  // namespace korvalis::testing
