@@ -1,0 +1,307 @@
+// The server and connect dialogs on their own: layout, opening state, the enabling
+// routines, refused entries and their boxes, the cues, and the pictures of both.
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+
+#include "netgame_fixture.h"
+#include "ui/help_viewer.h"
+
+namespace korvalis::testing {
+namespace {
+
+struct Place {
+    const char* name;
+    const char* parent;
+    QRect rect;
+    const char* text;
+    int help;
+};
+
+QString TextOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return QString();
+}
+
+void CheckLayout(QWidget* dialog, const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        auto* w = dialog->findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), p.parent);
+        EXPECT_EQ(w->geometry(), p.rect);
+        if (p.text) EXPECT_EQ(TextOf(w), p.text);
+        if (p.help) EXPECT_EQ(w->property("helpContext").toInt(), p.help);
+    }
+}
+
+TEST_F(NetGameTest, ServerDialogLayout) {
+    Copy& a = copy();
+    TCServF& d = a.serv();
+    EXPECT_EQ(d.objectName(), "TCServF");
+    EXPECT_EQ(d.windowTitle(), "Creare Server");
+    EXPECT_EQ(d.size(), QSize(410, 96));
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(d.parentWidget(), nullptr);
+    EXPECT_EQ(d.property("helpContext").toInt(), 113);
+    CheckLayout(&d, {
+        {"GBStatus", "TCServF", {8, 8, 393, 33}, "Starea Serverului", 0},
+        {"Lstat", "GBStatus", {8, 13, 377, 15}, "Serverul este inactiv", 0},
+        {"CBPort", "TCServF", {8, 48, 97, 41}, "Portul Serverului", 0},
+        {"EPort", "CBPort", {8, 16, 81, 16}, nullptr, 11},
+        {"GBNick", "TCServF", {112, 48, 153, 41}, "Nume (nick)", 0},
+        {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
+        {"BWayt", "TCServF", {280, 56, 57, 17}, "Creaza", 110},
+        {"Bren", "TCServF", {336, 56, 65, 17}, "Renunta", 111},
+        {"BAcc", "TCServF", {280, 72, 57, 17}, "Accepta", 112},
+        {"BRes", "TCServF", {336, 72, 65, 17}, "Respinge", 113},
+        {"BHelp", "TCServF", {392, 0, 17, 17}, "?", 0},
+    });
+    EXPECT_EQ(d.ENick->maxLength(), 50);
+    EXPECT_EQ(d.Lstat->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(d.BAcc->isEnabled());
+    EXPECT_FALSE(d.BRes->isEnabled());
+}
+
+TEST_F(NetGameTest, ConnectDialogLayout) {
+    Copy& a = copy();
+    TConSF& d = a.con();
+    EXPECT_EQ(d.objectName(), "TConSF");
+    EXPECT_EQ(d.windowTitle(), "Conectare");
+    EXPECT_EQ(d.size(), QSize(385, 145));
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(d.parentWidget(), nullptr);
+    CheckLayout(&d, {
+        {"GBStare", "TConSF", {8, 8, 369, 33}, "Stare Conexiune", 0},
+        {"Lstat", "GBStare", {8, 13, 353, 15}, "Conexiune Inactiva", 0},
+        {"GBUser", "TConSF", {8, 48, 105, 41}, "User (Server)", 0},
+        {"EUser", "GBUser", {8, 16, 89, 17}, nullptr, 120},
+        {"GBConM", "TConSF", {120, 48, 97, 41}, "Conectare Prin :", 0},
+        {"TBRet", "GBConM", {8, 16, 49, 17}, "User", 121},
+        {"TBInt", "GBConM", {56, 16, 33, 17}, "IP", 122},
+        {"BStCon", "TConSF", {232, 56, 65, 25}, "Conectare", 123},
+        {"BRen", "TConSF", {312, 56, 57, 25}, "Renunta", 124},
+        {"GBIp", "TConSF", {8, 96, 105, 41}, "IP (Server)", 0},
+        {"EIp", "GBIp", {8, 16, 89, 17}, nullptr, 125},
+        {"GBPort", "TConSF", {120, 96, 97, 41}, "Port (Server)", 0},
+        {"EPort", "GBPort", {8, 16, 81, 17}, nullptr, 11},
+        {"GBNick", "TConSF", {224, 96, 153, 41}, "Nume (nick)", 0},
+        {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
+        {"BHelp", "TConSF", {368, 0, 17, 17}, "?", 0},
+    });
+    EXPECT_TRUE(d.TBRet->isChecked());
+    EXPECT_FALSE(d.EIp->isEnabled());
+    EXPECT_EQ(d.ENick->maxLength(), 50);
+    EXPECT_EQ(d.Lstat->textFormat(), Qt::PlainText);
+}
+
+TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
+    Copy& a = copy();
+    a.match().OwnNick = "Ana";
+    a.main().MCreareClick();
+    TCServF& s = a.serv();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_FALSE(a.main().isEnabled("Mainf"));
+    EXPECT_EQ(s.EPort->text(), "33247");
+    EXPECT_EQ(s.ENick->text(), "Ana");
+    EXPECT_EQ(s.Status(), "Serverul este inactiv");
+    EXPECT_TRUE(s.BWayt->isEnabled());
+    EXPECT_TRUE(s.Bren->isEnabled());
+    // Over the main window's centre.
+    EXPECT_LE((s.frameGeometry().center() - a.main().frameGeometry().center()).manhattanLength(), 2);
+    s.Bren->click();  // inactive: closes
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(a.main().isEnabled("Mainf"));
+
+    a.main().MConectareClick();
+    TConSF& c = a.con();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_FALSE(a.main().isEnabled("Mainf"));
+    EXPECT_EQ(c.EPort->text(), "33247");
+    EXPECT_EQ(c.EUser->text(), "");
+    EXPECT_EQ(c.ENick->text(), "Ana");
+    EXPECT_EQ(c.Status(), "Conexiune Inactiva");
+    EXPECT_TRUE(c.EUser->isEnabled());
+    EXPECT_FALSE(c.EIp->isEnabled());
+    c.TBInt->click();
+    EXPECT_FALSE(c.EUser->isEnabled());
+    EXPECT_TRUE(c.EIp->isEnabled());
+    c.BRen->click();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_TRUE(a.main().isEnabled("Mainf"));
+}
+
+TEST_F(NetGameTest, SetBAndSetInputsEnableTheirControls) {
+    Copy& a = copy();
+    TCServF& s = a.serv();
+    for (bool on : {true, false}) {
+        s.SetB(on);
+        EXPECT_EQ(s.BWayt->isEnabled(), !on);
+        EXPECT_EQ(s.EPort->isEnabled(), !on);
+        EXPECT_EQ(s.ENick->isEnabled(), !on);
+        EXPECT_EQ(s.BAcc->isEnabled(), on);
+        EXPECT_EQ(s.BRes->isEnabled(), on);
+    }
+    TConSF& c = a.con();
+    for (bool byAddress : {false, true}) {
+        (byAddress ? c.TBInt : c.TBRet)->setChecked(true);
+        c.TBConMClick();
+        for (bool on : {false, true}) {
+            SCOPED_TRACE(QString("address %1 on %2").arg(byAddress).arg(on).toStdString());
+            c.SetInputs(on);
+            for (QWidget* w : std::initializer_list<QWidget*>{c.EPort, c.BStCon, c.ENick, c.GBConM})
+                EXPECT_EQ(w->isEnabled(), on) << w->objectName().toStdString();
+            // Only the chosen address field follows; the other keeps its state (off).
+            EXPECT_EQ((byAddress ? c.EIp : c.EUser)->isEnabled(), on);
+            EXPECT_FALSE((byAddress ? c.EUser : c.EIp)->isEnabled());
+        }
+    }
+}
+
+TEST_F(NetGameTest, RefusedEntriesShowABoxAndChangeNothing) {
+    struct Case {
+        bool server;
+        const char* port;
+        bool byAddress;
+        const char* where;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {true, "0", false, "", "Port Invalid", "Eroare Port"},
+        {true, "portul", false, "", "Portul trebuie sa fie un numar", "Eroare Port"},
+        {true, "", false, "", "Portul trebuie sa fie un numar", "Eroare Port"},
+        {false, "0", false, "localhost", "User sau port invalid", "Eroare"},
+        {false, "-5", true, "127.0.0.1", "User sau port invalid", "Eroare"},
+        {false, "5000", false, "", "User sau port invalid", "Eroare"},
+        {false, "5000", true, "", "User sau port invalid", "Eroare"},
+        {false, "50x", false, "localhost", "Portul trebuie sa fie un numar", "Eroare"},
+    };
+    Copy& a = copy();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" / ") + c.port);
+        a.host.asked.clear();
+        if (c.server) {
+            a.main().MCreareClick();
+            a.serv().EPort->setText(c.port);
+            a.serv().BWayt->click();
+            EXPECT_TRUE(a.serv().BWayt->isEnabled());
+            EXPECT_TRUE(a.serv().EPort->isEnabled());
+            EXPECT_FALSE(a.net().IsServerActive());
+            EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
+            a.serv().hide();
+        } else {
+            a.main().MConectareClick();
+            TConSF& d = a.con();
+            (c.byAddress ? d.TBInt : d.TBRet)->click();
+            (c.byAddress ? d.EIp : d.EUser)->setText(c.where);
+            d.EPort->setText(c.port);
+            d.BStCon->click();
+            EXPECT_TRUE(d.BStCon->isEnabled());
+            EXPECT_FALSE(a.net().IsClientActive());
+            EXPECT_EQ(d.Status(), "Conexiune Inactiva");
+            d.hide();
+        }
+        ASSERT_EQ(a.host.asked.size(), 1u);
+        const MessageBox& box = a.host.asked[0];
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, c.caption);
+        EXPECT_EQ(box.icon, Icon::Warning);
+        EXPECT_EQ(box.buttons, Buttons::Ok);
+        EXPECT_EQ(box.owner, c.server ? "TCServF" : "TConSF");
+    }
+}
+
+TEST_F(NetGameTest, ServerPortOutsideTheRangeIsASocketError) {
+    Copy& a = copy();
+    for (const char* port : {"70000", "-1"}) {
+        a.host.asked.clear();
+        a.main().MCreareClick();
+        a.serv().EPort->setText(port);
+        a.serv().BWayt->click();
+        EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
+        ASSERT_EQ(a.host.asked.size(), 1u);
+        EXPECT_EQ(a.host.asked[0].text, "Portul trebuie sa fie intre 1 si 65535");
+        EXPECT_TRUE(a.serv().BWayt->isEnabled());
+        EXPECT_FALSE(a.net().IsServerActive());
+        a.serv().hide();
+    }
+}
+
+TEST_F(NetGameTest, RenuntaWhileListeningReturnsToInactive) {
+    Copy& a = copy();
+    listen(a, "Ana");
+    a.serv().Bren->click();
+    EXPECT_TRUE(a.serv().isVisible());
+    EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
+    EXPECT_TRUE(a.serv().BWayt->isEnabled());
+    // Closing the dialog stops the server too.
+    listen(a, "Ana");
+    a.serv().close();
+    EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_TRUE(a.main().isEnabled("Mainf"));
+}
+
+TEST_F(NetGameTest, DialogCues) {
+    Copy& a = copy();
+    a.main().MCreareClick();
+    a.player.clear();
+    a.serv().EPort->setText("0");
+    ASSERT_FALSE(a.player.requests.empty());
+    EXPECT_EQ(a.player.requests.back().name, "#101");
+    EXPECT_TRUE(a.player.requests.back().noStop);
+    a.player.clear();
+    a.serv().BWayt->click();
+    EXPECT_EQ(a.player.cues(), std::vector<int>{110});
+    a.player.clear();
+    a.serv().BHelp->click();
+    EXPECT_EQ(a.player.cues(), std::vector<int>{129});
+    a.player.clear();
+    a.serv().Bren->click();
+    EXPECT_EQ(a.player.cues(), std::vector<int>{111});
+
+    a.main().MConectareClick();
+    a.player.clear();
+    a.con().EUser->setText("x");
+    a.con().EIp->setText("y");
+    EXPECT_EQ(a.player.cues(), (std::vector<int>{101, 101}));
+    a.player.clear();
+    a.con().BHelp->click();
+    a.con().BRen->click();
+    EXPECT_EQ(a.player.cues(), (std::vector<int>{129, 111}));
+    a.main().help().hide();
+}
+
+// Pictures of both dialogs at normal and enlarged size, for a person to look at,
+// when KORVALIS_SHOT_DIR names a directory; the texts must fit either way.
+TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
+    Copy& a = copy();
+    a.serv().SetStatus("Asteapta ( User: \"statie-de-lucru-7\"  IP: \"0.0.0.0\" )");
+    a.con().SetStatus("Conectare ( User: \"server.exemplu.ro\" )");
+    const QString shots = qEnvironmentVariable("KORVALIS_SHOT_DIR");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QWidget* d : std::initializer_list<QWidget*>{&a.serv(), &a.con()}) {
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                const QString text = TextOf(w);
+                if (text.isEmpty()) continue;
+                const int need = w->fontMetrics().horizontalAdvance(text);
+                const int room = qobject_cast<QAbstractButton*>(w) ? w->width() - 2 : w->width();
+                EXPECT_LE(need, room + (qobject_cast<QRadioButton*>(w) ? -14 : 0))
+                    << w->objectName().toStdString() << " pass " << pass;
+            }
+            if (!shots.isEmpty())
+                d->grab().save(QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
+        }
+        if (pass == 0) {
+            a.serv().RescaleWindow(3, 2);
+            a.con().RescaleWindow(3, 2);
+        }
+    }
+    EXPECT_EQ(a.serv().size(), QSize(615, 144));
+    EXPECT_EQ(a.con().size(), QSize(578, 218));
+}
+
+}  // namespace
+}  // namespace korvalis::testing
