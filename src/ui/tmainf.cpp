@@ -94,6 +94,8 @@ TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
         if (icon.loadFromData(*bytes)) setWindowIcon(QIcon(icon));
     }
 
+    targetCursor_ = QCursor(QPixmap::fromImage(display_.TargetCursorImage()), 9, 9);
+
     // The match sets captions of the controls when it is made, so they come first.
     BuildControls();
     BuildMenu();
@@ -393,7 +395,7 @@ void TMainf::setCursor(const QString& name, CursorShape shape) {
     case CursorShape::HandPoint: w->setCursor(Qt::PointingHandCursor); break;
     case CursorShape::NoDrop: w->setCursor(Qt::ForbiddenCursor); break;
     case CursorShape::Target:
-        w->setCursor(QCursor(QPixmap::fromImage(display_.TargetCursorImage()), 9, 9));
+        w->setCursor(targetCursor_);
         break;
     }
 }

@@ -4,6 +4,7 @@
 // lets the match change its controls by name.
 #pragma once
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QHash>
 #include <QString>
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<Match> match_;
     std::unique_ptr<HelpViewer> help_;
     QHash<QString, QAction*> actions_;
+    QCursor targetCursor_;  // the armed-bomb cursor, registered at creation
     QAction* lastHighlighted_ = nullptr;
     bool shownOnce_ = false;
     bool destroyed_ = false;
