@@ -20,6 +20,11 @@
 #include "records/game_record.h"
 #include "sound/sound.h"
 
+// The libraries are built without coverage feedback; the reader is compiled into
+// this program as well, so the fuzzer sees its branches. Its definitions here are the
+// ones linked, and the library's copy is not pulled in.
+#include "../src/net/protocol.cpp"  // NOLINT(bugprone-suspicious-include)
+
 using namespace korvalis;
 
 namespace {
