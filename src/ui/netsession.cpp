@@ -105,9 +105,7 @@ bool NetSession::IsClientSide() const { return main_.match().PeerSocket == &clie
 
 // --- ServSock ----------------------------------------------------------------------
 
-void NetSession::SetServerPort(int port) {
-    if (!IsServerActive()) serverPort_ = port;
-}
+void NetSession::SetServerPort(int port) { serverPort_ = port; }
 
 bool NetSession::IsServerActive() const { return server_->isListening(); }
 
@@ -197,7 +195,6 @@ void NetSession::LeaveHandler() {
 // --- ClSock ------------------------------------------------------------------------
 
 void NetSession::SetClientTarget(int port, const QString& host, const QString& address) {
-    if (IsClientActive()) return;
     clientPort_ = port;
     clientHost_ = host;
     clientAddress_ = address;

@@ -36,9 +36,10 @@ public:
     // A port field's text as a whole number; false when it is not one.
     static bool ParsePort(const QString& text, int& port);
 
-    // ServSock. The port changes only while the socket is inactive. Activating
-    // listens on every interface, IPv4 and IPv6; a port the system refuses (in use,
-    // outside 1..65535) is reported through ServSockClientError.
+    // ServSock. A new port takes effect at the next activation; activating while
+    // listening on another port listens anew. It listens on every interface, IPv4
+    // and IPv6; a port the system refuses (in use, outside 1..65535) is reported
+    // through ServSockClientError.
     int ServerPort() const { return serverPort_; }
     void SetServerPort(int port);
     bool IsServerActive() const;
@@ -49,8 +50,8 @@ public:
     // now on its bytes go to the reader. Null when no client is waiting.
     Connection* AcceptFirstClient();
 
-    // ClSock. Its target changes only while it is inactive; with a host name the
-    // socket resolves it itself.
+    // ClSock. Its target takes effect at the next activation, which drops a
+    // connection still open; a host name is resolved by the socket itself.
     int ClientPort() const { return clientPort_; }
     QString ClientHost() const { return clientHost_; }
     QString ClientAddress() const { return clientAddress_; }

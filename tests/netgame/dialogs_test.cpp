@@ -32,8 +32,12 @@ void CheckLayout(QWidget* dialog, const std::vector<Place>& places) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), p.parent);
         EXPECT_EQ(w->geometry(), p.rect);
-        if (p.text) EXPECT_EQ(TextOf(w), p.text);
-        if (p.help) EXPECT_EQ(w->property("helpContext").toInt(), p.help);
+        if (p.text) {
+            EXPECT_EQ(TextOf(w), p.text);
+        }
+        if (p.help) {
+            EXPECT_EQ(w->property("helpContext").toInt(), p.help);
+        }
     }
 }
 
