@@ -218,6 +218,38 @@ TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
     EXPECT_EQ(a.match().OwnNick, "Ana");
 }
 
+TEST_F(NetGameTest, PendingClientLeavingAfterTheServerDialogClosedInterrupts) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    a.serv().close();  // the waiting client keeps its connection
+    EXPECT_TRUE(a.net().IsServerActive());
+    drop(b);
+    ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
+    EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_FALSE(a.match().ConnectPending);
+}
+
+TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    startBattle(a, b);
+    a.net().ServSockClientError("Conexiunea a cazut");
+    EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
+    ASSERT_FALSE(a.host.asked.empty());
+    EXPECT_EQ(a.host.asked.back().text, "Conexiunea a cazut");
+    EXPECT_EQ(a.host.asked.back().owner, "Mainf");
+    EXPECT_FALSE(a.match().Connected);
+    EXPECT_FALSE(a.main().isEnabled("GAdv"));
+    EXPECT_FALSE(a.net().IsServerActive());
+    // The peer sees the connection go.
+    ASSERT_TRUE(SpinUntil([&] { return b.asked("Conexiune Intrerupta"); }));
+    EXPECT_FALSE(b.match().Connected);
+}
+
 TEST_F(NetGameTest, AcceptedAfterTheConnectDialogWasClosed) {
     Copy& a = copy();
     Copy& b = copy();
