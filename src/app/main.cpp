@@ -25,10 +25,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvalis"));
     // The secondary windows and the help viewer live for the whole run; the loop ends
     // with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
+    // program could then not be stopped by them.
+    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS")) qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 
     korvalis::QtHost host;
     korvalis::SdlWavePlayer player;
