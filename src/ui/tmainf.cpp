@@ -596,8 +596,10 @@ void TMainf::FormShow() {
 }
 
 void TMainf::closeEvent(QCloseEvent* e) {
-    FormDestroy();
+    // The window goes out of sight first; the closing cue then plays to its end.
     e->accept();
+    hide();
+    FormDestroy();
     emit finished();
 }
 
