@@ -78,7 +78,8 @@ void BM_ReadGameByteByByte(benchmark::State& state) {
 BENCHMARK(BM_ReadGameByteByByte);
 
 void BM_ChatLineRoundTrip(benchmark::State& state) {
-    const QString line = QString::fromUtf8("Salut! Ce mai faci? Aici e ședință, țâță, încă o dată. ").repeated(4);
+    const QString line =
+        QString::fromUtf8("Salut! Ce mai faci? Aici e ședință, țâță, încă o dată. ").repeated(4);
     for (auto _ : state) benchmark::DoNotOptimize(PlainShown(FromSingleByte(ToSingleByte(line))));
 }
 BENCHMARK(BM_ChatLineRoundTrip);

@@ -118,7 +118,10 @@ public:
 
 struct World {
     World()
-        : random(1), sound(player), display(host, random, sound, controls), calc(random),
+        : random(1),
+          sound(player),
+          display(host, random, sound, controls),
+          calc(random),
           match(MatchServices{host, random, controls, sound, display, calc, games, net}) {
         net.conn = &conn;
         host.conn = &conn;

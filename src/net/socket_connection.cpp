@@ -2,9 +2,7 @@
 
 namespace korvalis {
 
-qint64 SocketConnection::bytesAvailable() const {
-    return socket_ ? socket_->bytesAvailable() : 0;
-}
+qint64 SocketConnection::bytesAvailable() const { return socket_ ? socket_->bytesAvailable() : 0; }
 
 QByteArray SocketConnection::receive(qint64 maxBytes) {
     if (!socket_ || maxBytes <= 0) return QByteArray();

@@ -5,7 +5,6 @@
 #include "platform/text.h"
 
 #include <QList>
-
 #include <array>
 #include <cstdint>
 
@@ -13,6 +12,7 @@ namespace korvalis {
 namespace {
 
 // The characters of bytes 0x80..0xFF.
+// clang-format off
 constexpr std::array<char16_t, 128> kHigh = {
     // 0x80
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -39,6 +39,7 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x021B, 0x02D9,
 };
+// clang-format on
 
 // The cedilla forms the code page names for those four bytes.
 struct Alias {

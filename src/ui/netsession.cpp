@@ -13,6 +13,7 @@
 #include "match/match.h"
 #include "net/host_names.h"
 #include "net/protocol.h"
+#include "platform/text.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 #include "ui/tmainf.h"
@@ -144,8 +145,7 @@ void NetSession::DeactivateServerClient() {
 }
 
 Connection* NetSession::AcceptFirstClient() {
-    if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState)
-        return nullptr;
+    if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState) return nullptr;
     // A conforming client says nothing before it is accepted; what came is dropped.
     serverClient_->readAll();
     serverClient_->setReadBufferSize(0);
@@ -248,9 +248,9 @@ void NetSession::DeactivateClient() {
 
 void NetSession::ServSockListen() {
     if (!main_.CServF) return;
-    main_.CServF->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + LocalHostName() + kQ +
-                            QStringLiteral("  IP: ") + kQ + ShownAddress(server_->serverAddress()) +
-                            kQ + QStringLiteral(" )"));
+    main_.CServF->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + PlainShown(LocalHostName()) +
+                            kQ + QStringLiteral("  IP: ") + kQ +
+                            ShownAddress(server_->serverAddress()) + kQ + QStringLiteral(" )"));
 }
 
 void NetSession::ServSockClientConnect(QTcpSocket* socket) {
@@ -287,8 +287,8 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
         lookedUp_ = address;
     }
     if (TCServF* dialog = main_.CServF) {
-        dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + lookedUpName_ + kQ +
-                          QStringLiteral(" IP: ") + kQ + ShownAddress(address) + kQ +
+        dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + PlainShown(lookedUpName_) +
+                          kQ + QStringLiteral(" IP: ") + kQ + ShownAddress(address) + kQ +
                           QStringLiteral(" )"));
         dialog->SetB(true);
         dialog->Bren->setEnabled(false);
@@ -297,8 +297,8 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
 
 void NetSession::ClSockConnecting() {
     if (main_.ConSF)
-        main_.ConSF->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + clientHost_ + kQ +
-                               QStringLiteral(" )"));
+        main_.ConSF->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + PlainShown(clientHost_) +
+                               kQ + QStringLiteral(" )"));
     match().ConnectPending = true;
 }
 

@@ -3,10 +3,10 @@
 // lookups the match asks for.
 #pragma once
 
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QHostAddress>
 #include <vector>
 
 #include "match/net_link.h"

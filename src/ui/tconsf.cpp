@@ -18,8 +18,7 @@ namespace korvalis {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r,
-                    int help) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r, int help) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(r);
@@ -160,8 +159,7 @@ void TConSF::BStConClick() {
         return;
     }
     const bool byName = TBRet->isChecked();
-    if (port < 1 || (byName && EUser->text().isEmpty()) ||
-        (!byName && EIp->text().isEmpty())) {
+    if (port < 1 || (byName && EUser->text().isEmpty()) || (!byName && EIp->text().isEmpty())) {
         main_.host().ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"),
                           Buttons::Ok, Icon::Warning, objectName()});
         return;

@@ -21,8 +21,7 @@ namespace {
 
 const QString kInactive = QStringLiteral("Serverul este inactiv");
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r,
-                    int help) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r, int help) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(r);
@@ -137,8 +136,7 @@ void TCServF::BWaytClick() {
     int port = 0;
     if (!NetSession::ParsePort(EPort->text(), port)) {
         main_.host().ask({QStringLiteral("Portul trebuie sa fie un numar"),
-                          QStringLiteral("Eroare Port"), Buttons::Ok, Icon::Warning,
-                          objectName()});
+                          QStringLiteral("Eroare Port"), Buttons::Ok, Icon::Warning, objectName()});
         return;
     }
     if (port == 0) {

@@ -1,8 +1,9 @@
+#include "net/protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "net/protocol.h"
 #include "script_peer.h"
 
 namespace korvalis {
@@ -112,7 +113,7 @@ TEST(Reader, AcceptByteAndServerNameInOneRead) {
     peer.connected = false;
     peer.ownNick = "Ana";
     conn.in = Hex("01") + Hex("0603496F6E") + Hex("03026869");  // accept, name Ion, a chat
-    conn.in.chop(1);  // without its last byte
+    conn.in.chop(1);                                            // without its last byte
     reader.SockRead(conn, peer);
     EXPECT_EQ(peer.log, (QStringList{"accept", "name Ion"}));
     EXPECT_EQ(conn.sent, Hex("0603416E61"));
@@ -224,7 +225,8 @@ TEST(Reader, BadInputIsSkippedAndReadingGoesOn) {
         {"end choice with two bytes", "07020101", {}},
         {"cells outside the board pass raw", "0502000b0502ffff", {"shot 0,11", "shot 255,255"}},
         {"end choice other than 1 or 2", "070109", {"end 9"}},
-        {"fleet with bad orientations passes raw", "0209010107000009ff0b03",
+        {"fleet with bad orientations passes raw",
+         "0209010107000009ff0b03",
          {"fleet 1,1,7,0,0,9,255,11,3"}},
     };
     for (const Case& c : cases) {

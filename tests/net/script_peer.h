@@ -22,8 +22,8 @@ public:
     }
     void send(const QByteArray& bytes) override { sent.append(bytes); }
 
-    QByteArray in;    // arrived, not yet received
-    QByteArray sent;  // everything the reader's side sent
+    QByteArray in;           // arrived, not yet received
+    QByteArray sent;         // everything the reader's side sent
     qint64 chunk = 1 << 20;  // most bytes one receive hands over
 };
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/text.h"
+
+#include <gtest/gtest.h>
 
 namespace korvalis {
 namespace {
@@ -23,8 +23,12 @@ TEST(SingleByteText, KnownCharactersOfTheCodePage) {
         const char* utf8;
         const char* hex;
     } cases[] = {
-        {"Ana", "416e61"},       {"€", "80"},   {"„ok”", "846f6b94"}, {"Łódź", "a3f3649f"},
-        {"Žluťoučký", "8e6c759d6f75e86bfd"}, {"ß÷˙", "dff7ff"},
+        {"Ana", "416e61"},
+        {"€", "80"},
+        {"„ok”", "846f6b94"},
+        {"Łódź", "a3f3649f"},
+        {"Žluťoučký", "8e6c759d6f75e86bfd"},
+        {"ß÷˙", "dff7ff"},
         {"\xc2\xa0", "a0"},  // no-break space
     };
     for (const Case& c : cases) {
@@ -58,7 +62,9 @@ TEST(SingleByteText, EveryByteSurvivesARoundTrip) {
 }
 
 TEST(SingleByteText, PlainShownTurnsControlCharactersIntoSpaces) {
-    EXPECT_EQ(PlainShown(QString::fromUtf8("a\nb\rc\td\x7f" "e")), QString("a b c d e"));
+    EXPECT_EQ(PlainShown(QString::fromUtf8("a\nb\rc\td\x7f"
+                                           "e")),
+              QString("a b c d e"));
     EXPECT_EQ(PlainShown(FromSingleByte(QByteArray::fromHex("3c78003e8190"))), QString("<x >  "));
     EXPECT_EQ(PlainShown(QString::fromUtf8("x\u2028y\u2029z")), QString("x y z"));
     const QString kept = QString::fromUtf8("<b>ăȘ</b> & „x”");

@@ -50,7 +50,7 @@ TEST_F(NetGameTest, ServerDialogLayout) {
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.property("helpContext").toInt(), 113);
-    CheckLayout(&d, {
+    const std::vector<Place> places = {
         {"GBStatus", "TCServF", {8, 8, 393, 33}, "Starea Serverului", 0},
         {"Lstat", "GBStatus", {8, 13, 377, 15}, "Serverul este inactiv", 0},
         {"CBPort", "TCServF", {8, 48, 97, 41}, "Portul Serverului", 0},
@@ -62,7 +62,8 @@ TEST_F(NetGameTest, ServerDialogLayout) {
         {"BAcc", "TCServF", {280, 72, 57, 17}, "Accepta", 112},
         {"BRes", "TCServF", {336, 72, 65, 17}, "Respinge", 113},
         {"BHelp", "TCServF", {392, 0, 17, 17}, "?", 0},
-    });
+    };
+    CheckLayout(&d, places);
     EXPECT_EQ(d.ENick->maxLength(), 50);
     EXPECT_EQ(d.Lstat->textFormat(), Qt::PlainText);
     EXPECT_FALSE(d.BAcc->isEnabled());
@@ -77,7 +78,7 @@ TEST_F(NetGameTest, ConnectDialogLayout) {
     EXPECT_EQ(d.size(), QSize(385, 145));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
-    CheckLayout(&d, {
+    const std::vector<Place> places = {
         {"GBStare", "TConSF", {8, 8, 369, 33}, "Stare Conexiune", 0},
         {"Lstat", "GBStare", {8, 13, 353, 15}, "Conexiune Inactiva", 0},
         {"GBUser", "TConSF", {8, 48, 105, 41}, "User (Server)", 0},
@@ -94,7 +95,8 @@ TEST_F(NetGameTest, ConnectDialogLayout) {
         {"GBNick", "TConSF", {224, 96, 153, 41}, "Nume (nick)", 0},
         {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
         {"BHelp", "TConSF", {368, 0, 17, 17}, "?", 0},
-    });
+    };
+    CheckLayout(&d, places);
     EXPECT_TRUE(d.TBRet->isChecked());
     EXPECT_FALSE(d.EIp->isEnabled());
     EXPECT_EQ(d.ENick->maxLength(), 50);
@@ -114,7 +116,8 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     EXPECT_TRUE(s.BWayt->isEnabled());
     EXPECT_TRUE(s.Bren->isEnabled());
     // Over the main window's centre.
-    EXPECT_LE((s.frameGeometry().center() - a.main().frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE((s.frameGeometry().center() - a.main().frameGeometry().center()).manhattanLength(),
+              2);
     s.Bren->click();  // inactive: closes
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
@@ -296,7 +299,8 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
                     << w->objectName().toStdString() << " pass " << pass;
             }
             if (!shots.isEmpty())
-                d->grab().save(QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
+                d->grab().save(
+                    QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
         }
         if (pass == 0) {
             a.serv().RescaleWindow(3, 2);

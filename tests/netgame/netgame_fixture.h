@@ -42,13 +42,15 @@ inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
 }
 
 // Lets real events run for a while, for things that must NOT happen.
-inline void SpinFor(int ms) { SpinUntil([] { return false; }, ms); }
+inline void SpinFor(int ms) {
+    SpinUntil([] { return false; }, ms);
+}
 
 // Three aircraft nose up that fit together, and a second fleet in another order.
-inline const std::array<PlaneSpot, 3> kFleetA = {
-    PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}};
-inline const std::array<PlaneSpot, 3> kFleetB = {
-    PlaneSpot{5, 6, 4}, PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}};
+inline const std::array<PlaneSpot, 3> kFleetA = {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4},
+                                                 PlaneSpot{5, 6, 4}};
+inline const std::array<PlaneSpot, 3> kFleetB = {PlaneSpot{5, 6, 4}, PlaneSpot{3, 1, 4},
+                                                 PlaneSpot{8, 1, 4}};
 
 inline int Px(int colOrRow) { return colOrRow * 20 + 10; }
 
@@ -199,8 +201,7 @@ protected:
         ASSERT_TRUE(SpinUntil([&] { return second.match().FleetReceived; }));
         second.commit(kFleetB);
         const bool ok = SpinUntil([&] {
-            return server.inBattle() && client.inBattle() &&
-                   (server.myTurn() != client.myTurn());
+            return server.inBattle() && client.inBattle() && (server.myTurn() != client.myTurn());
         });
         ASSERT_TRUE(ok);
     }

@@ -24,8 +24,8 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
     const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
-    EXPECT_EQ(a.serv().Status(), "Accesare : ( User: " + kQ + lookedUp + kQ + " IP: " + kQ +
-                                     "127.0.0.1" + kQ + " )");
+    EXPECT_EQ(a.serv().Status(),
+              "Accesare : ( User: " + kQ + lookedUp + kQ + " IP: " + kQ + "127.0.0.1" + kQ + " )");
     EXPECT_TRUE(a.serv().BAcc->isEnabled());
     EXPECT_TRUE(a.serv().BRes->isEnabled());
     EXPECT_FALSE(a.serv().Bren->isEnabled());
