@@ -1,0 +1,241 @@
+// Every window of the program at its normal size and enlarged: the main window idle,
+// placing and mid-battle with the chat panel open, the server, connect, computer,
+// colours and games-list windows, the help viewer and the About box. Every text of a
+// button, label, radio button and group title must fit the control that shows it.
+// With KORVALIS_SCREENSHOT_DIR set the pictures are also written there as PNG files
+// (tools/screenshots/make_screenshots.sh does that for docs/screenshots).
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "e2e_fixture.h"
+#include "ui/help_viewer.h"
+#include "ui/tabout_box.h"
+#include "ui/tcalcf.h"
+#include "ui/tcolf.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tglistf.h"
+
+namespace korvalis::testing {
+namespace {
+
+QString Shown(QString text) {
+    // A single "&" marks the mnemonic and takes no room; "&&" shows as "&".
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace("\x01", "&");
+    return text;
+}
+
+// The texts that do not fit their controls, as "window/control: text (needs > has)".
+QStringList TextsThatDoNotFit(QWidget* window) {
+    QStringList out;
+    auto report = [&](QWidget* w, const QString& text, int needs, int has) {
+        if (needs > has)
+            out << QString("%1/%2: \"%3\" (%4 > %5)")
+                       .arg(window->objectName(), w->objectName(), text)
+                       .arg(needs)
+                       .arg(has);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            const QString text = Shown(radio->text());
+            const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                              nullptr, radio) +
+                                  radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
+                                                              nullptr, radio);
+            report(w, text, indicator + fm.horizontalAdvance(text), radio->width());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const QString text = Shown(button->text());
+            // The bevel takes a couple of pixels on either side.
+            report(w, text, fm.horizontalAdvance(text) + 4, button->width());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+                continue;
+            const QString text = label->textFormat() == Qt::PlainText ? label->text()
+                                                                      : Shown(label->text());
+            report(w, text, fm.horizontalAdvance(text), label->contentsRect().width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty()) continue;
+            const QString text = Shown(group->title());
+            report(w, text, fm.horizontalAdvance(text) + 8, group->width());
+        }
+    }
+    return out;
+}
+
+class ScreenshotsTest : public InTempDir {
+protected:
+    void SetUp() override {
+        InTempDir::SetUp();
+        outDir = qEnvironmentVariable("KORVALIS_SCREENSHOT_DIR");
+        if (!outDir.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(outDir));
+        }
+        program = std::make_unique<Program>(host, player);
+        program->start();
+        main().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+        main().random().seed(7);
+        // A few finished games in the list, one with a name longer than its column.
+        const double day = 46373.0;
+        const std::pair<const char*, const char*> names[] = {
+            {"Ana", "Calculator (3)"},
+            {"Ana", "Ion"},
+            {"Ana", "Calculator (10)"},
+            {"Ana-Maria Popescu-Ionescu", "calculatorul-din-biblioteca"}};
+        for (int i = 0; i < 4; ++i) {
+            GameRecord r;
+            r.PlayerName = names[i].first;
+            r.OpponentName = names[i].second;
+            r.EndTime = day + i + 0.4 + i * 0.05;
+            r.Won = i % 2 == 0;
+            r.Bombs = static_cast<uint8_t>(17 + 9 * i);
+            main().GListF->AddGame(r, false);
+        }
+    }
+    void TearDown() override {
+        program.reset();
+        InTempDir::TearDown();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return main().match(); }
+
+    // Grabs a window as it is now; checks its texts and, when asked, writes it.
+    void shoot(QWidget* window, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isVisible());
+        const QPixmap picture = window->grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), window->size());
+        const QStringList tight = TextsThatDoNotFit(window);
+        EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
+        const QString file = name + (enlarged ? "_enlarged" : "") + ".png";
+        shots << file;
+        if (!outDir.isEmpty()) {
+            EXPECT_TRUE(picture.save(QDir(outDir).filePath(file)));
+        }
+    }
+
+    // The secondary windows, each opened as the player opens it and closed again.
+    void shootDialogs() {
+        main().MCreareClick();
+        shoot(main().CServF, "server");
+        main().CServF->Bren->click();
+        main().MConectareClick();
+        main().ConSF->EUser->setText("masina-vecina");
+        shoot(main().ConSF, "connect");
+        main().ConSF->BRen->click();
+        main().MCalculatorClick();
+        main().CalcF->ENick->setText("Ana");
+        shoot(main().CalcF, "computer");
+        main().CalcF->BRen->click();
+        main().MColClick();
+        shoot(main().ColF, "colours");
+        main().ColF->BRen->click();
+        main().MScClick();
+        // A click on the long name shows it whole under the grid.
+        QTableWidget* grid = main().GListF->SGgl;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(3, 1)).center());
+        EXPECT_EQ(main().GListF->LFull->text(), "Ana-Maria Popescu-Ionescu");
+        shoot(main().GListF, "games_list");
+        main().GListF->BInc->click();
+        ASSERT_TRUE(main().isEnabled());
+    }
+    // The window's own placement, then the battle with notes, and the chat panel.
+    void shootAGame() {
+        main().MCalculatorClick();
+        main().CalcF->ENick->setText("Ana");
+        main().CalcF->BAcc->click();
+        const int s = match().SquareSize();
+        auto at = [s](CellPos c) { return QPoint(c.col * s + s / 2, c.row * s + s / 2); };
+        auto placeAt = [&](const PlaneSpot& p) {
+            while (match().Orientation != p.orientation)
+                QTest::mouseClick(main().ILoc, Qt::RightButton, {}, at(p.cell()));
+            QTest::mouseMove(main().ILoc, at(p.cell()));
+            QTest::mouseClick(main().ILoc, Qt::LeftButton, {}, at(p.cell()));
+        };
+        placeAt(kPlayerFleet[0]);
+        placeAt(kPlayerFleet[1]);
+        QTest::mouseMove(main().ILoc, at(MakeCell(6, 7)));  // the third one, previewed
+        shoot(&main(), "main_placement");
+        placeAt(kPlayerFleet[2]);
+        QTest::mouseClick(main().Binc, Qt::LeftButton);
+        ASSERT_TRUE(main().BBomb->isEnabled());
+
+        const Aeroport theirs = match().EnemyFleet;
+        const std::vector<CellPos> water = Water(theirs);
+        auto bombAt = [&](CellPos c) {
+            QTest::mouseClick(main().BBomb, Qt::LeftButton);
+            QTest::mouseMove(main().IAdv, at(c));
+            QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, at(c));
+        };
+        for (int i = 0; i < 6; ++i) bombAt(water[static_cast<size_t>(i * 9)]);
+        bombAt(theirs.Planes[0].cell());
+        // A painted guess and a mark, then the pointer rests on a free cell.
+        QTest::mouseMove(main().IAdv, at(water[30]));
+        QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, at(water[30]));
+        QTest::mouseMove(main().IAdv, at(water[40]));
+        QTest::mousePress(main().IAdv, Qt::RightButton, {}, at(water[40]));
+        QTest::mouseRelease(main().IAdv, Qt::RightButton, {}, at(water[40]));
+        QTest::mouseMove(main().IAdv, at(water[50]));
+        main().BChatClick();
+        ASSERT_EQ(main().BChat->text(), "Ascunde Chatul");
+        main().EChat->setText("un rand inca netrimis");
+        shoot(&main(), "main_battle_chat");
+        main().BChatClick();
+        host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
+        main().MDeconectareClick();
+        ASSERT_FALSE(match().VsComputer);
+    }
+    void shootHelpAndAbout() {
+        main().MHelpPagClick();
+        ASSERT_TRUE(main().help().HasTopic("h_w_princ"));
+        shoot(&main().help(), "help");
+        main().help().hide();
+        main().MDesClick();
+        shoot(main().AboutBox, "about");
+        main().AboutBox->OKButton->click();
+    }
+
+    QString outDir;
+    bool enlarged = false;
+    QStringList shots;
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
+    shoot(&main(), "main_idle");
+    shootDialogs();
+    shootAGame();
+    shootHelpAndAbout();
+
+    // Enlarged: the main window by "&Fereastra Principala", the others by "&Restul
+    // Ferestrelor". The help viewer and the About box keep their size.
+    main().action("MMd")->trigger();
+    main().action("MRF")->trigger();
+    ASSERT_EQ(match().SquareSize(), 30);
+    enlarged = true;
+    shoot(&main(), "main_idle");
+    shootDialogs();
+    shootAGame();
+
+    EXPECT_EQ(shots.size(), 18);
+}
+
+}  // namespace
+}  // namespace korvalis::testing
