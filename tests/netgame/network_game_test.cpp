@@ -3,6 +3,7 @@
 // peer leaving mid-battle and after a game, rejection, one client at a time, errors.
 #include <QHostInfo>
 #include <QPlainTextEdit>
+#include <QTcpServer>
 
 #include "net/host_names.h"
 #include "netgame_fixture.h"
@@ -51,6 +52,19 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     EXPECT_TRUE(b.net().IsClientSide());
     // The server keeps listening for the whole match.
     EXPECT_TRUE(a.net().IsServerActive());
+}
+
+TEST_F(NetGameTest, ServerTakesIPv6ClientsToo) {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHostIPv6, 0)) GTEST_SKIP() << "no IPv6 loopback here";
+    probe.close();
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    dial(b, port, "Ion", true, "::1");
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    EXPECT_TRUE(a.serv().Status().endsWith("IP: " + kQ + "::1" + kQ + " )"));
+    accept(a, b);
 }
 
 TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
