@@ -232,9 +232,14 @@ void TMainf::BuildMenu() {
             // Closing the menu counts as a change of the highlighted entry.
             if (m->parent() == menuBar()) {
                 lastHighlighted_ = nullptr;
+                // Moving on to the next menu of the bar hides this one first: look
+                // once the events have settled whether a menu is still open.
+                if (closeCheckPending_) return;
+                closeCheckPending_ = true;
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
+                        closeCheckPending_ = false;
                         if (!QApplication::activePopupWidget()) MenuSelect();
                     },
                     Qt::QueuedConnection);

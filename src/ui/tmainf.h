@@ -170,6 +170,7 @@ private:
     QHash<QString, QAction*> actions_;
     QCursor targetCursor_;  // the armed-bomb cursor, registered at creation
     QAction* lastHighlighted_ = nullptr;
+    bool closeCheckPending_ = false;
     bool shownOnce_ = false;
     bool destroyed_ = false;
 };

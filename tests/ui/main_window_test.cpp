@@ -50,6 +50,7 @@ TEST_F(UiTest, EveryControlSitsWhereTheLayoutPutsIt) {
     EXPECT_EQ(m.minimumSize(), m.maximumSize());
     EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(m.font().pixelSize(), 11);
+    EXPECT_FALSE(m.windowIcon().isNull());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* w = m.control(c.name);
@@ -245,9 +246,12 @@ TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
     // Moving to the next menu of the bar with the arrow keys.
     QTest::keyClick(fisier, Qt::Key_Right);
     EXPECT_GT(count(125), opened + 2);
+    // Closing the menu is a change of the highlighted entry too.
+    const int beforeClose = count(125);
     QApplication::activePopupWidget()->close();
     QApplication::processEvents();
     EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(count(125), beforeClose + 1);
 }
 
 TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
@@ -379,6 +383,7 @@ TEST_F(UiTest, AboutBoxLayout) {
     EXPECT_EQ(a.size(), QSize(185, 193));
     EXPECT_EQ(a.Panel1->geometry(), QRect(8, 8, 169, 145));
     EXPECT_EQ(a.ProgramIcon->geometry(), QRect(8, 8, 60, 63));
+    EXPECT_FALSE(a.ProgramIcon->pixmap().isNull());
     EXPECT_EQ(a.ProductName->text(), "Korvalis");
     EXPECT_EQ(a.ProductName->pos(), QPoint(80, 16));
     EXPECT_EQ(a.Version->text(), "1.3.3.5");
