@@ -337,14 +337,39 @@ TEST_F(UiTest, HelpAndDialogCommands) {
 }
 
 TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
-    TMainf& m = main();
-    m.match().VsComputer = true;
-    host.answer(Answer::No);
-    m.MCalculatorClick();
-    ASSERT_EQ(host.asked.size(), 1u);
-    EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
-    EXPECT_FALSE(m.CalcF->isVisible());
-    EXPECT_TRUE(m.match().VsComputer);
+    struct Case {
+        const char* command;
+        void (TMainf::*click)();
+        std::function<QWidget*(TMainf&)> dialog;
+    };
+    const Case commands[] = {
+        {"MCalculator", &TMainf::MCalculatorClick, [](TMainf& m) -> QWidget* { return m.CalcF; }},
+        {"MConectare", &TMainf::MConectareClick, [](TMainf& m) -> QWidget* { return m.ConSF; }},
+        {"MCreare", &TMainf::MCreareClick, [](TMainf& m) -> QWidget* { return m.CServF; }},
+    };
+    for (const Case& c : commands) {
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.command) + (answer == Answer::Yes ? " yes" : " no"));
+            program = std::make_unique<Program>(host, player);
+            TMainf& m = main();
+            QWidget* dialog = c.dialog(m);
+            m.match().VsComputer = true;
+            host.asked.clear();
+            host.answer(answer);
+            (m.*c.click)();
+            ASSERT_EQ(host.asked.size(), 1u);
+            EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+            EXPECT_EQ(dialog->isVisible(), answer == Answer::Yes);
+            EXPECT_EQ(m.match().VsComputer, answer == Answer::No);
+            dialog->hide();
+        }
+    }
+    // Without a match nothing is asked.
+    host.asked.clear();
+    main().MCalculatorClick();
+    EXPECT_TRUE(host.asked.empty());
+    EXPECT_TRUE(main().CalcF->isVisible());
+    main().CalcF->hide();
 }
 
 TEST_F(UiTest, ASavedEnlargementIsAppliedQuietlyWhenFirstShown) {
