@@ -30,18 +30,18 @@ inline QPoint CellCentre(CellPos c) { return QPoint(c.col * 20 + 10, c.row * 20 
 inline const std::array<PlaneSpot, 3> kPlayerFleet = {
     PlaneSpot{3, 1, 4}, PlaneSpot{10, 3, 1}, PlaneSpot{10, 8, 1}};
 
-// Runs the test in a fresh working directory, where the program keeps its files.
+// Runs the test in a fresh working directory, where the program keeps its files. The
+// directory is entered on construction, so copies of the program that are members of
+// a derived fixture already start there.
 class InTempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override {
+    InTempDir() : previous(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+    ~InTempDir() override {
         QApplication::processEvents();
         QDir::setCurrent(previous);
     }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override { QApplication::processEvents(); }
     // The one file in the working directory whose name is name, in any spelling.
     QString fileNamed(const QString& name) const {
         const QStringList all = QDir(dir.path()).entryList(QDir::Files);
@@ -55,7 +55,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString previous;
+    const QString previous;
 };
 
 // The player at one copy of the program.
