@@ -132,7 +132,10 @@ void Reader::SockRead(Connection& conn, PeerHandler& handler) {
     if (!handler.IsConnected() && !handler.IsGameOverRunning()) {
         // The client's first read: the server's accept byte (its value is not examined).
         progressed = conn.bytesAvailable() >= 1 && !ReceiveExactly(conn, 1).isEmpty();
-        if (progressed) handler.AcceptStep(conn);
+        if (progressed) {
+            StartConnection();
+            handler.AcceptStep(conn);
+        }
     } else {
         progressed = ReadOne(conn, handler);
     }

@@ -53,6 +53,12 @@ public:
     uint8_t RxLen = 0;
     bool RxBusy = false;
     void SockRead(Connection& conn, PeerHandler& handler);
+    // A new connection's bytes begin with a header, whatever the last connection
+    // left half read; the accept step and the server's accept call it.
+    void StartConnection() {
+        RxType = 1;
+        RxLen = 0;
+    }
 
 private:
     // One step: a header or one whole payload; false when its bytes are not all there.

@@ -151,6 +151,7 @@ Connection* NetSession::AcceptFirstClient() {
     serverClient_->setReadBufferSize(0);
     serverAccepted_ = true;
     serverConn_.setSocket(serverClient_);
+    match().reader.StartConnection();
     serverClient_->write(AcceptSignal());
     return &serverConn_;
 }

@@ -135,6 +135,21 @@ TEST(Reader, AcceptStepDoesNotExamineTheByte) {
     EXPECT_EQ(conn.bytesAvailable(), 0);
 }
 
+TEST(Reader, NewConnectionStartsWithAHeaderWhateverTheLastOneLeft) {
+    Reader reader;
+    RecordingPeer peer;
+    ScriptConnection broken;
+    broken.in = Hex("0310616263");  // a chat of 16 bytes, cut off after 3
+    reader.SockRead(broken, peer);
+    EXPECT_EQ(reader.RxType, 3);
+
+    peer.connected = false;
+    ScriptConnection next;
+    next.in = Hex("01") + Hex("0603416e61");
+    reader.SockRead(next, peer);
+    EXPECT_EQ(peer.log, (QStringList{"accept", "name Ana"}));
+}
+
 TEST(Reader, NoAcceptStepWithoutAByteOrWhileAGameEnds) {
     Reader reader;
     RecordingPeer peer;

@@ -67,6 +67,20 @@ TEST_F(NetGameTest, ServerTakesIPv6ClientsToo) {
     accept(a, b);
 }
 
+TEST_F(NetGameTest, EachConnectionIsReadFromItsFirstByte) {
+    // Left half way through a message by a connection that broke.
+    Copy& a = copy();
+    Copy& b = copy();
+    for (Copy* c : {&a, &b}) {
+        c->match().reader.RxType = 3;
+        c->match().reader.RxLen = 20;
+    }
+    connectPair(a, b);
+    ASSERT_TRUE(SpinUntil([&] { return b.match().PeerNickSet; }));
+    EXPECT_EQ(a.match().PeerNick, "Ion");
+    EXPECT_EQ(b.match().PeerNick, "Ana");
+}
+
 TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
     Copy& a = copy();
     Copy& b = copy();
