@@ -74,6 +74,39 @@ QStringList TextsThatDoNotFit(QWidget* window) {
     return out;
 }
 
+// The check above, on controls too narrow and wide enough for their texts.
+TEST(TextFitCheck, ReportsExactlyTheControlsTooNarrow) {
+    struct Case {
+        const char* kind;
+        int width;
+        bool fits;
+    };
+    const Case cases[] = {{"button", 30, false},  {"button", 140, true}, {"label", 30, false},
+                          {"label", 140, true},   {"group", 30, false},  {"group", 140, true},
+                          {"radio", 30, false},   {"radio", 160, true}};
+    QWidget window;
+    window.setObjectName("W");
+    window.resize(200, 40 * std::size(cases));
+    QStringList narrow;
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString text = "Bom&bardeaza";
+        QWidget* w = nullptr;
+        if (QString(c.kind) == "button") w = new QPushButton(text, &window);
+        if (QString(c.kind) == "label") w = new QLabel(Shown(text), &window);
+        if (QString(c.kind) == "group") w = new QGroupBox(text, &window);
+        if (QString(c.kind) == "radio") w = new QRadioButton(text, &window);
+        w->setObjectName(QString("%1%2").arg(c.kind).arg(i));
+        w->setGeometry(0, 40 * i++, c.width, 30);
+        if (!c.fits) narrow << w->objectName();
+    }
+    window.show();
+    QStringList reported;
+    for (const QString& line : TextsThatDoNotFit(&window))
+        reported << line.section('/', 1).section(':', 0, 0);
+    EXPECT_EQ(reported, narrow);
+}
+
 class ScreenshotsTest : public InTempDir {
 protected:
     void SetUp() override {
