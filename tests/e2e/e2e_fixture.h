@@ -63,6 +63,11 @@ struct Hands {
     TMainf& main;
 
     Match& match() { return main.match(); }
+    // The centre of a cell on a board image at the window's present size.
+    QPoint at(CellPos c) {
+        const int s = match().SquareSize();
+        return QPoint(c.col * s + s / 2, c.row * s + s / 2);
+    }
     // Opens a menu of the menu bar by its Alt key and picks an item by its key.
     void menu(Qt::Key menuKey, Qt::Key itemKey) {
         // The keys go to the active window, as the player's would after a dialog.
@@ -74,19 +79,34 @@ struct Hands {
         QTest::keyClick(popup, itemKey);
         QApplication::processEvents();
     }
-    void moveOwn(CellPos c) { QTest::mouseMove(main.ILoc, CellCentre(c)); }
+    void moveOwn(CellPos c) { QTest::mouseMove(main.ILoc, at(c)); }
     // Turns with right clicks until the orientation is right, previews, places.
     void place(const PlaneSpot& p) {
         while (match().Orientation != p.orientation)
-            QTest::mouseClick(main.ILoc, Qt::RightButton, {}, CellCentre(p.cell()));
+            QTest::mouseClick(main.ILoc, Qt::RightButton, {}, at(p.cell()));
         moveOwn(p.cell());
-        QTest::mouseClick(main.ILoc, Qt::LeftButton, {}, CellCentre(p.cell()));
+        QTest::mouseClick(main.ILoc, Qt::LeftButton, {}, at(p.cell()));
     }
     // "Bombardeaza", then the pointer onto the cell and a click there.
     void bomb(CellPos c) {
         QTest::mouseClick(main.BBomb, Qt::LeftButton);
-        QTest::mouseMove(main.IAdv, CellCentre(c));
-        QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, CellCentre(c));
+        QTest::mouseMove(main.IAdv, at(c));
+        QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, at(c));
+    }
+    // A painted guess (left click) or a mark (right click), no bomb armed.
+    void note(CellPos c, bool mark) {
+        QTest::mouseMove(main.IAdv, at(c));
+        if (mark) {
+            QTest::mousePress(main.IAdv, Qt::RightButton, {}, at(c));
+            QTest::mouseRelease(main.IAdv, Qt::RightButton, {}, at(c));
+        } else {
+            QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, at(c));
+        }
+    }
+    // Types a chat line and sends it with Enter.
+    void chat(const QString& text) {
+        QTest::keyClicks(main.EChat, text);
+        QTest::keyClick(main.EChat, Qt::Key_Return);
     }
 };
 

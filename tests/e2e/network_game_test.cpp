@@ -3,147 +3,16 @@
 // game to its end, "Continua" on both sides, a second game and "Renunta"; then a
 // second connection by IP address and a third game. Both copies' games lists agree
 // game by game: one win and one loss, the names the other way round.
-#include <QElapsedTimer>
-#include <QGroupBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QTcpServer>
-#include <QThread>
-#include <functional>
+#include <algorithm>
 
-#include "e2e_fixture.h"
+#include "e2e_network.h"
 #include "records/games_file.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
 
 namespace korvalis::testing {
 namespace {
 
-// Lets real events run until cond holds or timeoutMs has passed; returns cond().
-bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!cond()) QThread::msleep(1);
-    }
-    return cond();
-}
-
-// A port nobody listens on just now.
-int FreePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::Any, 0)) return 0;
-    return probe.serverPort();
-}
-
-// Replaces an edit's text by typing.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-struct Copy {
-    Copy() {
-        host.processRealEvents = true;  // the sockets' notifications run at every pump
-        program = std::make_unique<Program>(host, player);
-        program->start();
-        main().show();
-        QApplication::processEvents();
-    }
-    TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
-    Hands hands() { return Hands{main()}; }
-    bool placing() {
-        return match().Connected && main().GLoc->isEnabled() && !match().OwnCommitted &&
-               match().OwnBoard.PlaneCount == 0 && main().isEnabled();
-    }
-    bool myTurn() { return main().BBomb->isEnabled() && main().BBomb->isVisible(); }
-    bool choosing() {
-        return match().GameFinished && !match().GameOverRunning && main().BCont->isVisible() &&
-               main().BCont->isEnabled();
-    }
-    bool idle() {
-        return !match().Connected && !main().GLoc->isEnabled() && !main().GAdv->isEnabled() &&
-               main().isEnabled();
-    }
-    QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
-    int asked(const QString& text) const {
-        int n = 0;
-        for (const MessageBox& b : host.asked) n += b.text == text;
-        return n;
-    }
-    QStringList row(int r) {
-        QStringList texts;
-        for (int c = 0; c < 5; ++c) texts << main().GListF->SGgl->item(r, c)->text();
-        return texts;
-    }
-
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
-};
-
 class NetworkGame : public InTempDir {
 protected:
-    // "C&reare Server": port and name typed, "Creaza".
-    void createServer(int port) {
-        server.hands().menu(Qt::Key_J, Qt::Key_R);
-        TCServF& d = *server.main().CServF;
-        ASSERT_TRUE(d.isVisible());
-        Type(d.EPort, QString::number(port));
-        Type(d.ENick, "Ana");
-        QTest::mouseClick(d.BWayt, Qt::LeftButton);
-        ASSERT_TRUE(SpinUntil([&] { return d.Status().startsWith("Asteapta"); }))
-            << d.Status().toStdString();
-    }
-    // "C&onectare la Server": by host name or by address, then "Conectare".
-    void connectClient(int port, bool byAddress) {
-        client.hands().menu(Qt::Key_J, Qt::Key_O);
-        TConSF& d = *client.main().ConSF;
-        ASSERT_TRUE(d.isVisible());
-        QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
-        if (byAddress) {
-            Type(d.EIp, "127.0.0.1");
-        } else {
-            Type(d.EUser, "localhost");
-        }
-        Type(d.EPort, QString::number(port));
-        Type(d.ENick, "Ion");
-        QTest::mouseClick(d.BStCon, Qt::LeftButton);
-    }
-    // The server's "Accepta" once the client is through; both copies start placing.
-    void accept(bool byAddress) {
-        TCServF& s = *server.main().CServF;
-        ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith("Accesare"); }));
-        const QString q = "\"";
-        ASSERT_TRUE(SpinUntil([&] { return client.match().ConnectPending; }));
-        EXPECT_EQ(client.main().ConSF->Status(),
-                  "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
-        QTest::mouseClick(s.BAcc, Qt::LeftButton);
-        ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
-        ASSERT_TRUE(SpinUntil([&] { return server.match().PeerNick == "Ion"; }));
-        EXPECT_EQ(client.match().PeerNick, "Ana");
-        EXPECT_FALSE(s.isVisible());
-        EXPECT_FALSE(client.main().ConSF->isVisible());
-    }
-    // Both fleets placed with the mouse and committed; one side bombs first.
-    void placeBoth() {
-        for (Copy* c : {&server, &client}) {
-            Hands h = c->hands();
-            for (const PlaneSpot& p : kPlayerFleet) h.place(p);
-            QTest::mouseClick(c->main().Binc, Qt::LeftButton);
-        }
-        ASSERT_TRUE(SpinUntil([&] {
-            return server.main().GAdv->isEnabled() && client.main().GAdv->isEnabled() &&
-                   server.myTurn() != client.myTurn();
-        }));
-    }
     // Turns in order until the winner has shot down the loser's three aircraft; the
     // loser bombs only water. Both copies end up offering "Continua".
     void playOut(Copy& winner, Copy& loser) {
@@ -182,10 +51,7 @@ protected:
 
     void SetUp() override {
         InTempDir::SetUp();
-        // The pointer finds the topmost window under it: the two copies sit side by
-        // side, not one over the other.
-        client.main().move(server.main().frameGeometry().right() + 40, server.main().y());
-        QApplication::processEvents();
+        SideBySide(server, client);
     }
 
     Copy server;
@@ -196,9 +62,9 @@ protected:
 TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     const int port = FreePort();
     ASSERT_NE(port, 0);
-    createServer(port);
-    connectClient(port, false);
-    accept(false);
+    CreateServer(server, port, "Ana");
+    ConnectClient(client, port, false, "Ion");
+    Accept(server, client, false);
 
     // A chat line each way while placing.
     QTest::keyClicks(client.main().EChat, "salut Ana");
@@ -213,7 +79,7 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return client.lastChatLine() == "<Ana> noroc"; }));
 
     // The first game: the server wins. "Continua" on both sides starts the second.
-    placeBoth();
+    PlaceBoth(server, client);
     playOut(server, client);
     ASSERT_EQ(server.main().GListF->SGgl->rowCount(), 1);
     ASSERT_EQ(client.main().GListF->SGgl->rowCount(), 1);
@@ -224,7 +90,7 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
 
     // The second game: the client wins; the server's player gives up.
-    placeBoth();
+    PlaceBoth(server, client);
     playOut(client, server);
     expectRows(1, false);
     QTest::mouseClick(server.main().BRen, Qt::LeftButton);
@@ -234,10 +100,10 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
 
     // Again, calling by address this time; the server wins the third game, and the
     // client's player gives up.
-    createServer(port);
-    connectClient(port, true);
-    accept(true);
-    placeBoth();
+    CreateServer(server, port, "Ana");
+    ConnectClient(client, port, true, "Ion");
+    Accept(server, client, true);
+    PlaceBoth(server, client);
     playOut(server, client);
     QTest::mouseClick(client.main().BRen, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return server.asked("Adversarul a renutat") == 1; }));

@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "e2e_fixture.h"
+#include "e2e_network.h"
 #include "ui/help_viewer.h"
 #include "ui/tabout_box.h"
 #include "ui/tcalcf.h"
@@ -115,9 +115,6 @@ protected:
         if (!outDir.isEmpty()) {
             ASSERT_TRUE(QDir().mkpath(outDir));
         }
-        program = std::make_unique<Program>(host, player);
-        program->start();
-        main().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
         main().random().seed(7);
         // A few finished games in the list, one with a name longer than its column.
@@ -137,11 +134,7 @@ protected:
             main().GListF->AddGame(r, false);
         }
     }
-    void TearDown() override {
-        program.reset();
-        InTempDir::TearDown();
-    }
-    TMainf& main() { return program->main(); }
+    TMainf& main() { return me.main(); }
     Match& match() { return main().match(); }
 
     // Grabs a window as it is now; checks its texts and, when asked, writes it.
@@ -187,51 +180,70 @@ protected:
         main().GListF->BInc->click();
         ASSERT_TRUE(main().isEnabled());
     }
-    // The window's own placement, then the battle with notes, and the chat panel.
-    void shootAGame() {
+    // Placing against the computer, the third aircraft previewed.
+    void shootPlacement() {
+        Hands hands{main()};
         main().MCalculatorClick();
         main().CalcF->ENick->setText("Ana");
         main().CalcF->BAcc->click();
-        const int s = match().SquareSize();
-        auto at = [s](CellPos c) { return QPoint(c.col * s + s / 2, c.row * s + s / 2); };
-        auto placeAt = [&](const PlaneSpot& p) {
-            while (match().Orientation != p.orientation)
-                QTest::mouseClick(main().ILoc, Qt::RightButton, {}, at(p.cell()));
-            QTest::mouseMove(main().ILoc, at(p.cell()));
-            QTest::mouseClick(main().ILoc, Qt::LeftButton, {}, at(p.cell()));
-        };
-        placeAt(kPlayerFleet[0]);
-        placeAt(kPlayerFleet[1]);
-        QTest::mouseMove(main().ILoc, at(MakeCell(6, 7)));  // the third one, previewed
+        hands.place(kPlayerFleet[0]);
+        hands.place(kPlayerFleet[1]);
+        hands.moveOwn(MakeCell(6, 7));
         shoot(&main(), "main_placement");
-        placeAt(kPlayerFleet[2]);
-        QTest::mouseClick(main().Binc, Qt::LeftButton);
-        ASSERT_TRUE(main().BBomb->isEnabled());
-
-        const Aeroport theirs = match().EnemyFleet;
-        const std::vector<CellPos> water = Water(theirs);
-        auto bombAt = [&](CellPos c) {
-            QTest::mouseClick(main().BBomb, Qt::LeftButton);
-            QTest::mouseMove(main().IAdv, at(c));
-            QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, at(c));
-        };
-        for (int i = 0; i < 6; ++i) bombAt(water[static_cast<size_t>(i * 9)]);
-        bombAt(theirs.Planes[0].cell());
-        // A painted guess and a mark, then the pointer rests on a free cell.
-        QTest::mouseMove(main().IAdv, at(water[30]));
-        QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, at(water[30]));
-        QTest::mouseMove(main().IAdv, at(water[40]));
-        QTest::mousePress(main().IAdv, Qt::RightButton, {}, at(water[40]));
-        QTest::mouseRelease(main().IAdv, Qt::RightButton, {}, at(water[40]));
-        QTest::mouseMove(main().IAdv, at(water[50]));
-        main().BChatClick();
-        ASSERT_EQ(main().BChat->text(), "Ascunde Chatul");
-        main().EChat->setText("un rand inca netrimis");
-        shoot(&main(), "main_battle_chat");
-        main().BChatClick();
-        host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
+        me.host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
         main().MDeconectareClick();
         ASSERT_FALSE(match().VsComputer);
+    }
+    // Mid-battle in a network game against a second copy, after a few lines of chat;
+    // notes on the opponent's board and a line typed, not yet sent.
+    void shootBattle() {
+        Copy peer;
+        SideBySide(me, peer);
+        const int port = FreePort();
+        ASSERT_NE(port, 0);
+        CreateServer(me, port, "Ana");
+        ConnectClient(peer, port, false, "Ion");
+        Accept(me, peer, false);
+        Hands hands{main()};
+        peer.hands().chat("salut Ana, gata de joc?");
+        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> salut"); }));
+        QTest::mouseClick(main().BChat, Qt::LeftButton);
+        ASSERT_EQ(main().BChat->text(), "Ascunde Chatul");
+        hands.chat("gata, noroc!");
+        peer.hands().chat("multumesc, asemenea");
+        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> multumesc"); }));
+
+        PlaceBoth(me, peer);
+        const std::vector<CellPos> mine = Water(peer.match().OwnBoard);
+        const std::vector<CellPos> theirs = Water(me.match().OwnBoard);
+        std::vector<CellPos> ownTargets = {mine[3], mine[20], peer.match().OwnBoard.Planes[1].cell(),
+                                           mine[41], mine[57]};
+        std::vector<CellPos> peerTargets = {theirs[2], theirs[15], MakeCell(3, 2), theirs[33],
+                                            theirs[50]};
+        size_t own = 0, other = 0;
+        while (own < ownTargets.size() || other < peerTargets.size()) {
+            ASSERT_TRUE(SpinUntil([&] { return me.myTurn() || peer.myTurn(); }));
+            Copy& shooter = me.myTurn() ? me : peer;
+            std::vector<CellPos>& targets = &shooter == &me ? ownTargets : peerTargets;
+            size_t& next = &shooter == &me ? own : other;
+            if (next == targets.size()) break;
+            Copy& target = &shooter == &me ? peer : me;
+            const size_t before = target.match().OwnBoard.Shots.size();
+            shooter.hands().bomb(targets[next++]);
+            ASSERT_TRUE(SpinUntil([&] { return target.match().OwnBoard.Shots.size() > before; }));
+        }
+        hands.note(mine[30], false);
+        hands.note(mine[31], false);
+        hands.note(mine[44], true);
+        hands.moveOwn(MakeCell(5, 5));
+        QTest::mouseMove(main().IAdv, hands.at(mine[50]));
+        QTest::keyClicks(main().EChat, "un rand inca netrimis");
+        shoot(&main(), "main_battle_chat");
+
+        QTest::mouseClick(main().BChat, Qt::LeftButton);
+        main().MDeconectareClick();  // answered Yes
+        ASSERT_TRUE(SpinUntil([&] { return !peer.match().Connected && !match().Connected; }));
+        main().EChat->clear();
     }
     void shootHelpAndAbout() {
         main().MHelpPagClick();
@@ -246,15 +258,14 @@ protected:
     QString outDir;
     bool enlarged = false;
     QStringList shots;
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
+    Copy me;
 };
 
 TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     shoot(&main(), "main_idle");
     shootDialogs();
-    shootAGame();
+    shootPlacement();
+    shootBattle();
     shootHelpAndAbout();
 
     // Enlarged: the main window by "&Fereastra Principala", the others by "&Restul
@@ -265,7 +276,8 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     enlarged = true;
     shoot(&main(), "main_idle");
     shootDialogs();
-    shootAGame();
+    shootPlacement();
+    shootBattle();
 
     EXPECT_EQ(shots.size(), 18);
 }

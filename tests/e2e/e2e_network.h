@@ -1,0 +1,149 @@
+// Two whole copies of the program in one process, over loopback, and the steps a
+// player takes to connect them through the real dialogs.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QThread>
+#include <functional>
+
+#include "e2e_fixture.h"
+#include "ui/tconsf.h"
+#include "ui/tcservf.h"
+#include "ui/tglistf.h"
+
+namespace korvalis::testing {
+
+// Lets real events run until cond holds or timeoutMs has passed; returns cond().
+inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!cond()) QThread::msleep(1);
+    }
+    return cond();
+}
+
+// A port nobody listens on just now.
+inline int FreePort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::Any, 0)) return 0;
+    return probe.serverPort();
+}
+
+// Replaces an edit's text by typing.
+inline void Type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+struct Copy {
+    Copy() {
+        host.processRealEvents = true;  // the sockets' notifications run at every pump
+        program = std::make_unique<Program>(host, player);
+        program->start();
+        main().show();
+        QApplication::processEvents();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return main().match(); }
+    Hands hands() { return Hands{main()}; }
+    bool placing() {
+        return match().Connected && main().GLoc->isEnabled() && !match().OwnCommitted &&
+               match().OwnBoard.PlaneCount == 0 && main().isEnabled();
+    }
+    bool myTurn() { return main().BBomb->isEnabled() && main().BBomb->isVisible(); }
+    bool choosing() {
+        return match().GameFinished && !match().GameOverRunning && main().BCont->isVisible() &&
+               main().BCont->isEnabled();
+    }
+    bool idle() {
+        return !match().Connected && !main().GLoc->isEnabled() && !main().GAdv->isEnabled() &&
+               main().isEnabled();
+    }
+    QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
+    int asked(const QString& text) const {
+        int n = 0;
+        for (const MessageBox& b : host.asked) n += b.text == text;
+        return n;
+    }
+    QStringList row(int r) {
+        QStringList texts;
+        for (int c = 0; c < 5; ++c) texts << main().GListF->SGgl->item(r, c)->text();
+        return texts;
+    }
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+// "C&reare Server": port and name typed, "Creaza".
+inline void CreateServer(Copy& server, int port, const QString& nick) {
+    server.hands().menu(Qt::Key_J, Qt::Key_R);
+    TCServF& d = *server.main().CServF;
+    ASSERT_TRUE(d.isVisible());
+    Type(d.EPort, QString::number(port));
+    Type(d.ENick, nick);
+    QTest::mouseClick(d.BWayt, Qt::LeftButton);
+    ASSERT_TRUE(SpinUntil([&] { return d.Status().startsWith("Asteapta"); }))
+        << d.Status().toStdString();
+}
+// "C&onectare la Server": by host name or by address, then "Conectare".
+inline void ConnectClient(Copy& client, int port, bool byAddress, const QString& nick) {
+    client.hands().menu(Qt::Key_J, Qt::Key_O);
+    TConSF& d = *client.main().ConSF;
+    ASSERT_TRUE(d.isVisible());
+    QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
+    if (byAddress) {
+        Type(d.EIp, "127.0.0.1");
+    } else {
+        Type(d.EUser, "localhost");
+    }
+    Type(d.EPort, QString::number(port));
+    Type(d.ENick, nick);
+    QTest::mouseClick(d.BStCon, Qt::LeftButton);
+}
+// The server's "Accepta" once the client is through; both copies start placing.
+inline void Accept(Copy& server, Copy& client, bool byAddress) {
+    TCServF& s = *server.main().CServF;
+    ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith("Accesare"); }));
+    const QString q = "\"";
+    ASSERT_TRUE(SpinUntil([&] { return client.match().ConnectPending; }));
+    EXPECT_EQ(client.main().ConSF->Status(),
+              "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
+    QTest::mouseClick(s.BAcc, Qt::LeftButton);
+    ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
+    ASSERT_TRUE(SpinUntil([&] { return server.match().PeerNickSet; }));
+    EXPECT_EQ(server.match().PeerNick, client.match().OwnNick);
+    EXPECT_EQ(client.match().PeerNick, server.match().OwnNick);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_FALSE(client.main().ConSF->isVisible());
+}
+// Both fleets placed with the mouse and committed; one side bombs first.
+inline void PlaceBoth(Copy& server, Copy& client) {
+    for (Copy* c : {&server, &client}) {
+        Hands h = c->hands();
+        for (const PlaneSpot& p : kPlayerFleet) h.place(p);
+        QTest::mouseClick(c->main().Binc, Qt::LeftButton);
+    }
+    ASSERT_TRUE(SpinUntil([&] {
+        return server.main().GAdv->isEnabled() && client.main().GAdv->isEnabled() &&
+               server.myTurn() != client.myTurn();
+    }));
+}
+// The pointer finds the topmost window under it: the two copies sit side by side, not
+// one over the other.
+inline void SideBySide(Copy& left, Copy& right) {
+    right.main().move(left.main().frameGeometry().right() + 40, left.main().y());
+    QApplication::processEvents();
+}
+
+}  // namespace korvalis::testing
