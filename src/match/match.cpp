@@ -82,6 +82,8 @@ void Match::StartNewGame() {
     ClearBoard(EnemyFleet);
     controls_.setEnabled("BBomb", false);
     PreviewValid = false;
+    // The pointer may rest where it was in the last game: its first move must preview.
+    LastHoverCell = NoCell;
     controls_.setEnabled("GAdv", false);
 
     controls_.setCaption("GLoc", GroupCaption(true, 0));
@@ -106,6 +108,8 @@ void Match::StartBattle() {
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
     EnemyView.CornerColour = LightGreen;
     AimCell = NoCell;
+    // Likewise the first move over the opponent's board must aim, wherever it rests.
+    LastAimCell = NoCell;
 
     OwnPlanesLeft = 3;
 

@@ -1,0 +1,34 @@
+// A pointer that rests where it was in the game before still previews and aims in the
+// next one, without the player having to move it off the cell first.
+#include "match_rig.h"
+
+namespace korvalis::testing {
+namespace {
+
+TEST(RestingPointer, TheFirstMoveOfANewGamePreviewsOnTheCellLastPointedAt) {
+    MatchRig rig;
+    rig.match.OwnNickSet = rig.match.PeerNickSet = true;
+    rig.match.StartNewGame();
+    rig.moveOwn(MakeCell(5, 5));
+    rig.match.StartNewGame();  // the rematch; the pointer has not moved
+    rig.player.clear();
+    rig.moveOwn(MakeCell(5, 5));
+    EXPECT_TRUE(rig.match.PreviewValid);
+    EXPECT_EQ(rig.cues(), std::vector<int>{105});
+    rig.match.ILocClick();
+    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 1);
+}
+
+TEST(RestingPointer, TheFirstMoveOfABattleAimsOnTheCellLastAimedAt) {
+    MatchRig rig;
+    rig.startComputerGame();
+    rig.moveEnemy(MakeCell(4, 4));
+    rig.match.StartBattle();  // as a new battle would begin, with AimCell forgotten
+    ASSERT_EQ(rig.match.AimCell, NoCell);
+    rig.moveEnemy(MakeCell(4, 4));
+    EXPECT_EQ(rig.match.AimCell, MakeCell(4, 4));
+    EXPECT_EQ(rig.match.EnemyView.Highlight, MakeCell(4, 4));
+}
+
+}  // namespace
+}  // namespace korvalis::testing
