@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include <functional>
+#include <optional>
 
 #include "e2e_fixture.h"
 #include "ui/tconsf.h"
@@ -45,9 +46,11 @@ inline void Type(QLineEdit* edit, const QString& text) {
 }
 
 struct Copy {
-    Copy() {
+    // A seed makes the copy's pictures and first moves the same on every run.
+    explicit Copy(std::optional<uint32_t> seed = std::nullopt) {
         host.processRealEvents = true;  // the sockets' notifications run at every pump
         program = std::make_unique<Program>(host, player);
+        if (seed) main().random().seed(*seed);
         program->start();
         main().show();
         QApplication::processEvents();

@@ -116,7 +116,6 @@ protected:
             ASSERT_TRUE(QDir().mkpath(outDir));
         }
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-        main().random().seed(7);
         // A few finished games in the list, one with a name longer than its column.
         const double day = 46373.0;
         const std::pair<const char*, const char*> names[] = {
@@ -157,6 +156,7 @@ protected:
     // The secondary windows, each opened as the player opens it and closed again.
     void shootDialogs() {
         main().MCreareClick();
+        Type(main().CServF->EPort, "33247");  // the last port used is offered again
         shoot(main().CServF, "server");
         main().CServF->Bren->click();
         main().MConectareClick();
@@ -197,7 +197,7 @@ protected:
     // Mid-battle in a network game against a second copy, after a few lines of chat;
     // notes on the opponent's board and a line typed, not yet sent.
     void shootBattle() {
-        Copy peer;
+        Copy peer{5};
         SideBySide(me, peer);
         const int port = FreePort();
         ASSERT_NE(port, 0);
@@ -258,7 +258,7 @@ protected:
     QString outDir;
     bool enlarged = false;
     QStringList shots;
-    Copy me;
+    Copy me{7};
 };
 
 TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
