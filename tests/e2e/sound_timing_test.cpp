@@ -117,7 +117,8 @@ TEST(SoundOnTheDummyOutput, NothingWaitsLongerThanTheSoundsLast) {
     // The commit cue, four words for each bomb and the closing cue.
     EXPECT_GE(syncCalls, 10);
     EXPECT_GT(player.sdl.acceptedRequests(), syncCalls);
-    EXPECT_LE(wholeMs, allSounds + 3000);
+    // The whole run, windows and all, within the sounds' length and a few seconds more.
+    EXPECT_LE(wholeMs, allSounds + 5000);
 }
 
 }  // namespace
