@@ -62,7 +62,7 @@ protected:
         // One right click turns the next aircraft a quarter clockwise, at once.
         const CellPos there = kPlayerFleet[1].cell();
         hands.moveOwn(there);
-        QTest::mouseClick(main().ILoc, Qt::RightButton, {}, CellCentre(there));
+        QTest::mouseClick(main().ILoc, Qt::RightButton, {}, hands.at(there));
         EXPECT_EQ(match().Orientation, 1);
         EXPECT_TRUE(match().PreviewValid);
         EXPECT_EQ(match().PreviewBoard.Highlight, there);

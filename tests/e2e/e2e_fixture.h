@@ -22,9 +22,6 @@
 
 namespace korvalis::testing {
 
-// The centre of a cell on a board image shown at its normal size.
-inline QPoint CellCentre(CellPos c) { return QPoint(c.col * 20 + 10, c.row * 20 + 10); }
-
 // The player's fleet: the first aircraft nose up, then one right click turns the next
 // two nose right.
 inline const std::array<PlaneSpot, 3> kPlayerFleet = {
