@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -228,6 +229,11 @@ void TMainf::BuildMenu() {
         m->menuAction()->setObjectName(QLatin1String(name));
         actions_.insert(m->objectName(), m->menuAction());
         connect(m, &QMenu::hovered, this, [this](QAction* a) { Highlighted(a); });
+        if (!parentMenu) {
+            // A menu of the bar opened by its Alt key or by the program highlights
+            // its entry on the bar.
+            connect(m, &QMenu::aboutToShow, this, [this, m] { Highlighted(m->menuAction()); });
+        }
         connect(m, &QMenu::aboutToHide, this, [this, m] {
             // Closing the menu counts as a change of the highlighted entry.
             if (m->parent() == menuBar()) {
@@ -284,7 +290,12 @@ void TMainf::BuildMenu() {
     connect(helpPag, &QAction::triggered, this, [this] { MHelpPagClick(); });
     actions_.insert(helpPag->objectName(), helpPag);
 
-    connect(bar, &QMenuBar::hovered, this, [this](QAction* a) { Highlighted(a); });
+    // The bar's entries are highlighted only inside the menu's loop: while one of its
+    // menus is open or the keyboard walks the bar. The pointer merely passing over
+    // the bar highlights nothing; a click on an entry starts the loop (eventFilter).
+    connect(bar, &QMenuBar::hovered, this, [this, bar](QAction* a) {
+        if (QApplication::activePopupWidget() || bar->hasFocus()) Highlighted(a);
+    });
 }
 
 // A menu tells its menu bar of each entry it highlights too; one change, one cue.
@@ -615,6 +626,14 @@ void TMainf::FormDestroy() {
 }
 
 bool TMainf::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == menuBar() && e->type() == QEvent::MouseButtonPress) {
+        // A click on an entry of the bar starts the menu's loop with that entry.
+        QAction* a = menuBar()->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (a && a->isEnabled() && !QApplication::activePopupWidget()) {
+            lastHighlighted_ = nullptr;
+            Highlighted(a);
+        }
+    }
     if (watched == EChat) {
         if (e->type() == QEvent::ShortcutOverride) {
             // The menu's Control shortcuts win over the line's own editing keys
