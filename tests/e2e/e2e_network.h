@@ -88,16 +88,22 @@ struct Copy {
     std::unique_ptr<Program> program;
 };
 
-// "C&reare Server": port and name typed, "Creaza".
-inline void CreateServer(Copy& server, int port, const QString& nick) {
+// "C&reare Server": port and name typed, "Creaza". Should another program take the
+// port in the meantime, a fresh one is typed; returns the port listened on, 0 if none.
+inline int CreateServer(Copy& server, int port, const QString& nick) {
     server.hands().menu(Qt::Key_J, Qt::Key_R);
     TCServF& d = *server.main().CServF;
-    ASSERT_TRUE(d.isVisible());
-    Type(d.EPort, QString::number(port));
+    EXPECT_TRUE(d.isVisible());
     Type(d.ENick, nick);
-    QTest::mouseClick(d.BWayt, Qt::LeftButton);
-    ASSERT_TRUE(SpinUntil([&] { return d.Status().startsWith("Asteapta"); }))
-        << d.Status().toStdString();
+    for (int attempt = 0; attempt < 5; ++attempt, port = FreePort()) {
+        Type(d.EPort, QString::number(port));
+        QTest::mouseClick(d.BWayt, Qt::LeftButton);
+        if (SpinUntil([&] { return d.Status() != "Serverul este inactiv"; }) &&
+            d.Status().startsWith("Asteapta"))
+            return port;
+    }
+    ADD_FAILURE() << "the server did not listen: " << d.Status().toStdString();
+    return 0;
 }
 // "C&onectare la Server": by host name or by address, then "Conectare".
 inline void ConnectClient(Copy& client, int port, bool byAddress, const QString& nick) {

@@ -60,9 +60,8 @@ protected:
 };
 
 TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
-    const int port = FreePort();
+    int port = CreateServer(server, FreePort(), "Ana");
     ASSERT_NE(port, 0);
-    CreateServer(server, port, "Ana");
     ConnectClient(client, port, false, "Ion");
     Accept(server, client, false);
 
@@ -100,7 +99,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
 
     // Again, calling by address this time; the server wins the third game, and the
     // client's player gives up.
-    CreateServer(server, port, "Ana");
+    port = CreateServer(server, port, "Ana");
+    ASSERT_NE(port, 0);
     ConnectClient(client, port, true, "Ion");
     Accept(server, client, true);
     PlaceBoth(server, client);

@@ -199,9 +199,8 @@ protected:
     void shootBattle() {
         Copy peer{5};
         SideBySide(me, peer);
-        const int port = FreePort();
+        const int port = CreateServer(me, FreePort(), "Ana");
         ASSERT_NE(port, 0);
-        CreateServer(me, port, "Ana");
         ConnectClient(peer, port, false, "Ion");
         Accept(me, peer, false);
         Hands hands{main()};
