@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "platform/text.h"
@@ -193,14 +194,22 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
     for (int c = 0; c < kColumns; ++c) {
         auto* item = new QTableWidgetItem(texts[c]);
         if (c == 0) {
-            // The number column is a fixed column: drawn like the header, never selected.
-            item->setFlags(Qt::ItemIsEnabled);
+            // The number column is a fixed column: drawn like the header, never
+            // selected, and the keys and clicks pass it by.
+            item->setFlags(Qt::NoItemFlags);
             item->setBackground(palette().button());
             item->setForeground(palette().buttonText());
         } else {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         }
         SGgl->setItem(row, c, item);
+    }
+    if (!SGgl->currentIndex().isValid()) {
+        // The grid's cell starts on the first game's name, as a grid with a fixed
+        // column and row does; only the player's own choice of a cell shows in LFull.
+        const QSignalBlocker quiet(SGgl);
+        SGgl->selectionModel()->setCurrentIndex(SGgl->model()->index(row, 1),
+                                                QItemSelectionModel::NoUpdate);
     }
     if (record.Won) ++WinCount;
     ETjc->setText(QStringLiteral(" ") + QString::number(WinCount));
@@ -215,6 +224,7 @@ void TGListF::LoadGames() {
 }
 
 void TGListF::SGglSelectCell(int row, int column) {
+    if (column < 1) return;  // the fixed column is never selected
     const QTableWidgetItem* item = SGgl->item(row, column);
     if (item) LFull->setText(item->text());
 }
