@@ -31,8 +31,11 @@ Match::Match(MatchServices s)
 }
 
 QString Match::GroupCaption(bool own, int count) const {
-    // Names come from typed fields, host names and the peer: shown as plain text.
-    QString text = "<" + PlainShown(own ? OwnNick : PeerNick) + "> : ";
+    // Names come from typed fields, host names and the peer: shown as plain text. A
+    // group box title takes "&" for a shortcut, so every ampersand of a name is doubled.
+    QString name = PlainShown(own ? OwnNick : PeerNick);
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString text = "<" + name + "> : ";
     switch (count) {
         case 0: text += "Nici un Avion"; break;
         case 1: text += "Un Avion"; break;
