@@ -101,12 +101,18 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 HelpViewer::~HelpViewer() = default;
 
 QString HelpViewer::FindHelpFile() {
+    return FindHelpFile(QCoreApplication::applicationDirPath());
+}
+
+QString HelpViewer::FindHelpFile(const QString& programDir) {
+    const QDir dir(programDir);
     const QStringList places{
-        QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kHelpFile)),
+        dir.filePath(QLatin1String(kHelpFile)),
+        QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN))).filePath(QLatin1String(kHelpFile)),
         QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(kHelpFile)),
     };
     for (const QString& p : places)
-        if (QFileInfo(p).isFile()) return p;
+        if (QFileInfo(p).isFile()) return QFileInfo(p).absoluteFilePath();
     return QString();
 }
 

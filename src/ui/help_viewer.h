@@ -36,6 +36,9 @@ public:
     // Where the help file is looked for: beside the executable, then the installed
     // data folder. Empty when it is in neither.
     static QString FindHelpFile();
+    // Beside the program, then in the data folder of the prefix the program was
+    // installed into (found from where it runs), then the configured data folder.
+    static QString FindHelpFile(const QString& programDir);
     // Loads a help file; false (and a message in the viewer) when it cannot be read.
     bool Load(const QString& path);
 
