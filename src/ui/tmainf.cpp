@@ -593,11 +593,6 @@ void TMainf::showEvent(QShowEvent* e) {
 }
 
 void TMainf::FormShow() {
-    if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
     match_->MainWindowShown();
     QAction* md = action(QStringLiteral("MMd"));
     if (md->isChecked()) {
@@ -607,6 +602,13 @@ void TMainf::FormShow() {
         md->setChecked(false);
         MMdClick();
         sound_.SoundOn = soundOn;
+    }
+    // Centred on the desktop at the size the window now has, the saved
+    // enlargement included.
+    if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
     if (GListF) GListF->LoadGames();
 }
