@@ -150,6 +150,9 @@ void Match::ResetMatch() {
 
     for (const char* name : {"GAdv", "GLoc", "BDel", "BDelU", "BBomb"})
         controls_.setEnabled(name, false);
+    // A match ended from the menu while "Continua" and "Renunta" were shown must not
+    // leave them in the idle window (nor "Continua" able to start a game in it).
+    SetEndButtons(false);
     controls_.setEnabled(kMainf, true);
 }
 
