@@ -92,7 +92,14 @@ void Match::StartNewGame() {
     controls_.setCaption("GLoc", GroupCaption(true, 0));
     controls_.setCaption("GAdv", GroupCaption(false, 0));
 
+    const uint64_t resets = resets_;
     display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1));
+    // A dropped connection handled inside the transition has reset the match: no
+    // placement in the idle window, which the reset left enabled.
+    if (resets != resets_) {
+        controls_.setEnabled(kMainf, true);
+        return;
+    }
 
     controls_.setEnabled("GLoc", true);
     Orientation = 4;
@@ -108,7 +115,10 @@ void Match::StartBattle() {
     const int first = random_(2);
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
+    const uint64_t resets = resets_;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
+    // The window takes input during this transition: the match may have been ended.
+    if (resets != resets_) return;
     EnemyView.CornerColour = LightGreen;
     AimCell = NoCell;
     // Likewise the first move over the opponent's board must aim, wherever it rests.
@@ -118,6 +128,7 @@ void Match::StartBattle() {
 
     if (VsComputer) {
         if (first == 0) ComputerTurn();
+        if (resets != resets_) return;
         calc_.CopyComputerFleet(EnemyFleet);
         controls_.setEnabled("BBomb", true);
     } else if (net_.IsClientSide()) {

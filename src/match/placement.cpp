@@ -75,6 +75,7 @@ void Match::BincClick() {
 
 void Match::CommitFleet() {
     if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
+    const uint64_t resets = resets_;
     sound_.PlayCueSync(136);
     if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
     controls_.setEnabled("BDelU", false);
@@ -84,7 +85,11 @@ void Match::CommitFleet() {
     } else {
         OneSideReady = true;
     }
+    // The battle start and the drawing let events run; a match ended by one of them
+    // keeps its idle picture and its "Incepe".
+    if (resets != resets_) return;
     display_.DrawBoard(display_.ownImage, OwnBoard);
+    if (resets != resets_) return;
     controls_.setCaption("Binc", "Ascunde");
 }
 
