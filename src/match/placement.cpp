@@ -114,6 +114,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
 void Match::ToggleOwnBoard() {
     DisplayState& st = display_.state;
     if (!OwnCommitted || st.AnimationBusy) return;
+    const uint64_t resets = resets_;
     st.OwnBoardShown = !st.OwnBoardShown;
     st.AnimationBusy = true;
     controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
@@ -124,10 +125,13 @@ void Match::ToggleOwnBoard() {
     } else {
         sound_.PlayCue(115);
         display_.RaiseCurtain(OwnBoard);
-        display_.DrawBoard(display_.ownImage, OwnBoard);
+        if (resets == resets_) display_.DrawBoard(display_.ownImage, OwnBoard);
     }
     st.AnimationBusy = false;
     st.DrawPumpsMessages = true;
+    // The match was ended in one of the curtain's frames: the frames after it covered
+    // the idle picture with the curtain or the old fleet, so it goes back on top.
+    if (resets != resets_) display_.DrawBoard(display_.ownImage, PreviewBoard);
 }
 
 }  // namespace korvalis
