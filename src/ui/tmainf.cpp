@@ -217,6 +217,12 @@ void TMainf::BuildMenu() {
         connect(a, &QAction::triggered, this, [this, a, handler] {
             // A check item's handler inverts the check mark itself: undo Qt's own toggle.
             if (a->isCheckable()) a->setChecked(!a->isChecked());
+            // Chosen from its menu: the menu has just closed, and its cue comes before
+            // the command's own, which it would otherwise cut off.
+            if (closeCheckPending_) {
+                closeCheckPending_ = false;
+                MenuSelect();
+            }
             (this->*handler)();
         });
         actions_.insert(a->objectName(), a);
@@ -245,6 +251,7 @@ void TMainf::BuildMenu() {
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
+                        if (!closeCheckPending_) return;  // a command has played it
                         closeCheckPending_ = false;
                         if (!QApplication::activePopupWidget()) MenuSelect();
                     },

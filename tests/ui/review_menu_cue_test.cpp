@@ -52,5 +52,35 @@ TEST_F(UiTest, PassingOverTheMenuBarIsSilentAndClickingItPlaysCue125) {
     m.help().hide();
 }
 
+// The menu closes before its command runs: the closing cue comes first and the
+// command's own cue is heard whole after it.
+TEST_F(UiTest, AMenuCommandsCueFollowsTheClosingCue) {
+    TMainf& m = main();
+    m.show();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QMenu* optiuni = m.findChild<QMenu*>("MOptiuni");
+    QMenu* marire = m.findChild<QMenu*>("MMarire");
+    ASSERT_TRUE(optiuni && marire);
+    m.menuBar()->setActiveAction(optiuni->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(optiuni));
+    optiuni->setActiveAction(marire->menuAction());
+    QTest::keyClick(optiuni, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(marire));
+    marire->setActiveAction(m.action("MMd"));
+    player.clear();
+    QTest::keyClick(marire, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(m.isChecked("MMd"));
+    EXPECT_EQ(player.cues(), (std::vector<int>{125, 115}));
+
+    // By its shortcut no menu opens or closes: the command's cue alone.
+    player.clear();
+    QTest::keyClick(&m, Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(m.isChecked("MMd"));
+    EXPECT_EQ(player.cues(), std::vector<int>{116});
+}
+
 }  // namespace
 }  // namespace korvalis
