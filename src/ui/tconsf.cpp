@@ -177,6 +177,9 @@ void TConSF::BStConClick() {
     } else {
         match.OwnNickSet = false;
     }
+    // A new attempt is not pending until its connection is made, whatever the last
+    // match left set, so "Renunta" meanwhile closes it.
+    match.ConnectPending = false;
     net.ActivateClient();
 }
 
