@@ -18,8 +18,12 @@ void Match::ComputerTurn() {
         if (i != 1) continue;  // the probe: nothing is shown, played or added
 
         display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
-        // The falling bomb lets events run; the player may have ended the match.
-        if (resets != resets_) return;
+        // The falling bomb lets events run; the player may have ended the match. Its
+        // last frames then showed the old board over the idle picture.
+        if (resets != resets_) {
+            display_.DrawBoard(display_.ownImage, PreviewBoard);
+            return;
+        }
         const int kind = cockpit ? 6 : hit ? 4 : 5;
         if (cockpit && OwnPlanesLeft > 0) {
             --OwnPlanesLeft;

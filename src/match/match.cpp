@@ -95,8 +95,12 @@ void Match::StartNewGame() {
     const uint64_t resets = resets_;
     display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1));
     // A dropped connection handled inside the transition has reset the match: no
-    // placement in the idle window, which the reset left enabled.
+    // placement in the idle window, which the reset left enabled. The transition went
+    // on over the idle picture the reset had put into PreviewBoard; EnemyView holds
+    // its copy.
     if (resets != resets_) {
+        PreviewBoard = EnemyView;
+        display_.DrawBoard(display_.ownImage, PreviewBoard);
         controls_.setEnabled(kMainf, true);
         return;
     }
@@ -117,8 +121,13 @@ void Match::StartBattle() {
 
     const uint64_t resets = resets_;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
-    // The window takes input during this transition: the match may have been ended.
-    if (resets != resets_) return;
+    // The window takes input during this transition: the match may have been ended,
+    // and the transition then went on over the idle picture's copy in EnemyView.
+    if (resets != resets_) {
+        EnemyView = PreviewBoard;
+        display_.DrawBoard(display_.enemyImage, EnemyView);
+        return;
+    }
     EnemyView.CornerColour = LightGreen;
     AimCell = NoCell;
     // Likewise the first move over the opponent's board must aim, wherever it rests.
@@ -216,7 +225,11 @@ void Match::OnShot(uint8_t col, uint8_t row) {
     const uint64_t resets = resets_;
     display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
     // The falling bomb lets other events run; a disconnect may have reset the match.
-    if (resets != resets_) return;
+    // Its last frames then showed the old board over the idle picture.
+    if (resets != resets_) {
+        display_.DrawBoard(display_.ownImage, PreviewBoard);
+        return;
+    }
     ApplyIncomingShot(cell);
 }
 
