@@ -2,6 +2,8 @@
 // and the falling bomb, and a dropped connection is handled inside any of them. What
 // the interrupted operation still had to do must not leave the idle window with a game
 // in it, and the idle window shows its idle picture on both boards.
+#include <set>
+
 #include "match_rig.h"
 
 namespace korvalis::testing {
@@ -44,29 +46,43 @@ void StartComputerPlacement(MatchRig& rig) {
     rig.placeFleet();
 }
 
+// The transition that played: its cue, or 101 for the flood, which has none at first.
+int TransitionCue(const MatchRig& rig) {
+    for (int cue : rig.cues())
+        if (cue >= 137 && cue <= 139) return cue;
+    return 101;
+}
+
 TEST(TransitionReset, TheBattleStartAgainstTheComputer) {
-    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {  // both first moves, every transition
+    std::set<int> seen;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         MatchRig rig(seed);
         StartComputerPlacement(rig);
+        rig.player.clear();
         ResetAtPump(rig);
         rig.match.BincClick();
+        seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.VsComputer);
         ExpectIdle(rig);
     }
+    EXPECT_EQ(seen.size(), 4u);  // every transition was interrupted
 }
 
 TEST(TransitionReset, TheNewNetworkGame) {
-    for (uint32_t seed : {1u, 2u, 3u, 4u}) {  // every transition
+    std::set<int> seen;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         MatchRig rig(seed);
         rig.match.Connected = true;
         rig.match.PeerSocket = &rig.conn;
         ResetAtPump(rig);
         rig.match.StartNewGame();
+        seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.Connected);
         ExpectIdle(rig);
     }
+    EXPECT_EQ(seen.size(), 4u);  // every transition was interrupted
 }
 
 TEST(TransitionReset, TheComputersFallingBomb) {
