@@ -120,7 +120,10 @@ void Match::StartBattle() {
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
     const uint64_t resets = resets_;
+    battleStarting_ = true;
+    pendingFirstMove_ = -1;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
+    battleStarting_ = false;
     // The window takes input during this transition: the match may have been ended,
     // and the transition then went on over the idle picture's copy in EnemyView.
     if (resets != resets_) {
@@ -145,6 +148,10 @@ void Match::StartBattle() {
         // MsgFirstMove, so exactly one side bombs first.
         controls_.setEnabled("BBomb", first == 0);
         SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
+    } else if (pendingFirstMove_ >= 0) {
+        // The client's toss came while the transition ran: a bomb dropped then would
+        // have been wiped from EnemyView by the transition's end.
+        controls_.setEnabled("BBomb", pendingFirstMove_ == 1);
     }
 }
 
@@ -215,7 +222,13 @@ void Match::OnChat(const QByteArray& text) {
     controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
 }
 
-void Match::OnFirstMove(uint8_t first) { controls_.setEnabled("BBomb", first == 1); }
+void Match::OnFirstMove(uint8_t first) {
+    if (battleStarting_) {
+        pendingFirstMove_ = first;  // StartBattle applies it once its transition is over
+        return;
+    }
+    controls_.setEnabled("BBomb", first == 1);
+}
 
 void Match::OnShot(uint8_t col, uint8_t row) {
     const CellPos cell = MakeCell(col, row);

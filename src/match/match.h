@@ -169,6 +169,10 @@ private:
     // Counts the resets; an operation that pumps looks at it to see whether the match
     // was reset under it.
     uint64_t resets_ = 0;
+    // The battle-start transition runs; a first-move byte that arrives meanwhile waits
+    // in pendingFirstMove_ (-1: none) until it has ended.
+    bool battleStarting_ = false;
+    int pendingFirstMove_ = -1;
 };
 
 }  // namespace korvalis
