@@ -209,6 +209,8 @@ void Match::AcceptStep(Connection& conn) {
     PeerSocket = &conn;
     Connected = true;
     host_.pumpMessages();
+    // The connection may have gone (and the match been reset) while events ran.
+    if (!Connected) return;
     SendToPeer(MsgName(ToSingleByte(OwnNick)));
     StartNewGame();
 }
