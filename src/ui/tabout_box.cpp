@@ -8,22 +8,9 @@
 #include <QScreen>
 
 #include "platform/resources.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->move(at);
-    l->adjustSize();
-    return l;
-}
-
-}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -52,13 +39,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Version = MakeLabel(Panel1, "Version", QStringLiteral("1.3.3.5"), {80, 40});
     WebLabel = MakeLabel(Panel1, "WebLabel", QStringLiteral("Korvalis \u2014 joc de strategie"),
                          {8, 80});
-    AuthorLabel = new QLabel(Panel1);
-    AuthorLabel->setObjectName(QStringLiteral("AuthorLabel"));
-    AuthorLabel->setTextFormat(Qt::PlainText);
-    AuthorLabel->setText(QStringLiteral("Echipa Korvalis"));
+    AuthorLabel =
+        MakeLabel(Panel1, "AuthorLabel", QStringLiteral("Echipa Korvalis"), {8, 104, 138, 26});
     AuthorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     AuthorLabel->setWordWrap(true);
-    AuthorLabel->setGeometry(8, 104, 138, 26);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -74,10 +58,8 @@ void TAboutBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (placed_) return;
     placed_ = true;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        PlaceOverCentre(this, s->availableGeometry());
 }
 
 }  // namespace korvalis

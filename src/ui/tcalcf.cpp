@@ -12,32 +12,9 @@
 #include "ui/help_viewer.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
-                        int helpContext) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    // Enter in the name field does not press a button.
-    b->setAutoDefault(false);
-    if (helpContext) b->setProperty("helpContext", helpContext);
-    return b;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QRect r,
-                     int helpContext) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(r);
-    g->setProperty("helpContext", helpContext);
-    return g;
-}
-
-}  // namespace
 
 TCalcF::TCalcF(TMainf& main) : QDialog(nullptr), main_(main) {
     setObjectName(QStringLiteral("TCalcF"));
@@ -60,17 +37,15 @@ TCalcF::TCalcF(TMainf& main) : QDialog(nullptr), main_(main) {
     SBDif->setProperty("helpContext", 100);
 
     GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {8, 64, 153, 41}, 10);
-    ENick = new QLineEdit(GBNick);
-    ENick->setObjectName(QStringLiteral("ENick"));
-    ENick->setGeometry(8, 16, 137, 17);
+    ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
-    ENick->setProperty("helpContext", 10);
     // The name's reading order follows the program's layout direction: left to right
     // on a left-to-right desktop, right to left on a right-to-left one.
 
+    // The buttons are never default ones: Enter in the name field presses none.
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {16, 115, 65, 22}, 101);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {88, 115, 65, 22}, 102);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {152, 0, 17, 17}, 0);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {152, 0, 17, 17});
 
     connect(SBDif, &QSlider::valueChanged, this, [this] { SbDifChange(); });
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
@@ -94,8 +69,7 @@ void TCalcF::hideEvent(QHideEvent* e) {
 }
 
 void TCalcF::FormShow() {
-    // Over the centre of the main window.
-    move(main_.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    PlaceOverCentre(this, &main_);
     const Match& match = main_.match();
     ENick->setText(match.OwnNick);
     SBDif->setValue(match.Difficulty);  // a changed position runs SbDifChange

@@ -4,11 +4,9 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <algorithm>
 
 #include "display/display.h"
 #include "records/options.h"
@@ -16,6 +14,7 @@
 #include "ui/help_viewer.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -27,27 +26,6 @@ uint32_t ValueFromColour(const QColor& c) {
     const QColor rgb = c.toRgb();
     return static_cast<uint32_t>(rgb.red()) | static_cast<uint32_t>(rgb.green()) << 8 |
            static_cast<uint32_t>(rgb.blue()) << 16;
-}
-
-void PlaceOverCentre(QWidget* window, const QWidget* main) {
-    const QPoint centre = main->frameGeometry().center();
-    window->move(centre - QPoint(window->width() / 2, window->height() / 2));
-}
-
-void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {
-    // Measured at normal spacing, so that fitting again after a rescale starts afresh.
-    QFont f = window->font();
-    f.setLetterSpacing(QFont::PercentageSpacing, 100);
-    const QFontMetrics metrics(f);
-    int percent = 100;
-    for (const QLabel* label : labels) {
-        // One pixel to spare, so the last glyph is not clipped.
-        const int room = label->width() - 1;
-        const int needed = metrics.horizontalAdvance(label->text());
-        if (needed > room && needed > 0) percent = std::min(percent, 100 * room / needed);
-    }
-    f.setLetterSpacing(QFont::PercentageSpacing, std::max(85, percent));
-    window->setFont(f);
 }
 
 // --- ColourSwatch ------------------------------------------------------------------
@@ -78,24 +56,6 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
-                        int helpContext) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    if (helpContext) b->setProperty("helpContext", helpContext);
-    return b;
-}
-
 ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
     auto* s = new ColourSwatch(parent);
     s->setObjectName(QLatin1String(name));
@@ -123,7 +83,7 @@ TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {136, 8, 65, 17}, 130);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {136, 24, 65, 17}, 131);
     BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {136, 40, 65, 17}, 132);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {200, 0, 17, 17}, 0);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {200, 0, 17, 17});
 
     for (ColourSwatch* s : {Sca, Scav, Sip})
         connect(s, &ColourSwatch::released, this, [this, s] { ShapesClick(s); });

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -17,15 +16,6 @@ class QPushButton;
 namespace korvalis {
 
 class TMainf;
-
-// Small helpers the two records windows share.
-// Moves a secondary window over the centre of the main window.
-void PlaceOverCentre(QWidget* window, const QWidget* main);
-// Narrows the letter spacing of the window's font just enough that every one of the
-// labels' texts fits the width the layout gives it (our font is a little wider than
-// the one the layout was drawn for). The spacing is relative, so it scales with the
-// window's font; the controls inherit it.
-void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels);
 
 // Between a stored colour (red in the lowest byte) and a QColor.
 QColor ColourFromValue(uint32_t value);

@@ -13,34 +13,11 @@
 #include "ui/netsession.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r, int help) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    if (help) b->setProperty("helpContext", help);
-    return b;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const QString& title, QRect r) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(r);
-    return g;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, QRect r, int help) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(r);
-    e->setProperty("helpContext", help);
-    return e;
-}
 
 QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRect r, int help) {
     auto* b = new QRadioButton(text, parent);
@@ -61,29 +38,27 @@ TConSF::TConSF(TMainf& main) : QDialog(nullptr), main_(main) {
     setWindowTitle(QStringLiteral("Conectare"));
     setFixedSize(385, 145);
 
-    GBStare = Group(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
-    Lstat = new QLabel(QStringLiteral("Conexiune Inactiva"), GBStare);
-    Lstat->setObjectName(QStringLiteral("Lstat"));
-    Lstat->setTextFormat(Qt::PlainText);  // the host name is typed text
-    Lstat->setGeometry(8, 13, 353, 15);
+    GBStare = MakeGroup(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
+    // Plain text: the host name is typed text.
+    Lstat = MakeLabel(GBStare, "Lstat", QStringLiteral("Conexiune Inactiva"), {8, 13, 353, 15});
 
-    GBUser = Group(this, "GBUser", QStringLiteral("User (Server)"), {8, 48, 105, 41});
-    EUser = Edit(GBUser, "EUser", {8, 16, 89, 17}, 120);
-    GBConM = Group(this, "GBConM", QStringLiteral("Conectare Prin :"), {120, 48, 97, 41});
+    GBUser = MakeGroup(this, "GBUser", QStringLiteral("User (Server)"), {8, 48, 105, 41});
+    EUser = MakeEdit(GBUser, "EUser", {8, 16, 89, 17}, 120);
+    GBConM = MakeGroup(this, "GBConM", QStringLiteral("Conectare Prin :"), {120, 48, 97, 41});
     TBRet = Radio(GBConM, "TBRet", QStringLiteral("User"), {8, 16, 49, 17}, 121);
     TBInt = Radio(GBConM, "TBInt", QStringLiteral("IP"), {56, 16, 33, 17}, 122);
     TBRet->setChecked(true);
-    BStCon = Button(this, "BStCon", QStringLiteral("Conectare"), {232, 56, 65, 25}, 123);
-    BRen = Button(this, "BRen", QStringLiteral("Renunta"), {312, 56, 57, 25}, 124);
-    GBIp = Group(this, "GBIp", QStringLiteral("IP (Server)"), {8, 96, 105, 41});
-    EIp = Edit(GBIp, "EIp", {8, 16, 89, 17}, 125);
+    BStCon = MakeButton(this, "BStCon", QStringLiteral("Conectare"), {232, 56, 65, 25}, 123);
+    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {312, 56, 57, 25}, 124);
+    GBIp = MakeGroup(this, "GBIp", QStringLiteral("IP (Server)"), {8, 96, 105, 41});
+    EIp = MakeEdit(GBIp, "EIp", {8, 16, 89, 17}, 125);
     EIp->setEnabled(false);
-    GBPort = Group(this, "GBPort", QStringLiteral("Port (Server)"), {120, 96, 97, 41});
-    EPort = Edit(GBPort, "EPort", {8, 16, 81, 17}, 11);
-    GBNick = Group(this, "GBNick", QStringLiteral("Nume (nick)"), {224, 96, 153, 41});
-    ENick = Edit(GBNick, "ENick", {8, 16, 137, 17}, 10);
+    GBPort = MakeGroup(this, "GBPort", QStringLiteral("Port (Server)"), {120, 96, 97, 41});
+    EPort = MakeEdit(GBPort, "EPort", {8, 16, 81, 17}, 11);
+    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {224, 96, 153, 41});
+    ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
-    BHelp = Button(this, "BHelp", QStringLiteral("?"), {368, 0, 17, 17}, 0);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {368, 0, 17, 17});
     BHelp->raise();
 
     connect(TBRet, &QRadioButton::clicked, this, [this] { TBConMClick(); });
@@ -117,8 +92,7 @@ QString TConSF::Status() const { return Lstat->text(); }
 void TConSF::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;  // restored from the task bar
-    const QRect over = main_.frameGeometry();
-    move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    PlaceOverCentre(this, &main_, Centred::WholeFrame);
     FormShow();
 }
 

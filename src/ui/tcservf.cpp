@@ -14,36 +14,13 @@
 #include "ui/netsession.h"
 #include "ui/scaling.h"
 #include "ui/tmainf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
 namespace {
 
 const QString kInactive = QStringLiteral("Serverul este inactiv");
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect r, int help) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    if (help) b->setProperty("helpContext", help);
-    return b;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const QString& title, QRect r) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(r);
-    return g;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, QRect r, int help) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(r);
-    e->setProperty("helpContext", help);
-    return e;
-}
 
 }  // namespace
 
@@ -57,23 +34,21 @@ TCServF::TCServF(TMainf& main) : QDialog(nullptr), main_(main) {
     setProperty("helpContext", 113);
     setFixedSize(410, 96);
 
-    GBStatus = Group(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 33});
-    Lstat = new QLabel(kInactive, GBStatus);
-    Lstat->setObjectName(QStringLiteral("Lstat"));
-    Lstat->setTextFormat(Qt::PlainText);  // host names come from outside
-    Lstat->setGeometry(8, 13, 377, 15);
+    GBStatus = MakeGroup(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 33});
+    // Plain text: host names come from outside.
+    Lstat = MakeLabel(GBStatus, "Lstat", kInactive, {8, 13, 377, 15});
 
-    CBPort = Group(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 48, 97, 41});
-    EPort = Edit(CBPort, "EPort", {8, 16, 81, 16}, 11);
-    GBNick = Group(this, "GBNick", QStringLiteral("Nume (nick)"), {112, 48, 153, 41});
-    ENick = Edit(GBNick, "ENick", {8, 16, 137, 17}, 10);
+    CBPort = MakeGroup(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 48, 97, 41});
+    EPort = MakeEdit(CBPort, "EPort", {8, 16, 81, 16}, 11);
+    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {112, 48, 153, 41});
+    ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
 
-    BWayt = Button(this, "BWayt", QStringLiteral("Creaza"), {280, 56, 57, 17}, 110);
-    Bren = Button(this, "Bren", QStringLiteral("Renunta"), {336, 56, 65, 17}, 111);
-    BAcc = Button(this, "BAcc", QStringLiteral("Accepta"), {280, 72, 57, 17}, 112);
-    BRes = Button(this, "BRes", QStringLiteral("Respinge"), {336, 72, 65, 17}, 113);
-    BHelp = Button(this, "BHelp", QStringLiteral("?"), {392, 0, 17, 17}, 0);
+    BWayt = MakeButton(this, "BWayt", QStringLiteral("Creaza"), {280, 56, 57, 17}, 110);
+    Bren = MakeButton(this, "Bren", QStringLiteral("Renunta"), {336, 56, 65, 17}, 111);
+    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {280, 72, 57, 17}, 112);
+    BRes = MakeButton(this, "BRes", QStringLiteral("Respinge"), {336, 72, 65, 17}, 113);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {392, 0, 17, 17});
     BHelp->raise();
     BAcc->setEnabled(false);
     BRes->setEnabled(false);
@@ -106,8 +81,7 @@ QString TCServF::Status() const { return Lstat->text(); }
 void TCServF::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;  // restored from the task bar
-    const QRect over = main_.frameGeometry();
-    move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    PlaceOverCentre(this, &main_, Centred::WholeFrame);
     FormShow();
 }
 

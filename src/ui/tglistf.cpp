@@ -15,8 +15,8 @@
 #include "sound/sound.h"
 #include "ui/help_viewer.h"
 #include "ui/scaling.h"
-#include "ui/tcolf.h"
 #include "ui/tmainf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -45,16 +45,6 @@ QString LongTimeFormat(const QLocale& locale) {
 }
 
 QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(name)); }
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
-                        int helpContext) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    if (helpContext) b->setProperty("helpContext", helpContext);
-    return b;
-}
 
 }  // namespace
 
@@ -104,28 +94,19 @@ TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
     connect(SGgl, &QTableWidget::cellClicked, this,
             [this](int row, int column) { SGglSelectCell(row, column); });
 
-    LFull = new QLabel(this);
-    LFull->setObjectName(QStringLiteral("LFull"));
-    LFull->setTextFormat(Qt::PlainText);
-    LFull->setGeometry(11, 328, 225, 13);
+    LFull = MakeLabel(this, "LFull", QString(), {11, 328, 225, 13});
 
-    LTjc = new QLabel(QStringLiteral("Castigate :"), this);
-    LTjc->setObjectName(QStringLiteral("LTjc"));
-    LTjc->setTextFormat(Qt::PlainText);
-    LTjc->setGeometry(240, 328, 50, 13);
+    LTjc = MakeLabel(this, "LTjc", QStringLiteral("Castigate :"), {240, 328, 50, 13});
     FitLabelTexts(this, {LTjc});
 
-    ETjc = new QLineEdit(this);
-    ETjc->setObjectName(QStringLiteral("ETjc"));
-    ETjc->setGeometry(296, 328, 33, 17);
+    ETjc = MakeEdit(this, "ETjc", {296, 328, 33, 17}, 141);
     ETjc->setReadOnly(true);
     ETjc->setFrame(false);
     ETjc->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-    ETjc->setProperty("helpContext", 141);
 
     BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {344, 328, 73, 17}, 142);
     BInc = MakeButton(this, "BInc", QStringLiteral("Inchide"), {424, 328, 57, 17}, 143);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {472, 0, 17, 17}, 0);
+    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {472, 0, 17, 17});
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(BInc, &QPushButton::clicked, this, [this] { BIncClick(); });
     connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });

@@ -32,6 +32,7 @@
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 #include "ui/tglistf.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -49,14 +50,6 @@ QFont ProgramFont() {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     return f;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -132,18 +125,14 @@ void TMainf::BuildControls() {
     client->setObjectName(QStringLiteral("MainfClient"));
     setCentralWidget(client);
 
-    GLoc = new QGroupBox(client);
-    GLoc->setObjectName(QStringLiteral("GLoc"));
-    GLoc->setGeometry(8, 8, 233, 241);
+    GLoc = MakeGroup(client, "GLoc", QString(), {8, 8, 233, 241});
     GLoc->setEnabled(false);
     ILoc = new BoardView(display_.ownImage, GLoc);
     ILoc->setObjectName(QStringLiteral("ILoc"));
     ILoc->setGeometry(5, 13, 220, 220);
     ILoc->QWidget::setCursor(Qt::PointingHandCursor);
 
-    GAdv = new QGroupBox(client);
-    GAdv->setObjectName(QStringLiteral("GAdv"));
-    GAdv->setGeometry(248, 8, 233, 241);
+    GAdv = MakeGroup(client, "GAdv", QString(), {248, 8, 233, 241});
     GAdv->setEnabled(false);
     IAdv = new BoardView(display_.enemyImage, GAdv);
     IAdv->setObjectName(QStringLiteral("IAdv"));
@@ -155,22 +144,18 @@ void TMainf::BuildControls() {
     BDelU = MakeButton(client, "BDelU", QStringLiteral("Serge Ultimul"), {88, 256, 81, 17});
     BDelU->setEnabled(false);
 
-    GBChat = new QGroupBox(QStringLiteral("Portiune pentru Chat"), client);
-    GBChat->setObjectName(QStringLiteral("GBChat"));
-    GBChat->setGeometry(8, 280, 473, 125);
+    GBChat =
+        MakeGroup(client, "GBChat", QStringLiteral("Portiune pentru Chat"), {8, 280, 473, 125});
     MChat = new QPlainTextEdit(GBChat);
     MChat->setObjectName(QStringLiteral("MChat"));
     MChat->setGeometry(8, 16, 457, 73);
     MChat->setReadOnly(true);
     MChat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EChat = new QLineEdit(GBChat);
-    EChat->setObjectName(QStringLiteral("EChat"));
-    EChat->setGeometry(8, 96, 457, 21);
+    EChat = MakeEdit(GBChat, "EChat", {8, 96, 457, 21});
     EChat->setMaxLength(255);
 
-    BChat = MakeButton(client, "BChat", QString::fromLatin1(kShowChat), {200, 256, 89, 17});
-    BChat->setProperty("helpContext", 10);
+    BChat = MakeButton(client, "BChat", QString::fromLatin1(kShowChat), {200, 256, 89, 17}, 10);
     BBomb = MakeButton(client, "BBomb", QStringLiteral("Bombardeaza"), {320, 256, 89, 17});
     BBomb->setEnabled(false);
     BDel = MakeButton(client, "BDel", QStringLiteral("Sterge"), {416, 256, 49, 17});
@@ -612,11 +597,7 @@ void TMainf::FormShow() {
     }
     // Centred on the desktop at the size the window now has, the saved
     // enlargement included.
-    if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    if (QScreen* s = screen()) PlaceOverCentre(this, s->availableGeometry(), Centred::WholeFrame);
     if (GListF) GListF->LoadGames();
 }
 

@@ -1,0 +1,47 @@
+// What the program's windows are built from: factories of their small controls, the
+// placing of a window over the centre of another, and the fitting of label texts.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace korvalis {
+
+// A help context of 0 sets none: F1 on the control then looks to its parents'.
+
+// A push button at r; never a default button, so Enter in a field presses none.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
+                        int helpContext = 0);
+// A group box at r; an empty title draws none.
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QRect r,
+                     int helpContext = 0);
+// An empty line edit at r.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect r, int helpContext = 0);
+// A label showing text as plain text (never as markup), at r ...
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r);
+// ... or at a position, as large as its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at);
+
+// Which of a window's sizes is centred: its client area's, or its whole frame's.
+enum class Centred { ClientArea, WholeFrame };
+
+// Moves a window so that its client area or frame stands over the centre of area.
+void PlaceOverCentre(QWidget* window, const QRect& area, Centred by = Centred::ClientArea);
+// Moves a secondary window over the centre of the main window's frame.
+void PlaceOverCentre(QWidget* window, const QWidget* main, Centred by = Centred::ClientArea);
+
+// Narrows the letter spacing of the window's font just enough that every one of the
+// labels' texts fits the width the layout gives it (our font is a little wider than
+// the one the layout was drawn for). The spacing is relative, so it scales with the
+// window's font; the controls inherit it.
+void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels);
+
+}  // namespace korvalis
