@@ -13,38 +13,14 @@
 
 #include "board/shapes.h"
 #include "display/display.h"
+#include "quiet_seams.h"
 
 namespace {
 using namespace korvalis;
 
-class QuietHost : public Host {
-public:
-    void pumpMessages() override {}
-    void sleepMs(int) override {}
-    Answer ask(const MessageBox&) override { return Answer::Ok; }
-    QDateTime now() override { return {}; }
-};
-
-class SilentPlayer : public WavePlayer {
-public:
-    void play(const QString&, bool, bool) override {}
-};
-
-class NoControls : public Controls {
-public:
-    void setEnabled(const QString&, bool) override {}
-    bool isEnabled(const QString&) const override { return true; }
-    void setVisible(const QString&, bool) override {}
-    bool isVisible(const QString&) const override { return true; }
-    void setCaption(const QString&, const QString&) override {}
-    QString caption(const QString&) const override { return {}; }
-    void setBold(const QString&, bool) override {}
-    bool isBold(const QString&) const override { return false; }
-    void setCursor(const QString&, CursorShape) override {}
-    bool isChecked(const QString&) const override { return false; }
-    void setChecked(const QString&, bool) override {}
-    void appendLine(const QString&, const QString&) override {}
-};
+using bench::NoControls;
+using bench::QuietHost;
+using bench::SilentPlayer;
 
 // Three aircraft, 60 shots, 20 marks and a highlighted cell.
 Aeroport BusyBoard() {

@@ -8,38 +8,14 @@
 #include "display/display.h"
 #include "match/match.h"
 #include "sound/sound.h"
+#include "quiet_seams.h"
 
 namespace {
 using namespace korvalis;
 
-class QuietHost : public Host {
-public:
-    void pumpMessages() override {}
-    void sleepMs(int) override {}
-    Answer ask(const MessageBox&) override { return Answer::No; }
-    QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(12, 0)); }
-};
-
-class SilentPlayer : public WavePlayer {
-public:
-    void play(const QString&, bool, bool) override {}
-};
-
-class NoControls : public Controls {
-public:
-    void setEnabled(const QString&, bool) override {}
-    bool isEnabled(const QString&) const override { return true; }
-    void setVisible(const QString&, bool) override {}
-    bool isVisible(const QString&) const override { return true; }
-    void setCaption(const QString&, const QString&) override {}
-    QString caption(const QString&) const override { return {}; }
-    void setBold(const QString&, bool) override {}
-    bool isBold(const QString&) const override { return false; }
-    void setCursor(const QString&, CursorShape) override {}
-    bool isChecked(const QString&) const override { return false; }
-    void setChecked(const QString&, bool) override {}
-    void appendLine(const QString&, const QString&) override {}
-};
+using bench::NoControls;
+using bench::QuietHost;
+using bench::SilentPlayer;
 
 class NoGames : public GamesList {
 public:
