@@ -54,7 +54,10 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         host_.sleepMs(50 - n);
     }
     DrawBoard(target, board);
-    sound_.SoundOn = soundWasOn;
+    // The player may switch the sound from the menu while the bomb falls; that switch
+    // flipped the muted value, so it is the player's choice against the saved value
+    // that stands. Against the computer nothing was muted and the value is the player's.
+    if (!vsComputer) sound_.SoundOn = sound_.SoundOn ? !soundWasOn : soundWasOn;
 
     const int i = CellIndex(cell);
     int cue = 123;
