@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QWidget>
 
@@ -32,6 +33,11 @@ Answer QtHost::ask(const MessageBox& box) {
                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                    FindWindow(box.owner));
     mb.setTextFormat(Qt::PlainText);
+    // The program speaks Romanian, whatever the desktop's language.
+    if (yesNo) {
+        mb.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
+        mb.button(QMessageBox::No)->setText(QStringLiteral("&Nu"));
+    }
     const int r = mb.exec();
     if (!yesNo) return Answer::Ok;
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
