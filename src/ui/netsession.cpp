@@ -22,6 +22,27 @@ namespace korvalis {
 
 namespace {
 
+// The socket layer's report in the program's language for the errors a player meets;
+// anything rarer keeps Qt's own description.
+QString SocketErrorReport(QAbstractSocket::SocketError error, const QString& qtText) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QStringLiteral("Serverul a refuzat conexiunea (nu asteapta pe acest port).");
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral("Calculatorul cautat nu a fost gasit.");
+    case QAbstractSocket::SocketTimeoutError:
+        return QStringLiteral("Serverul nu raspunde.");
+    case QAbstractSocket::AddressInUseError:
+        return QStringLiteral("Portul este deja folosit de alt program.");
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral("Portul nu poate fi folosit (acces interzis).");
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("Eroare de retea: ") + qtText;
+    default:
+        return qtText;
+    }
+}
+
 const QString kQ = QStringLiteral("\"");
 const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
 const QString kBadPortRange = QStringLiteral("Portul trebuie sa fie intre 1 si 65535");
@@ -124,7 +145,7 @@ void NetSession::ActivateServer() {
     }
     // The dual-stack any-address: IPv4 and IPv6 clients alike.
     if (!server_->listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
-        ServSockClientError(server_->errorString());
+        ServSockClientError(SocketErrorReport(server_->serverError(), server_->errorString()));
         return;
     }
     ServSockListen();
@@ -382,13 +403,13 @@ void NetSession::ServerConnectionError(QTcpSocket* socket) {
     if (socket != serverClient_) return;
     // The peer closing is a disconnect, not an error.
     if (socket->error() == QAbstractSocket::RemoteHostClosedError) return;
-    ServSockClientError(socket->errorString());
+    ServSockClientError(SocketErrorReport(socket->error(), socket->errorString()));
 }
 
 void NetSession::ClientError() {
     if (!client_) return;
     if (client_->error() == QAbstractSocket::RemoteHostClosedError) return;
-    ServSockClientError(client_->errorString());
+    ServSockClientError(SocketErrorReport(client_->error(), client_->errorString()));
 }
 
 }  // namespace korvalis
