@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -99,6 +100,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::keyPressEvent(QKeyEvent* e) {
+    // Escape closes the viewer, as it closes the program's other windows.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 QString HelpViewer::FindHelpFile() {
     return FindHelpFile(QCoreApplication::applicationDirPath());

@@ -33,11 +33,10 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
     ~HelpViewer() override;
 
-    // Where the help file is looked for: beside the executable, then the installed
-    // data folder. Empty when it is in neither.
+    // Where the help file is looked for: beside the program, then in the data folder
+    // of the prefix the program was installed into (found from where it runs), then in
+    // the configured data folder. Empty when it is in none.
     static QString FindHelpFile();
-    // Beside the program, then in the data folder of the prefix the program was
-    // installed into (found from where it runs), then the configured data folder.
     static QString FindHelpFile(const QString& programDir);
     // Loads a help file; false (and a message in the viewer) when it cannot be read.
     bool Load(const QString& path);
@@ -52,6 +51,9 @@ public:
     // The text now shown, and its title.
     QString shownText() const;
     QString shownTitle() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void EnsureLoaded();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ui/help_viewer.h"
 
@@ -32,6 +33,21 @@ TEST(HelpLocation, BesideTheProgramThenInTheInstalledPrefix) {
     const QString beside = prefix.filePath("bin/ajutor.hlp");
     Touch(beside);
     EXPECT_EQ(HelpViewer::FindHelpFile(bin), QFileInfo(beside).absoluteFilePath());
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(HelpViewerKeys, EscapeClosesTheViewer) {
+    HelpViewer help;
+    help.ShowContents();
+    ASSERT_TRUE(help.isVisible());
+    help.activateWindow();
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
 }
 
 }  // namespace
