@@ -1,5 +1,7 @@
 #include "ima_test_decoder.h"
 
+#include "ima_adpcm.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -7,17 +9,6 @@
 namespace korvalis::testing {
 
 namespace {
-
-constexpr std::array<int, 89> Steps = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
-    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-constexpr std::array<int, 16> IndexMove = {-1, -1, -1, -1, 2, 4, 6, 8,
-                                           -1, -1, -1, -1, 2, 4, 6, 8};
 
 std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
     return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8);
@@ -37,13 +28,13 @@ void DecodeBlock(std::span<const std::uint8_t> block, std::vector<std::int16_t>&
     for (std::size_t i = 4; i < block.size(); ++i) {
         for (int half = 0; half < 2; ++half) {
             const int nibble = half == 0 ? (block[i] & 0x0f) : (block[i] >> 4);
-            const int step = Steps[std::size_t(index)];
+            const int step = sounds::ImaStepTable[std::size_t(index)];
             int delta = step >> 3;
             if (nibble & 4) delta += step;
             if (nibble & 2) delta += step >> 1;
             if (nibble & 1) delta += step >> 2;
             predictor = std::clamp(predictor + ((nibble & 8) ? -delta : delta), -32768, 32767);
-            index = std::clamp(index + IndexMove[std::size_t(nibble)], 0, 88);
+            index = std::clamp(index + sounds::ImaIndexTable[std::size_t(nibble & 7)], 0, 88);
             out.push_back(std::int16_t(predictor));
         }
     }

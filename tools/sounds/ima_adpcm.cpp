@@ -9,23 +9,13 @@ namespace korvalis::sounds {
 
 namespace {
 
-constexpr std::array<int, 89> StepTable = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
-    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-constexpr std::array<int, 8> IndexTable = {-1, -1, -1, -1, 2, 4, 6, 8};
-
 struct State {
     int predictor = 0;
     int index = 0;
 
     // The nibble for one sample; the state follows exactly what a decoder computes.
     std::uint8_t encode(int sample) {
-        const int step = StepTable[std::size_t(index)];
+        const int step = ImaStepTable[std::size_t(index)];
         int diff = sample - predictor;
         std::uint8_t nibble = 0;
         if (diff < 0) {
@@ -46,7 +36,7 @@ struct State {
         if (nibble & 1) delta += step >> 2;
         predictor += (nibble & 8) ? -delta : delta;
         predictor = std::clamp(predictor, -32768, 32767);
-        index = std::clamp(index + IndexTable[nibble & 7], 0, 88);
+        index = std::clamp(index + ImaIndexTable[nibble & 7], 0, 88);
         return nibble;
     }
 };
