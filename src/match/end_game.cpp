@@ -49,13 +49,9 @@ void Match::EndGame() {
     controls_.setEnabled("BCont", true);
 
     if (VsComputer) {
-        MessageBox box;
-        box.text = "Incercati un joc nou ?";
-        box.caption = "Computer ?";
-        box.buttons = Buttons::YesNo;
-        box.icon = Icon::Question;
-        box.owner = kMainf;
-        if (host_.ask(box) == Answer::Yes) {
+        const MessageBox question{"Incercati un joc nou ?", "Computer ?", Buttons::YesNo,
+                                  Icon::Question, kMainf};
+        if (host_.ask(question) == Answer::Yes) {
             StartNewGame();
         } else {
             sound_.PlayCue(111);
@@ -114,13 +110,7 @@ void Match::PeerEndAnswer(uint8_t value) {
 
 void Match::OpponentGaveUp() {
     SetEndButtons(false);
-    MessageBox box;
-    box.text = "Adversarul a renutat";
-    box.caption = "Korvalis";
-    box.buttons = Buttons::Ok;
-    box.icon = Icon::Information;
-    box.owner = kMainf;
-    host_.ask(box);
+    host_.ask({"Adversarul a renutat", "Korvalis", Buttons::Ok, Icon::Information, kMainf});
     ResetMatch();
 }
 

@@ -185,13 +185,9 @@ void Match::ResetMatch() {
 
 bool Match::ConfirmEndMatch() {
     if (!Connected && !VsComputer) return false;
-    MessageBox box;
-    box.text = "Exista o conexiune activa, deconectati ?";
-    box.caption = "Conexiune";
-    box.buttons = Buttons::YesNo;
-    box.icon = Icon::Information;
-    box.owner = kMainf;
-    if (host_.ask(box) == Answer::Yes) {
+    const MessageBox question{"Exista o conexiune activa, deconectati ?", "Conexiune",
+                              Buttons::YesNo, Icon::Information, kMainf};
+    if (host_.ask(question) == Answer::Yes) {
         ResetMatch();
         return false;
     }
