@@ -1,0 +1,229 @@
+#include "net/discovery.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace korvalis {
+namespace {
+
+constexpr char kMagic[4] = {'K', 'R', 'V', 'S'};
+
+// The bytes Windows-1250 leaves unassigned: a name holding one was not written by us.
+bool Unassigned(uint8_t b) {
+    return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
+}
+
+// How many datagrams one turn of the event loop takes: a flood then shares the loop
+// with the window's own events instead of holding it.
+constexpr int kDatagramsPerTurn = 64;
+
+QString HostText(const QHostAddress& address) {
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4).toString() : address.toString();
+}
+
+}  // namespace
+
+QByteArray EncodeAnnouncement(uint16_t port, const QByteArray& nameBytes) {
+    const QByteArray name = nameBytes.left(kAnnounceMaxName);
+    QByteArray out(kMagic, 4);
+    out.append(char(kAnnounceVersion));
+    out.append(char(port & 0xFF));
+    out.append(char(port >> 8));
+    out.append(char(name.size()));
+    out.append(name);
+    return out;
+}
+
+std::optional<Announcement> DecodeAnnouncement(const QByteArray& d) {
+    if (d.size() < kAnnounceHeaderSize || d.size() > kAnnounceMaxSize) return std::nullopt;
+    if (!std::equal(kMagic, kMagic + 4, d.constData())) return std::nullopt;
+    const auto byte = [&](int i) { return static_cast<uint8_t>(d[i]); };
+    if (byte(4) != kAnnounceVersion) return std::nullopt;
+    const int n = byte(7);
+    if (n > kAnnounceMaxName || d.size() != kAnnounceHeaderSize + n) return std::nullopt;
+    Announcement a;
+    a.port = static_cast<uint16_t>(byte(5) | (byte(6) << 8));
+    if (a.port == 0) return std::nullopt;
+    a.name = d.mid(kAnnounceHeaderSize, n);
+    for (char c : a.name)
+        if (Unassigned(static_cast<uint8_t>(c))) return std::nullopt;
+    return a;
+}
+
+bool HeardGames::Heard(const QHostAddress& from, const Announcement& a, int64_t nowMs) {
+    const QString name = PlainShown(FromSingleByte(a.name));
+    const QString host = HostText(from);
+    for (HeardGame& g : games_) {
+        if (g.host == host && g.port == a.port) {
+            g.lastHeardMs = nowMs;
+            if (g.name == name) return false;
+            g.name = name;
+            return true;
+        }
+    }
+    if (games_.size() >= kMaxHeardGames) {
+        const auto oldest = std::min_element(
+            games_.begin(), games_.end(),
+            [](const HeardGame& x, const HeardGame& y) { return x.lastHeardMs < y.lastHeardMs; });
+        games_.erase(oldest);
+    }
+    games_.push_back(HeardGame{from, host, a.port, name, nowMs});
+    return true;
+}
+
+bool HeardGames::Expire(int64_t nowMs) {
+    const auto before = games_.size();
+    std::erase_if(games_, [&](const HeardGame& g) { return nowMs - g.lastHeardMs > keepMs_; });
+    return games_.size() != before;
+}
+
+DiscoveryNetwork DiscoveryNetwork::LoopbackOnly(uint16_t port, int announceMs, int keepMs) {
+    DiscoveryNetwork net;
+    net.port = port;
+    net.ttl = 0;
+    net.announceMs = announceMs;
+    net.keepMs = keepMs;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if (i.type() == QNetworkInterface::Loopback) net.interfaces.append(i);
+    return net;
+}
+
+QList<QNetworkInterface> DiscoveryNetwork::chosenInterfaces() const {
+    if (!interfaces.isEmpty()) return interfaces;
+    QList<QNetworkInterface> lan, loop;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning)) continue;
+        if (i.type() == QNetworkInterface::Loopback)
+            loop.append(i);
+        else if (f & QNetworkInterface::CanMulticast)
+            lan.append(i);
+    }
+    return lan.isEmpty() ? loop : lan;
+}
+
+// --- GameAnnouncer ---
+
+GameAnnouncer::GameAnnouncer(DiscoveryNetwork net, QObject* parent)
+    : QObject(parent), net_(std::move(net)) {
+    connect(&timer_, &QTimer::timeout, this, &GameAnnouncer::announce);
+}
+
+GameAnnouncer::~GameAnnouncer() { stop(); }
+
+void GameAnnouncer::start(uint16_t tcpPort, const QByteArray& nameBytes) {
+    stop();
+    datagram_ = EncodeAnnouncement(tcpPort, nameBytes);
+    socket_ = new QUdpSocket(this);
+    // Bound first: the multicast options need a socket to go on.
+    socket_->bind(QHostAddress::AnyIPv4, 0);
+    socket_->setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(net_.ttl));
+    socket_->setSocketOption(QAbstractSocket::MulticastLoopbackOption, QVariant(1));
+    timer_.start(net_.announceMs);
+    announce();
+}
+
+void GameAnnouncer::stop() {
+    timer_.stop();
+    if (socket_) {
+        socket_->close();
+        socket_->deleteLater();
+        socket_ = nullptr;
+    }
+}
+
+void GameAnnouncer::announce() {
+    if (!socket_) return;
+    // One copy on each interface: a host on two networks is found from both.
+    for (const QNetworkInterface& i : net_.chosenInterfaces()) {
+        socket_->setMulticastInterface(i);
+        if (socket_->writeDatagram(datagram_, net_.group, net_.port) == datagram_.size()) ++sent_;
+    }
+}
+
+// --- GameListener ---
+
+GameListener::GameListener(DiscoveryNetwork net, QObject* parent)
+    : QObject(parent), net_(std::move(net)), heard_(net_.keepMs) {
+    connect(&expiry_, &QTimer::timeout, this, [this] {
+        if (heard_.Expire(nowMs())) emit changed();
+    });
+    resume_.setSingleShot(true);
+    connect(&resume_, &QTimer::timeout, this, &GameListener::readSome);
+}
+
+GameListener::~GameListener() { stop(); }
+
+bool GameListener::start() {
+    stop();
+    auto* socket = new QUdpSocket(this);
+    // Shared, so that two copies on one machine both hear, and a port in use elsewhere
+    // does not stop the dialog.
+    if (!socket->bind(QHostAddress::AnyIPv4, net_.port,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        delete socket;
+        return false;
+    }
+    bool joined = false;
+    for (const QNetworkInterface& i : net_.chosenInterfaces())
+        joined = socket->joinMulticastGroup(net_.group, i) || joined;
+    if (!joined) {
+        delete socket;
+        return false;
+    }
+    socket_ = socket;
+    connect(socket_, &QUdpSocket::readyRead, this, &GameListener::readSome);
+    expiry_.start(std::max(50, net_.keepMs / 4));
+    return true;
+}
+
+void GameListener::stop() {
+    expiry_.stop();
+    resume_.stop();
+    if (socket_) {
+        socket_->close();
+        socket_->deleteLater();
+        socket_ = nullptr;
+    }
+    const bool had = !heard_.games().empty();
+    heard_.Clear();
+    if (had) emit changed();
+}
+
+void GameListener::readSome() {
+    if (!socket_) return;
+    bool changedNow = false;
+    int taken = 0;
+    const int64_t now = nowMs();
+    while (socket_->hasPendingDatagrams()) {
+        if (taken == kDatagramsPerTurn) {
+            // The rest waits for the next turn of the loop; readyRead is not emitted
+            // again for datagrams already pending.
+            resume_.start(0);
+            break;
+        }
+        // One byte more than the largest announcement, so a longer datagram shows
+        // itself by its length instead of being read cut down to a valid one.
+        const QNetworkDatagram d = socket_->receiveDatagram(kAnnounceMaxSize + 1);
+        ++taken;
+        ++received_;
+        if (const auto a = DecodeAnnouncement(d.data()))
+            changedNow = heard_.Heard(d.senderAddress(), *a, now) || changedNow;
+    }
+    if (changedNow) emit changed();
+}
+
+int64_t GameListener::nowMs() const {
+    // A steady clock: the wall clock may jump while the dialog is open.
+    return QDeadlineTimer::current().deadline();
+}
+
+}  // namespace korvalis
