@@ -94,16 +94,26 @@ void Match::CommitFleet() {
 }
 
 void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
-    // One fleet a game, of three aircraft that name cells of the board and one of the
-    // four orientations; anything else is refused whole.
+    // One fleet a game. Its three aircraft are placed on a copy first: only when each
+    // lies wholly on the board, clear of the others, is the fleet taken. Anything
+    // else is refused whole and ends the match, for no battle can start without it.
     if (FleetReceived) return;
-    for (int i = 0; i < 3; ++i) {
-        if (!IsValidCell(MakeCell(b[3 * i], b[3 * i + 1])) || !IsValidOrientation(b[3 * i + 2]))
-            return;
+    Aeroport placed = EnemyFleet;
+    bool fits = true;
+    for (int i = 0; i < 3 && fits; ++i) {
+        const CellPos cockpit = MakeCell(b[3 * i], b[3 * i + 1]);
+        fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
+    }
+    if (!fits) {
+        const uint64_t resets = resets_;
+        host_.ask({"Flota adversarului nu respecta regulile jocului", "Korvalis", Buttons::Ok,
+                   Icon::Warning, "Mainf"});
+        // The box lets events run: a dropped connection may have ended the match already.
+        if (resets == resets_) ResetMatch();
+        return;
     }
     FleetReceived = true;
-    for (int i = 0; i < 3; ++i)
-        PlacePlane(EnemyFleet, MakeCell(b[3 * i], b[3 * i + 1]), b[3 * i + 2]);
+    EnemyFleet = placed;
     if (OneSideReady) {
         StartBattle();
     } else {

@@ -188,28 +188,55 @@ TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
 }
 
-TEST_F(Placement, AFleetOutsideTheRulesIsRefusedWhole) {
+TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
     const std::array<uint8_t, 9> bad[] = {
+        // no shape: an orientation outside 1..4
         {3, 1, 4, 8, 1, 4, 5, 6, 0},  {3, 1, 4, 8, 1, 5, 5, 6, 4},
+        // a cockpit off the board
         {3, 1, 4, 8, 1, 4, 0, 6, 4},  {3, 1, 4, 8, 11, 4, 5, 6, 4},
         {3, 0, 4, 8, 1, 4, 5, 6, 4},  {255, 1, 4, 8, 1, 4, 5, 6, 4},
+        // the cockpit on the board, a wing or the tail beyond it
+        {1, 1, 4, 8, 1, 4, 5, 6, 4},  {3, 1, 4, 8, 1, 4, 5, 8, 4},
+        {3, 1, 4, 8, 1, 4, 10, 6, 3}, {3, 1, 4, 8, 1, 4, 1, 6, 1},
+        // aircraft on top of each other, whole or in part
+        {3, 1, 4, 3, 1, 4, 5, 6, 4},  {3, 1, 4, 8, 1, 4, 4, 2, 4},
+        {3, 1, 4, 5, 3, 4, 5, 6, 4},
     };
     for (const auto& bytes : bad) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        MatchRig rig;
+        rig.match.Connected = true;
+        rig.match.PeerSocket = &rig.conn;
+        rig.match.StartNewGame();
+        rig.placeFleet();
+        rig.match.BincClick();  // committed: only the peer's fleet is awaited
+        rig.host.asked.clear();
+
         rig.match.ReceiveFleet(bytes);
         EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 0);
         EXPECT_EQ(rig.match.EnemyFleet.Cells, Grid{});
-        EXPECT_FALSE(rig.match.OneSideReady);
+        EXPECT_FALSE(rig.enabled("GAdv"));  // no battle
+        ASSERT_EQ(rig.host.asked.size(), 1u);
+        EXPECT_EQ(rig.host.asked[0].text, "Flota adversarului nu respecta regulile jocului");
+        EXPECT_EQ(rig.host.asked[0].owner, "Mainf");
+        // The match is over and its connection closed.
+        EXPECT_FALSE(rig.match.Connected);
+        EXPECT_FALSE(rig.match.OwnCommitted);
+        EXPECT_EQ(rig.net.closes, 1);
+        EXPECT_EQ(rig.caption("Binc"), "Incepe");
     }
-    // A second fleet in one game places nothing more.
+}
+
+TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
     rig.match.ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 3);
+    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_TRUE(rig.host.asked.empty());
+    // A second fleet in one game places nothing more.
     const Aeroport first = rig.match.EnemyFleet;
     rig.match.ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
     EXPECT_EQ(rig.match.EnemyFleet, first);
-    // A fleet that does not fit is placed as far as it goes.
-    MatchRig other;
-    other.match.StartNewGame();
-    other.match.ReceiveFleet({3, 1, 4, 3, 1, 4, 5, 8, 4});
-    EXPECT_EQ(other.match.EnemyFleet.PlaneCount, 3);
+    EXPECT_TRUE(rig.host.asked.empty());
 }
 
 TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
