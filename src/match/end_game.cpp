@@ -14,8 +14,13 @@ const QString kMainf = QStringLiteral("Mainf");
 }  // namespace
 
 void Match::EndGame() {
+    const uint64_t resets = resets_;
     controls_.setEnabled(kMainf, false);
+    // Recording may ask the player (a games list that could not be written), and the
+    // reveal and the show let events run: a match reset in any of them (the peer left,
+    // the menu ended it) has gone to idle, and nothing of this game is played over it.
     RecordGame();
+    if (resets != resets_) return;
 
     GameOverRunning = true;
     GameFinished = true;
@@ -28,6 +33,17 @@ void Match::EndGame() {
         controls_.setCaption("Binc", "Incepe");
     }
     OwnCommitted = false;
+    const auto resetMeanwhile = [&] {
+        if (resets == resets_) return false;
+        // The frames after the reset went on over the idle picture: it goes back on top;
+        // a transition gave the window back disabled, as it found it.
+        GameOverRunning = false;
+        display_.DrawBoard(display_.ownImage, PreviewBoard);
+        display_.DrawBoard(display_.enemyImage, EnemyView);
+        controls_.setEnabled(kMainf, true);
+        return true;
+    };
+    if (resetMeanwhile()) return;
 
     // Reveal: a transition towards the opponent's fleet, then the fleet with its
     // cockpits beneath the player's bombs and marks.
@@ -35,12 +51,15 @@ void Match::EndGame() {
     ClearBoard(scratch);
     scratch.Cells = EnemyFleet.Cells;
     display_.RandomTransition(display_.enemyImage, scratch, EnemyFleet.Cells);
+    if (resetMeanwhile()) return;
     EnemyView.Cells = EnemyFleet.Cells;
     EnemyView.Planes = EnemyFleet.Planes;
     EnemyView.PlaneCount = 3;
     display_.DrawBoard(display_.enemyImage, EnemyView);
+    if (resetMeanwhile()) return;
 
     display_.AfterGameShow(OwnBoard, PlayerWon);
+    if (resetMeanwhile()) return;
     OwnBoard.Cells = PreviewBoard.Cells;
 
     GameOverRunning = false;

@@ -112,5 +112,84 @@ TEST(TransitionReset, TheOpponentsFallingBomb) {
     ExpectIdle(target);
 }
 
+// a bombs b's cockpits, b bombs a's water, until a's game is over and being recorded.
+void PlayUntilAWins(LinkedPair& p) {
+    int cockpit = 0;
+    std::vector<CellPos> water;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+    size_t next = 0;
+    for (int guard = 0; guard < 20 && p.a.games.records.empty(); ++guard) {
+        if (p.a.enabled("BBomb")) {
+            p.a.bomb(kFleet[cockpit++].cell());
+            if (cockpit < 3) p.b.deliver();
+        } else {
+            ASSERT_TRUE(p.b.enabled("BBomb"));
+            p.b.bomb(water[next++]);
+            p.a.deliver();
+        }
+    }
+    ASSERT_EQ(p.a.games.records.size(), 1u);
+}
+
+bool Asked(const MatchRig& rig, const QString& text) {
+    return std::any_of(rig.host.asked.begin(), rig.host.asked.end(),
+                       [&](const MessageBox& b) { return b.text == text; });
+}
+
+void ExpectNoGameOverIdle(MatchRig& rig) {
+    ExpectIdle(rig);
+    EXPECT_FALSE(rig.match.GameOverRunning);
+    EXPECT_FALSE(rig.match.ChoicePending);
+    EXPECT_FALSE(rig.visible("BCont"));
+    EXPECT_FALSE(rig.visible("BRen"));
+    // The reset said what there was to say: no second end of the match follows.
+    EXPECT_FALSE(Asked(rig, "Adversarul a renutat"));
+    EXPECT_EQ(rig.net.closes, 0);
+}
+
+TEST(TransitionReset, TheEndOfGameWhileTheGamesListWarns) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    // The games list's warning box is up when the peer leaves.
+    p.a.games.onAdd = [&p] {
+        p.a.match.ResetClosesSocket = false;
+        p.a.match.ResetMatch();
+        p.a.match.ResetClosesSocket = true;
+    };
+    p.a.player.clear();
+    PlayUntilAWins(p);
+    EXPECT_FALSE(p.a.cuePlayed(137) || p.a.cuePlayed(138) || p.a.cuePlayed(139));  // no reveal
+    ExpectNoGameOverIdle(p.a);
+}
+
+TEST(TransitionReset, TheEndOfGameAtAnyFrameOfTheRevealAndTheShow) {
+    // How many pumps the whole end of a game takes, for each seed.
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        int endPumps = 0;
+        {
+            LinkedPair p(seed, seed + 100);
+            p.connect();
+            p.commitBoth();
+            p.a.games.onAdd = [&] { endPumps = -p.a.host.pumps; };
+            PlayUntilAWins(p);
+            endPumps += p.a.host.pumps;
+        }
+        ASSERT_GT(endPumps, 10);
+        for (int n = 1; n <= endPumps; n += std::max(1, endPumps / 7)) {
+            SCOPED_TRACE(n);
+            LinkedPair p(seed, seed + 100);
+            p.connect();
+            p.commitBoth();
+            p.a.games.onAdd = [&p, n] { ResetAtPump(p.a, n); };
+            PlayUntilAWins(p);
+            ExpectNoGameOverIdle(p.a);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvalis::testing

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "match/net_link.h"
@@ -57,7 +58,10 @@ public:
     void AddGame(const GameRecord& record, bool append) override {
         records.push_back(record);
         appended.push_back(append);
+        if (onAdd) onAdd();
     }
+    // Runs inside AddGame, as a warning box about the file would let events run.
+    std::function<void()> onAdd;
     std::vector<GameRecord> records;
     std::vector<bool> appended;
 };
