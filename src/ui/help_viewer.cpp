@@ -4,12 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <functional>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #ifndef KORVALIS_DATA_DIR
@@ -20,7 +27,74 @@ namespace korvalis {
 
 namespace {
 const char* const kHelpFile = "ajutor.hlp";
+const char* const kScheme = "hlp";
+
+QUrl TopicUrl(const QString& name) {
+    QUrl url;
+    url.setScheme(QLatin1String(kScheme));
+    url.setPath(name.toLower());
+    return url;
+}
+
+// One line of a topic's text: escaped, with its "[[name]]" links made.
+QString LineHtml(const QString& line, const QHash<QString, QString>& titles) {
+    static const QRegularExpression link(QStringLiteral(R"(\[\[([^\]|]+)(?:\|([^\]]*))?\]\])"));
+    QString out;
+    qsizetype pos = 0;
+    for (auto it = link.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += line.mid(pos, m.capturedStart() - pos).toHtmlEscaped();
+        const QString name = m.captured(1).trimmed().toLower();
+        const QString words = m.captured(2).isEmpty() ? titles.value(name, m.captured(1)) : m.captured(2);
+        if (titles.contains(name))
+            out += QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(TopicUrl(name).toString(QUrl::FullyEncoded).toHtmlEscaped(), words.toHtmlEscaped());
+        else
+            out += words.toHtmlEscaped();
+        pos = m.capturedEnd();
+    }
+    return out + line.mid(pos).toHtmlEscaped();
+}
+
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(QWidget* parent, std::function<QString(const QString&)> page)
+        : QTextBrowser(parent), page_(std::move(page)) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == QLatin1String(kScheme)) return page_(name.path());
+        // Nothing outside the help file is loaded: no pictures, no other files.
+        Q_UNUSED(type);
+        return QVariant();
+    }
+
+private:
+    std::function<QString(const QString&)> page_;
+};
 }  // namespace
+
+QString TopicHtml(const HelpTopic& topic, const QList<HelpTopic>& all) {
+    QHash<QString, QString> titles;
+    for (const HelpTopic& t : all) titles.insert(t.name.toLower(), t.title);
+    // The file's lines stay as written (its lists and indents are laid out by hand);
+    // a blank line starts a new paragraph.
+    QString html = QStringLiteral("<html><body>");
+    QStringList paragraph;
+    const auto flush = [&] {
+        if (paragraph.isEmpty()) return;
+        html += QStringLiteral("<p style=\"white-space:pre-wrap\">") + paragraph.join(QLatin1Char('\n')) +
+                QStringLiteral("</p>");
+        paragraph.clear();
+    };
+    for (const QString& line : topic.text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty())
+            flush();
+        else
+            paragraph.append(LineHtml(line, titles));
+    }
+    flush();
+    return html + QStringLiteral("</body></html>");
+}
 
 QList<HelpTopic> ParseHelp(const QString& text) {
     QList<HelpTopic> topics;
@@ -61,12 +135,43 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Ajutor Korvalis"));
     resize(800, 500);
 
-    // The topics on the left, the chosen one on the right.
-    auto* layout = new QHBoxLayout(this);
+    // Back, Forward, the contents and the find field above; the topics on the left,
+    // the page on the right.
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    back_ = new QPushButton(QStringLiteral("< Inapoi"), this);
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    forward_ = new QPushButton(QStringLiteral("Inainte >"), this);
+    forward_->setObjectName(QStringLiteral("HelpForward"));
+    auto* contents = new QPushButton(QStringLiteral("Cuprins"), this);
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    auto* findLabel = new QLabel(QStringLiteral("Cauta:"), this);
+    findLabel->setTextFormat(Qt::PlainText);
+    find_ = new QLineEdit(this);
+    find_->setObjectName(QStringLiteral("HelpFind"));
+    find_->setPlaceholderText(QStringLiteral("text din pagina (Enter: urmatorul)"));
+    find_->setClearButtonEnabled(true);
+    findLabel->setBuddy(find_);
+    for (QWidget* w : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_), static_cast<QWidget*>(contents)})
+        w->setFocusPolicy(Qt::TabFocus);
+    back_->setAccessibleName(QStringLiteral("Inapoi"));
+    back_->setAccessibleDescription(QStringLiteral("Pagina de ajutor aratata inainte"));
+    forward_->setAccessibleName(QStringLiteral("Inainte"));
+    forward_->setAccessibleDescription(QStringLiteral("Pagina de ajutor de dupa cea aratata"));
+    find_->setAccessibleName(QStringLiteral("Cauta in pagina"));
+    bar->addWidget(back_);
+    bar->addWidget(forward_);
+    bar->addWidget(contents);
+    bar->addStretch(1);
+    bar->addWidget(findLabel);
+    bar->addWidget(find_, 1);
+    layout->addLayout(bar);
+
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
     list_ = new QListWidget(splitter);
     list_->setObjectName(QStringLiteral("HelpTopics"));
+    list_->setAccessibleName(QStringLiteral("Subiectele ajutorului"));
     auto* page = new QWidget(splitter);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -77,9 +182,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     tf.setBold(true);
     tf.setPixelSize(15);
     title_->setFont(tf);
-    view_ = new QPlainTextEdit(page);
+    view_ = new HelpBrowser(page, [this](const QString& name) {
+        const auto it = byName_.constFind(name.toLower());
+        return it == byName_.constEnd() ? QString() : TopicHtml(topics_[*it], topics_);
+    });
     view_->setObjectName(QStringLiteral("HelpText"));
-    view_->setReadOnly(true);
+    view_->setAccessibleName(QStringLiteral("Textul ajutorului"));
+    view_->setOpenExternalLinks(false);
     QFont vf = view_->font();
     vf.setPixelSize(13);
     view_->setFont(vf);
@@ -97,6 +206,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         Show(list_->row(item));
     });
+    connect(view_, &QTextBrowser::sourceChanged, this, &HelpViewer::Opened);
+    connect(view_, &QTextBrowser::historyChanged, this, &HelpViewer::UpdateButtons);
+    connect(back_, &QPushButton::clicked, this, &HelpViewer::Back);
+    connect(forward_, &QPushButton::clicked, this, &HelpViewer::Forward);
+    connect(contents, &QPushButton::clicked, this, &HelpViewer::ShowContents);
+    connect(find_, &QLineEdit::returnPressed, this, [this] {
+        Find(find_->text(), QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
+    connect(find_, &QLineEdit::textEdited, this, [this] { find_->setStyleSheet(QString()); });
+    UpdateButtons();
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -107,7 +226,57 @@ void HelpViewer::keyPressEvent(QKeyEvent* e) {
         hide();
         return;
     }
+    // The browser's own keys: Alt+Left and Alt+Right go back and forward, Ctrl+F finds.
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_Left) return Back();
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_Right) return Forward();
+    if (e->matches(QKeySequence::Find)) {
+        find_->setFocus();
+        find_->selectAll();
+        return;
+    }
+    if (e->matches(QKeySequence::FindNext)) {
+        Find(find_->text());
+        return;
+    }
     QWidget::keyPressEvent(e);
+}
+
+void HelpViewer::Back() {
+    view_->backward();
+}
+
+void HelpViewer::Forward() {
+    view_->forward();
+}
+
+bool HelpViewer::Find(const QString& text, bool backward) {
+    if (text.isEmpty()) return false;
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = view_->find(text, flags);
+    if (!found) {
+        // Round again from the other end of the page.
+        QTextCursor c = view_->textCursor();
+        c.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        view_->setTextCursor(c);
+        found = view_->find(text, flags);
+    }
+    find_->setStyleSheet(found ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+    find_->setToolTip(found ? QString() : QStringLiteral("Textul nu a fost gasit in aceasta pagina."));
+    return found;
+}
+
+void HelpViewer::Opened(const QUrl& url) {
+    const auto it = byName_.constFind(url.path().toLower());
+    if (url.scheme() != QLatin1String(kScheme) || it == byName_.constEnd()) return;
+    shownTopic_ = topics_[*it].name;
+    title_->setText(topics_[*it].title);
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(*it);
+}
+
+void HelpViewer::UpdateButtons() {
+    back_->setEnabled(view_->isBackwardAvailable());
+    forward_->setEnabled(view_->isForwardAvailable());
 }
 
 QString HelpViewer::FindHelpFile() {
@@ -133,6 +302,8 @@ bool HelpViewer::Load(const QString& path) {
     byName_.clear();
     byContext_.clear();
     list_->clear();
+    view_->clearHistory();
+    shownTopic_.clear();
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         ShowMessage(QStringLiteral("Fisierul de ajutor \"%1\" nu a fost gasit.\n\n"
@@ -163,6 +334,7 @@ QString HelpViewer::shownText() const { return view_->toPlainText(); }
 QString HelpViewer::shownTitle() const { return title_->text(); }
 
 void HelpViewer::ShowMessage(const QString& text) {
+    shownTopic_.clear();
     title_->setText(QStringLiteral("Ajutor"));
     view_->setPlainText(text);
     show();
@@ -171,9 +343,12 @@ void HelpViewer::ShowMessage(const QString& text) {
 
 void HelpViewer::Show(int index) {
     if (index < 0 || index >= topics_.size()) return;
-    title_->setText(topics_[index].title);
-    view_->setPlainText(topics_[index].text);
-    list_->setCurrentRow(index);
+    const QUrl url = TopicUrl(topics_[index].name);
+    if (view_->source() == url && shownTopic_ == topics_[index].name)
+        view_->reload();
+    else
+        view_->setSource(url, QTextDocument::HtmlResource);
+    Opened(url);
     show();
     raise();
 }

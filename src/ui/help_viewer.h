@@ -1,19 +1,26 @@
-// The program's own help viewer: a top-level window showing one topic of ajutor.hlp
-// as plain text, with the list of topics for the contents page.
+// The program's own help viewer: a top-level window showing the topics of ajutor.hlp
+// as pages of a text browser, with links between them, Back and Forward, a find field,
+// and the list of topics beside them.
 //
 // The file is plain text in a format of our own (described in its first lines):
 // "@topic <name> [<context number>...]" starts a topic, "@title <text>" gives its
-// title, "#" starts a comment line; every other line is the topic's text.
+// title, "#" starts a comment line; every other line is the topic's text, in which
+// "[[name]]" (or "[[name|words]]") links to another topic. Qt's help engine needs a
+// compiled collection and its own viewer; one small text file that the players can
+// read as it is suits a help of this size better.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
 
 namespace korvalis {
 
@@ -26,6 +33,12 @@ struct HelpTopic {
 
 // Parses the help file's text; topics in file order.
 QList<HelpTopic> ParseHelp(const QString& text);
+
+// A topic's page as HTML: its text escaped (nothing in the file is markup), paragraphs
+// at blank lines, list items ("- ", "1. ") on lines of their own, "[[name]]" links to
+// the topics given by name (lower case) and title; a link to an unknown topic stays
+// as its words.
+QString TopicHtml(const HelpTopic& topic, const QList<HelpTopic>& all);
 
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -44,13 +57,21 @@ public:
     void ShowTopic(const QString& name);
     void ShowContext(int number);
     void ShowContents();
+    // Back and Forward through the pages shown, as the buttons do.
+    void Back();
+    void Forward();
+    // Finds the text in the page shown, after the selection (before it when backward),
+    // going round at the end; false, and the field marked, when it is not there.
+    bool Find(const QString& text, bool backward = false);
 
     bool HasTopic(const QString& name) const;
     bool HasContext(int number) const;
     const QList<HelpTopic>& topics() const { return topics_; }
-    // The text now shown, and its title.
+    // The text now shown, its title, and the topic's name (empty for a message).
     QString shownText() const;
     QString shownTitle() const;
+    QString shownTopic() const { return shownTopic_; }
+    QTextBrowser& browser() { return *view_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,6 +80,9 @@ private:
     void EnsureLoaded();
     void Show(int index);
     void ShowMessage(const QString& text);
+    // The page the browser has just opened, by its address.
+    void Opened(const QUrl& url);
+    void UpdateButtons();
 
     QList<HelpTopic> topics_;
     QHash<QString, int> byName_;
@@ -67,7 +91,11 @@ private:
     QString path_;
     QListWidget* list_ = nullptr;
     QLabel* title_ = nullptr;
-    QPlainTextEdit* view_ = nullptr;
+    QTextBrowser* view_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    QLineEdit* find_ = nullptr;
+    QString shownTopic_;
 };
 
 }  // namespace korvalis

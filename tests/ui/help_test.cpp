@@ -1,6 +1,11 @@
 // The help file and its viewer: every topic and help context the windows use is
 // there, and a missing file or topic is told, not fatal.
 #include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTemporaryDir>
 
 #include "ui/help_viewer.h"
@@ -107,7 +112,79 @@ TEST(HelpViewer, ShowsTheFileAsPlainText) {
     ASSERT_TRUE(help.Load(f.fileName()));
     help.ShowContext(5);
     EXPECT_EQ(help.shownTitle(), "<b>T</b>");
-    EXPECT_EQ(help.shownText(), "<img src=x> & <i>text</i>\n");
+    EXPECT_EQ(help.shownText().trimmed(), "<img src=x> & <i>text</i>");
+    EXPECT_FALSE(help.browser().document()->toHtml().contains("<img")) << "no markup from the file";
+    help.hide();
+}
+
+TEST(TopicHtml, KeepsTheLinesMakesLinksAndEscapesTheRest) {
+    const QList<HelpTopic> all = ParseHelp(
+        "@topic a\n@title Alfa & co\nsee [[B]] or [[b|the second]], not [[nope]]\n"
+        "  - one <x>\n\nnext paragraph\n@topic b\n@title Beta\ntext\n");
+    const QString html = TopicHtml(all[0], all);
+    EXPECT_TRUE(html.contains("<a href=\"hlp:b\">Beta</a>"));
+    EXPECT_TRUE(html.contains("<a href=\"hlp:b\">the second</a>"));
+    EXPECT_TRUE(html.contains("not nope")) << "a link to no topic stays as its words";
+    EXPECT_TRUE(html.contains("  - one &lt;x&gt;"));
+    EXPECT_EQ(html.count("<p "), 2);
+}
+
+TEST(HelpFile, EveryLinkNamesATopic) {
+    QFile f(kHelp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<HelpTopic> topics = ParseHelp(QString::fromUtf8(f.readAll()));
+    QSet<QString> names;
+    for (const HelpTopic& t : topics) names.insert(t.name.toLower());
+    int links = 0;
+    for (const HelpTopic& t : topics) {
+        const QRegularExpression link(R"(\[\[([^\]|]+))");
+        for (auto it = link.globalMatch(t.text); it.hasNext(); ++links) {
+            const QString name = it.next().captured(1).trimmed().toLower();
+            EXPECT_TRUE(names.contains(name)) << t.name.toStdString() << " -> " << name.toStdString();
+        }
+    }
+    EXPECT_GE(links, 8) << "the contents page is a list of links";
+}
+
+TEST(HelpViewer, LinksBackForwardAndFind) {
+    HelpViewer help;
+    ASSERT_TRUE(help.Load(kHelp));
+    help.ShowContents();
+    QPushButton* back = help.findChild<QPushButton*>("HelpBack");
+    QPushButton* forward = help.findChild<QPushButton*>("HelpForward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+
+    // Following a link of the contents page, as a click on it does.
+    help.browser().setSource(QUrl("hlp:h_w_comp"), QTextDocument::HtmlResource);
+    EXPECT_EQ(help.shownTitle(), "Jocul impotriva calculatorului");
+    EXPECT_EQ(help.shownTopic(), "h_w_comp");
+    EXPECT_TRUE(back->isEnabled());
+    help.ShowContext(10);
+    EXPECT_EQ(help.shownTitle(), "Numele (nick) si chatul");
+
+    back->click();
+    EXPECT_EQ(help.shownTitle(), "Jocul impotriva calculatorului");
+    back->click();
+    EXPECT_EQ(help.shownTitle(), "Cuprins");
+    EXPECT_FALSE(back->isEnabled());
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_EQ(help.shownTitle(), "Jocul impotriva calculatorului");
+
+    EXPECT_TRUE(help.Find("Accepta"));
+    EXPECT_EQ(help.browser().textCursor().selectedText(), "Accepta");
+    EXPECT_FALSE(help.Find("cuvant care nu exista nicaieri"));
+    help.hide();
+}
+
+TEST(HelpViewer, LinksOfTheContentsPageAreThere) {
+    HelpViewer help;
+    ASSERT_TRUE(help.Load(kHelp));
+    help.ShowContents();
+    const QString html = help.browser().document()->toHtml();
+    for (const char* name : {"pas_cu_pas", "h_w_princ", "h_w_comp", "h_w_csr", "h_w_con", "h_w_lst"})
+        EXPECT_TRUE(html.contains(QString("hlp:") + name)) << name;
     help.hide();
 }
 
