@@ -3,6 +3,7 @@
 
 #include "ai/calc.h"
 #include "board/shapes.h"
+#include "plain_calc.h"
 
 namespace korvalis {
 namespace {
@@ -126,6 +127,23 @@ TEST(ChooseFleet, CopyIsDeepAndNewGamesReplaceTheFleet) {
     calc.ResetComputer();
     EXPECT_NE(calc.ComputerFleet.Cells, first.Cells);
     EXPECT_EQ(calc.ComputerFleet.PlaneCount, 3);
+}
+
+// Beside a plain implementation of the same rules, over many seeds.
+TEST(ChooseFleet, AgreesWithAPlainReadingOfTheRules) {
+    using namespace plain;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        Random a(seed), b(seed);
+        Calc calc(a);
+        Aeroport one;
+        calc.RandomFleet(one);
+        const RefFleet same = RefRandomFleet(b);
+        ExpectSameFleet(one, same);
+        ASSERT_EQ(calc.FleetScore(one), RefScore(same));
+        calc.ChooseFleet();
+        ExpectSameFleet(calc.ComputerFleet, RefChooseFleet(b));
+        ASSERT_EQ(a.draws(), b.draws()) << "seed " << seed;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai/calc.h"
 #include "ai/self_play.h"
 #include "board/shapes.h"
+#include "plain_calc.h"
 
 namespace korvalis {
 namespace {
@@ -248,6 +249,54 @@ TEST(SelfPlay, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
     for (int i = 0; i < 23; ++i)
         if (play.probeOnTurn[i]) withProbe.push_back(i + 1);
     EXPECT_EQ(withProbe, (std::vector<int>{1, 2, 3, 11, 12, 13, 21, 22, 23}));
+}
+
+// Whole games beside a plain implementation of the same rules, over many seeds.
+TEST(ChooseTarget, WholeGamesAgreeWithAPlainReadingOfTheRules) {
+    using namespace plain;
+    for (uint32_t seed = 1; seed <= 1500; ++seed) {
+        Random fleetRandom(seed * 7919u);
+        const RefFleet own = RefRandomFleet(fleetRandom);
+        Random a(seed), b(seed);
+        Calc calc(a);
+        RefTargeting ref(b);
+        calc.ResetComputer();
+        ExpectSameFleet(calc.ComputerFleet, RefChooseFleet(b));
+
+        const int difficulty = int(seed % 10) + 1;
+        int cycle = 1, left = 3, bombs = 0;
+        const bool deep = seed <= 150;  // also every FitCount and KnownAround
+        while (left > 0 && bombs < 100) {
+            const int n = difficulty >= cycle ? 2 : 1;
+            for (int i = 1; i <= n && left > 0; ++i) {
+                const CellPos got = calc.ChooseTarget();
+                const RefCell want = ref.Choose();
+                ASSERT_EQ(got.col, want.col) << "seed " << seed << " bomb " << bombs;
+                ASSERT_EQ(got.row, want.row) << "seed " << seed << " bomb " << bombs;
+                ASSERT_EQ(a.draws(), b.draws()) << "seed " << seed << " bomb " << bombs;
+                ASSERT_NO_FATAL_FAILURE(ExpectSameState(calc, ref));
+                bool cockpit = false;
+                for (const PlaneSpot& p : own.planes)
+                    cockpit = cockpit || (p.col == want.col && p.row == want.row);
+                const bool hit = own.taken[want.col][want.row];
+                calc.RecordShot(got, hit, cockpit, i == 2);
+                ref.Record(want, hit, cockpit, i == 2);
+                ASSERT_NO_FATAL_FAILURE(ExpectSameState(calc, ref));
+                if (deep)
+                    for (int c = 1; c <= 10; ++c)
+                        for (int r = 1; r <= 10; ++r) {
+                            ASSERT_EQ(calc.KnownAround(c, r), ref.Around(c, r));
+                            for (int o = 1; o <= 4; ++o) ASSERT_EQ(calc.FitCount(c, r, o), ref.Fit(c, r, o));
+                        }
+                if (i == 1) {
+                    ++bombs;
+                    if (cockpit) --left;
+                }
+            }
+            cycle = cycle == 10 ? 1 : cycle + 1;
+        }
+        ASSERT_EQ(left, 0) << "seed " << seed;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-// The match's start values, the captions of the board groups, a new game, the reset
-// to idle and the question before a running match is dropped.
+// The match's start values, the captions of the board groups (names shown as typed), a
+// new game, the reset to idle (also from the end-of-game choice) and the question before a
+// running match is dropped.
+#include <QKeySequence>
+
 #include "match_rig.h"
 
 namespace korvalis::testing {
@@ -196,6 +199,77 @@ TEST(MainWindowShown, PutsAnIdlePictureOnBothBoards) {
     rig.match.MainWindowShown();
     EXPECT_NE(rig.match.PreviewBoard.Cells, Grid{});
     EXPECT_EQ(rig.match.EnemyView.Cells, rig.match.PreviewBoard.Cells);
+}
+
+// A name in a board group's caption is shown as it was typed or sent: a group box
+// title takes "&" for a keyboard shortcut, so a name must never hide its ampersands
+// or give the window a shortcut.
+// What a group box shows of its title: "&&" is one ampersand, a single "&" is
+// hidden (it marks the shortcut letter).
+QString Shown(const QString& title) {
+    QString out;
+    for (int i = 0; i < title.size(); ++i) {
+        if (title[i] == '&') {
+            if (i + 1 < title.size() && title[i + 1] == '&') out += '&';
+            ++i;
+            if (i < title.size() && title[i] != '&') out += title[i];
+            continue;
+        }
+        out += title[i];
+    }
+    return out;
+}
+
+TEST(GroupCaption, AmpersandsInANameAreShownAndMakeNoShortcut) {
+    for (const QString name : {"Tom & Jerry", "&Joc", "A&&B", "x&"}) {
+        MatchRig rig;
+        rig.match.OwnNick = name;
+        const QString own = rig.match.GroupCaption(true, 1);
+        EXPECT_EQ(Shown(own), "<" + name + "> : Un Avion") << name.toStdString();
+        EXPECT_TRUE(QKeySequence::mnemonic(own).isEmpty()) << name.toStdString();
+
+        // The peer's name, as it arrives, reaches the opponent's group the same way.
+        rig.match.OnName(name.toLatin1());
+        const QString peer = rig.caption("GAdv");
+        EXPECT_EQ(Shown(peer), "<" + name + "> : Trei Avioane") << name.toStdString();
+        EXPECT_TRUE(QKeySequence::mnemonic(peer).isEmpty()) << name.toStdString();
+    }
+}
+
+// Ending the match from the menu while "Continua" and "Renunta" wait for the player's
+// choice leaves the idle window as every other way into idle does.
+TEST(ResetMatch, FromTheEndOfGameChoiceBringsBackTheBattleButtons) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    // The server sinks the client's three aircraft; the client misses every time.
+    std::vector<CellPos> water;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+    int hits = 0;
+    size_t next = 0;
+    for (int guard = 0; guard < 20 && !p.a.match.GameFinished; ++guard) {
+        if (p.a.enabled("BBomb")) {
+            p.a.bomb(kFleet[hits++].cell());
+            p.b.deliver();
+        } else {
+            p.b.bomb(water[next++]);
+            p.a.deliver();
+        }
+    }
+    for (MatchRig* side : {&p.a, &p.b}) {
+        ASSERT_TRUE(side->match.ChoicePending);
+        ASSERT_TRUE(side->visible("BCont"));
+        side->host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
+        EXPECT_FALSE(side->match.ConfirmEndMatch());
+        EXPECT_TRUE(side->visible("BBomb"));
+        EXPECT_TRUE(side->visible("BDel"));
+        EXPECT_FALSE(side->visible("BCont"));
+        EXPECT_FALSE(side->visible("BRen"));
+        EXPECT_FALSE(side->enabled("BBomb"));
+        EXPECT_FALSE(side->enabled("BDel"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,41 @@ TEST(TGListF, HelpOpensItsTopicAndPlaysCue129) {
     rig.player.clear();
     QTest::mouseClick(rig.list().BHelp, Qt::LeftButton);
     EXPECT_EQ(rig.player.cues(), std::vector<int>{129});
+}
+
+// The line under the games list shows the cell the player selects, never one of the
+// number column, which is a fixed column like the header.
+TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
+    testing::RecordsRig rig;
+    GameRecord r;
+    r.PlayerName = "Ana";
+    r.OpponentName = "Dan";
+    r.EndTime = 46374.75;
+    rig.Write("Brevo.gls", EncodeGameRecord(r) + EncodeGameRecord(r));
+    rig.Start();
+    rig.program->main().show();
+    TGListF& f = rig.program->glistf();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.SGgl->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.LFull->text(), "");
+
+    auto click = [&](int row, int column) {
+        const QRect cell = f.SGgl->visualRect(f.SGgl->model()->index(row, column));
+        QTest::mouseClick(f.SGgl->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    click(1, 0);
+    EXPECT_EQ(f.LFull->text(), "");
+    click(1, 2);
+    EXPECT_EQ(f.LFull->text(), "Dan");
+    click(0, 0);
+    EXPECT_EQ(f.LFull->text(), "Dan");
+    QTest::keyClick(f.SGgl, Qt::Key_Left);  // to the player's name, not into the number column
+    EXPECT_EQ(f.LFull->text(), "Ana");
+    QTest::keyClick(f.SGgl, Qt::Key_Left);
+    EXPECT_EQ(f.LFull->text(), "Ana");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A second, plain implementation of the computer's fleet and targeting, written from
-// the rules alone (its own aircraft drawings, its own grids), played move by move
-// beside Calc over many seeded games: every choice, every learnt grid, the stack and
-// the number of random draws must agree.
+// the rules alone (its own aircraft drawings, its own grids), to be played move by move
+// beside Calc: every choice, every learnt grid, the stack and the number of random
+// draws must agree.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,8 +12,7 @@
 
 #include "ai/calc.h"
 
-namespace korvalis {
-namespace {
+namespace korvalis::plain {
 
 // ---- The aircraft, from its drawings ----------------------------------------------
 
@@ -20,7 +21,7 @@ struct RefCell {
 };
 
 // Rows top to bottom, columns left to right; each drawing is exactly its box.
-const std::vector<std::string>& Drawing(int o) {
+inline const std::vector<std::string>& Drawing(int o) {
     static const std::vector<std::string> d[4] = {
         {"..#.", "#.#.", "###C", "#.#.", "..#."},
         {".###.", "..#..", "#####", "..C.."},
@@ -31,7 +32,7 @@ const std::vector<std::string>& Drawing(int o) {
 }
 
 // First column and first row of the box around the cockpit.
-RefCell BoxOrigin(int c, int r, int o) {
+inline RefCell BoxOrigin(int c, int r, int o) {
     switch (o) {
         case 1: return {c - 3, r - 2};
         case 2: return {c - 2, r - 3};
@@ -41,7 +42,7 @@ RefCell BoxOrigin(int c, int r, int o) {
 }
 
 // Columns outer, rows inner, both ascending.
-std::vector<RefCell> RefPlane(int c, int r, int o) {
+inline std::vector<RefCell> RefPlane(int c, int r, int o) {
     const auto& d = Drawing(o);
     const RefCell at = BoxOrigin(c, r, o);
     std::vector<RefCell> out;
@@ -51,7 +52,7 @@ std::vector<RefCell> RefPlane(int c, int r, int o) {
     return out;
 }
 
-bool OnBoard(int c, int r) { return c >= 1 && c <= 10 && r >= 1 && r <= 10; }
+inline bool OnBoard(int c, int r) { return c >= 1 && c <= 10 && r >= 1 && r <= 10; }
 
 using RefGrid = std::array<std::array<bool, 12>, 12>;  // [col][row], 1..10 used
 
@@ -62,7 +63,7 @@ struct RefFleet {
     std::vector<PlaneSpot> planes;
 };
 
-RefFleet RefRandomFleet(Random& rnd) {
+inline RefFleet RefRandomFleet(Random& rnd) {
     RefFleet f;
     while (f.planes.size() < 3) {
         const int o = rnd(4) + 1;
@@ -78,7 +79,7 @@ RefFleet RefRandomFleet(Random& rnd) {
     return f;
 }
 
-int RefScore(const RefFleet& f) {
+inline int RefScore(const RefFleet& f) {
     int s = 0;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
@@ -87,7 +88,7 @@ int RefScore(const RefFleet& f) {
     return s;
 }
 
-RefFleet RefChooseFleet(Random& rnd) {
+inline RefFleet RefChooseFleet(Random& rnd) {
     std::vector<RefFleet> made;
     for (int k = 0; k < 15; ++k) made.push_back(RefRandomFleet(rnd));
     int best = 0;
@@ -100,7 +101,7 @@ RefFleet RefChooseFleet(Random& rnd) {
     return kept;
 }
 
-void ExpectSameFleet(const Aeroport& a, const RefFleet& f) {
+inline void ExpectSameFleet(const Aeroport& a, const RefFleet& f) {
     ASSERT_EQ(a.PlaneCount, 3);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(a.Planes[p], f.planes[p]);
     for (int c = 1; c <= 10; ++c)
@@ -230,7 +231,7 @@ struct RefTargeting {
     }
 };
 
-void ExpectSameState(const Calc& calc, const RefTargeting& ref) {
+inline void ExpectSameState(const Calc& calc, const RefTargeting& ref) {
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) {
             ASSERT_EQ(calc.MissGrid[CellIndex(c, r)] != 0, ref.miss[c][r]) << c << "," << r;
@@ -246,66 +247,4 @@ void ExpectSameState(const Calc& calc, const RefTargeting& ref) {
     EXPECT_EQ(calc.ProbedCockpit, ref.probed);
 }
 
-TEST(ReviewCalc, FleetsMatchAPlainReadingOfTheRules) {
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
-        Random a(seed), b(seed);
-        Calc calc(a);
-        Aeroport one;
-        calc.RandomFleet(one);
-        const RefFleet same = RefRandomFleet(b);
-        ExpectSameFleet(one, same);
-        ASSERT_EQ(calc.FleetScore(one), RefScore(same));
-        calc.ChooseFleet();
-        ExpectSameFleet(calc.ComputerFleet, RefChooseFleet(b));
-        ASSERT_EQ(a.draws(), b.draws()) << "seed " << seed;
-    }
-}
-
-TEST(ReviewCalc, WholeGamesMatchAPlainReadingOfTheRules) {
-    for (uint32_t seed = 1; seed <= 1500; ++seed) {
-        Random fleetRandom(seed * 7919u);
-        const RefFleet own = RefRandomFleet(fleetRandom);
-        Random a(seed), b(seed);
-        Calc calc(a);
-        RefTargeting ref(b);
-        calc.ResetComputer();
-        ExpectSameFleet(calc.ComputerFleet, RefChooseFleet(b));
-
-        const int difficulty = int(seed % 10) + 1;
-        int cycle = 1, left = 3, bombs = 0;
-        const bool deep = seed <= 150;  // also every FitCount and KnownAround
-        while (left > 0 && bombs < 100) {
-            const int n = difficulty >= cycle ? 2 : 1;
-            for (int i = 1; i <= n && left > 0; ++i) {
-                const CellPos got = calc.ChooseTarget();
-                const RefCell want = ref.Choose();
-                ASSERT_EQ(got.col, want.col) << "seed " << seed << " bomb " << bombs;
-                ASSERT_EQ(got.row, want.row) << "seed " << seed << " bomb " << bombs;
-                ASSERT_EQ(a.draws(), b.draws()) << "seed " << seed << " bomb " << bombs;
-                ASSERT_NO_FATAL_FAILURE(ExpectSameState(calc, ref));
-                bool cockpit = false;
-                for (const PlaneSpot& p : own.planes)
-                    cockpit = cockpit || (p.col == want.col && p.row == want.row);
-                const bool hit = own.taken[want.col][want.row];
-                calc.RecordShot(got, hit, cockpit, i == 2);
-                ref.Record(want, hit, cockpit, i == 2);
-                ASSERT_NO_FATAL_FAILURE(ExpectSameState(calc, ref));
-                if (deep)
-                    for (int c = 1; c <= 10; ++c)
-                        for (int r = 1; r <= 10; ++r) {
-                            ASSERT_EQ(calc.KnownAround(c, r), ref.Around(c, r));
-                            for (int o = 1; o <= 4; ++o) ASSERT_EQ(calc.FitCount(c, r, o), ref.Fit(c, r, o));
-                        }
-                if (i == 1) {
-                    ++bombs;
-                    if (cockpit) --left;
-                }
-            }
-            cycle = cycle == 10 ? 1 : cycle + 1;
-        }
-        ASSERT_EQ(left, 0) << "seed " << seed;
-    }
-}
-
-}  // namespace
-}  // namespace korvalis
+}  // namespace korvalis::plain
