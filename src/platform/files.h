@@ -14,4 +14,9 @@ QString ResolveDataFile(const QString& name, const QDir& dir = QDir::current());
 // True when some file in dir has that name without regard to case.
 bool DataFileExists(const QString& name, const QDir& dir = QDir::current());
 
+// Why a file operation failed, for the player: the common causes (no room, no
+// permission, a read-only disk, a missing folder) in the game's language, from the
+// system's error number; any other cause as the file layer reported it.
+QString FileFailureReason(int systemError, const QString& reported);
+
 }  // namespace korvalis

@@ -1,7 +1,12 @@
 #include "records/games_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "platform/files.h"
 #include "records/byte_order.h"
@@ -107,17 +112,43 @@ LoadedGames ReadGamesFile(const QDir& dir) {
 }
 
 bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error) {
-    QFile file(ResolveDataFile(GamesFileName, dir));
+    const QString path = ResolveDataFile(GamesFileName, dir);
+    const bool existed = QFileInfo::exists(path);
     const QByteArray bytes = EncodeGameRecord(record);
-    bool ok = file.open(QIODevice::ReadWrite);
-    if (ok) {
-        const qint64 end = file.size() / GameRecordSize * GameRecordSize;
-        ok = file.seek(end) && file.write(bytes) == bytes.size();
-        ok = file.flush() && ok;
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (error) *error = FileFailureReason(errno, file.errorString());
+        return false;
     }
-    if (!ok && error) *error = file.errorString();
+    const qint64 oldSize = file.size();
+    const qint64 end = oldSize / GameRecordSize * GameRecordSize;
+    // The incomplete record the file may end in is overwritten by this one; it is
+    // kept here to be put back should this record not be written whole.
+    const QByteArray tail = file.seek(end) ? file.read(oldSize - end) : QByteArray();
+    errno = 0;
+    bool ok = tail.size() == oldSize - end && file.seek(end) &&
+              file.write(bytes) == bytes.size() && file.flush();
+    int cause = errno;
+#ifdef Q_OS_UNIX
+    // On the disk, not only in the system's cache: a disk that fills late says so here.
+    if (ok && ::fsync(file.handle()) != 0) {
+        ok = false;
+        cause = errno;
+    }
+#endif
+    // Read back: the record, whole, is now the file's last.
+    ok = ok && file.size() == end + bytes.size() && file.seek(end) && file.read(bytes.size()) == bytes;
+    if (ok) return true;
+
+    if (error) *error = FileFailureReason(cause ? cause : EIO, file.errorString());
+    // The games before it stay as they were: whatever part of the record got onto the
+    // disk is taken off again.
+    file.resize(end);
+    if (!tail.isEmpty() && file.seek(end)) file.write(tail);
     file.close();
-    return ok;
+    if (!existed) QFile::remove(path);
+    return false;
 }
 
 bool DeleteGamesFile(const QDir& dir) {

@@ -48,7 +48,9 @@ LoadedGames ReadGamesFile(const QDir& dir = QDir::current());
 
 // Writes the record after the last whole record, at floor(length / 120) * 120, so an
 // incomplete trailing record is overwritten; creates the file when there is none.
-// On failure returns false and, when error is given, a readable reason.
+// The record is flushed, synced and read back; one that is not written whole (a full
+// disk) is taken back, so the file holds what it held before, byte for byte. On
+// failure returns false and, when error is given, a readable reason.
 bool AppendGameRecord(const GameRecord& record, const QDir& dir = QDir::current(),
                       QString* error = nullptr);
 

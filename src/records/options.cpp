@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "platform/files.h"
 #include "records/byte_order.h"
@@ -60,14 +61,32 @@ LoadedOptions ReadOptionsFile(const QDir& dir) {
 
 bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir, QString* error) {
     // An existing file keeps its spelling; a new one is created as "Brevo.opt".
-    QSaveFile file(ResolveDataFile(OptionsFileName, dir));
-    file.setDirectWriteFallback(false);
+    const QString path = ResolveDataFile(OptionsFileName, dir);
     const QByteArray bytes = EncodeOptions(options);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    const auto fail = [error](int cause, const QString& reported) {
+        if (error) *error = FileFailureReason(cause, reported);
+        return false;
+    };
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    // Each step is looked at before the next: commit() alone can rename the new file
+    // over the old one although its buffered bytes never reached the disk (a full
+    // disk), so the bytes are flushed and checked first.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const int cause = errno;
+        const QString reported = file.errorString();
+        file.cancelWriting();
+        return fail(cause, reported);
+    }
+    errno = 0;
+    if (!file.commit()) return fail(errno, file.errorString());
+    // And what the name holds now is read back.
+    QFile written(path);
+    errno = 0;
+    if (!written.open(QIODevice::ReadOnly)) return fail(errno, written.errorString());
+    if (written.readAll() != bytes) return fail(EIO, written.errorString());
+    return true;
 }
 
 }  // namespace korvalis

@@ -50,8 +50,9 @@ struct LoadedOptions {
 LoadedOptions ReadOptionsFile(const QDir& dir = QDir::current());
 
 // Writes the record to a new file beside the old one and renames it over, so a
-// failed save leaves the options saved before untouched. On failure returns false
-// and, when error is given, a readable reason.
+// failed save (a full disk, no permission) leaves the options saved before untouched,
+// byte for byte; the saved file is read back. On failure returns false and, when
+// error is given, a readable reason.
 bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir = QDir::current(),
                      QString* error = nullptr);
 
