@@ -1,6 +1,7 @@
 // The shutter over the own board and the falling bomb. Both run with DrawBoard's
 // own message pump switched off and pump exactly once a frame themselves.
 #include <QPainter>
+#include <optional>
 
 #include "display/display.h"
 #include "display/display_impl.h"
@@ -28,36 +29,34 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
     if (!state.OwnBoardShown || state.AnimationBusy) return;
     // The cell comes from the peer; one off the board has nothing to fall on.
     if (!IsValidCell(cell)) return;
-    state.AnimationBusy = true;
-    state.DrawPumpsMessages = false;
+    const AnimationScope animation(state);
 
-    const bool soundWasOn = sound_.SoundOn;
-    if (!vsComputer) {
-        sound_.PlayCue(140);
-        sound_.SoundOn = false;  // every other cue until the bomb lands is silent
-    }
-
-    const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
-    for (int n = 30; n >= 1; --n) {
-        DrawBoard(target, board);
-        {
-            QPainter p(&target.image);
-            QPen pen(Qt::black);
-            pen.setWidth(5);
-            p.setPen(pen);
-            // The hatch lines are white; the space between them stays transparent.
-            p.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
-            p.drawEllipse(QRect(cx - 3 * n, cy - 3 * n, 6 * n, 6 * n));
+    {
+        // In a network game every other cue until the bomb lands is silent.
+        std::optional<Sound::Mute> mute;
+        if (!vsComputer) {
+            sound_.PlayCue(140);
+            mute.emplace(sound_);
         }
-        target.notifyChanged();
-        host_.pumpMessages();
-        host_.sleepMs(50 - n);
+
+        const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
+        for (int n = 30; n >= 1; --n) {
+            DrawBoard(target, board);
+            {
+                QPainter p(&target.image);
+                QPen pen(Qt::black);
+                pen.setWidth(5);
+                p.setPen(pen);
+                // The hatch lines are white; the space between them stays transparent.
+                p.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
+                p.drawEllipse(QRect(cx - 3 * n, cy - 3 * n, 6 * n, 6 * n));
+            }
+            target.notifyChanged();
+            host_.pumpMessages();
+            host_.sleepMs(50 - n);
+        }
+        DrawBoard(target, board);
     }
-    DrawBoard(target, board);
-    // The player may switch the sound from the menu while the bomb falls; that switch
-    // flipped the muted value, so it is the player's choice against the saved value
-    // that stands. Against the computer nothing was muted and the value is the player's.
-    if (!vsComputer) sound_.SoundOn = sound_.SoundOn ? !soundWasOn : soundWasOn;
 
     const int i = CellIndex(cell);
     int cue = 123;
@@ -67,9 +66,6 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
             if (p.col == cell.col && p.row == cell.row) cue = 121;
     }
     sound_.PlayCue(cue);
-
-    state.DrawPumpsMessages = true;
-    state.AnimationBusy = false;
 }
 
 }  // namespace korvalis

@@ -23,6 +23,26 @@ struct DisplayState {
     uint32_t IndexColour = RGBValue(0, 255, 255);
 };
 
+// An animation that pumps once a frame itself holds one of these for its run:
+// AnimationBusy is set (a second animation does not start) and DrawBoard does not
+// pump. Both are back to their rest values when it goes, however the run ends.
+class AnimationScope {
+public:
+    explicit AnimationScope(DisplayState& state) : state_(state) {
+        state_.AnimationBusy = true;
+        state_.DrawPumpsMessages = false;
+    }
+    ~AnimationScope() {
+        state_.DrawPumpsMessages = true;
+        state_.AnimationBusy = false;
+    }
+    AnimationScope(const AnimationScope&) = delete;
+    AnimationScope& operator=(const AnimationScope&) = delete;
+
+private:
+    DisplayState& state_;
+};
+
 enum class FloodMode { Fill, Mark };
 
 // Picture n (1..14) as a 100-cell grid laid out like Cells; empty for other numbers.
@@ -58,7 +78,7 @@ public:
     void FillShow(Aeroport& ownBoard, bool playerWon);
 
     // The INCHIS shutter over ownImage: 11 frames down, 10 frames up (redrawing
-    // ownBoard under it). The caller sets and clears the flags around them.
+    // ownBoard under it). The caller holds an AnimationScope around them.
     void LowerCurtain();
     void RaiseCurtain(const Aeroport& ownBoard);
     // The falling bomb onto cell, then the result cue from the snapshot. Cue 140 and

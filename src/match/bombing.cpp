@@ -45,7 +45,7 @@ void Match::DropBomb() {
     const CellPos cell = AimCell;
     if (!IsValidCell(cell)) return;
     BombArmed = false;
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     const int i = CellIndex(cell);
 
     EnemyView.CornerColour = LightGreen;
@@ -70,7 +70,7 @@ void Match::DropBomb() {
     display_.DrawBoard(display_.ownImage, OwnBoard);
     display_.DrawBoard(display_.enemyImage, EnemyView);
     controls_.setCursor("IAdv", CursorShape::HandPoint);
-    if (resets != resets_) return;  // the match was ended while the boards were drawn
+    if (guard.WasReset()) return;  // the match was ended while the boards were drawn
 
     if (shotClass == 3)
         controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
@@ -135,7 +135,7 @@ void Match::BDelClick() {
 
 void Match::ApplyIncomingShot(CellPos cell) {
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     const int i = CellIndex(cell);
     int shotClass = OwnBoard.Cells[i] != 0 ? 4 : 5;
     for (const PlaneSpot& p : OwnBoard.Planes)
@@ -144,7 +144,7 @@ void Match::ApplyIncomingShot(CellPos cell) {
 
     AddShot(OwnBoard, cell);
     display_.DrawBoard(display_.ownImage, OwnBoard);
-    if (resets != resets_) return;  // reset by an event the redraw let run
+    if (guard.WasReset()) return;  // reset by an event the redraw let run
 
     for (const PlaneSpot& p : OwnBoard.Planes) {
         if (p.cell() == cell && OwnPlanesLeft > 0) {
@@ -158,7 +158,7 @@ void Match::ApplyIncomingShot(CellPos cell) {
     }
     // When EndGame found the opponent gone and reset the match, the window is idle:
     // no bomb button and no own fleet over the idle picture.
-    if (resets != resets_) return;
+    if (guard.WasReset()) return;
     controls_.setEnabled("BBomb", true);
     OwnBoard.CornerColour = LightGreen;
     display_.DrawBoard(display_.ownImage, OwnBoard);

@@ -5,7 +5,7 @@
 namespace korvalis {
 
 void Match::ComputerTurn() {
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     const int n = Difficulty >= ScoutCycle ? 2 : 1;
     for (int i = 1; i <= n; ++i) {
         const CellPos cell = calc_.ChooseTarget();
@@ -20,7 +20,7 @@ void Match::ComputerTurn() {
         display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
         // The falling bomb lets events run; the player may have ended the match. Its
         // last frames then showed the old board over the idle picture.
-        if (resets != resets_) {
+        if (guard.WasReset()) {
             display_.DrawBoard(display_.ownImage, PreviewBoard);
             return;
         }
@@ -32,7 +32,7 @@ void Match::ComputerTurn() {
         sound_.SayShot(cell, kind);
         AddShot(OwnBoard, cell);
         display_.DrawBoard(display_.ownImage, OwnBoard);
-        if (resets != resets_) return;
+        if (guard.WasReset()) return;
         if (OwnPlanesLeft == 0) {
             PlayerWon = false;
             EndGame();

@@ -92,13 +92,13 @@ void Match::StartNewGame() {
     controls_.setCaption("GLoc", GroupCaption(true, 0));
     controls_.setCaption("GAdv", GroupCaption(false, 0));
 
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1));
     // A dropped connection handled inside the transition has reset the match: no
     // placement in the idle window, which the reset left enabled. The transition went
     // on over the idle picture the reset had put into PreviewBoard; EnemyView holds
     // its copy.
-    if (resets != resets_) {
+    if (guard.WasReset()) {
         PreviewBoard = EnemyView;
         display_.DrawBoard(display_.ownImage, PreviewBoard);
         controls_.setEnabled(kMainf, true);
@@ -119,14 +119,14 @@ void Match::StartBattle() {
     const int first = random_(2);
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     battleStarting_ = true;
     pendingFirstMove_ = -1;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
     battleStarting_ = false;
     // The window takes input during this transition: the match may have been ended,
     // and the transition then went on over the idle picture's copy in EnemyView.
-    if (resets != resets_) {
+    if (guard.WasReset()) {
         EnemyView = PreviewBoard;
         display_.DrawBoard(display_.enemyImage, EnemyView);
         return;
@@ -140,7 +140,7 @@ void Match::StartBattle() {
 
     if (VsComputer) {
         if (first == 0) ComputerTurn();
-        if (resets != resets_) return;
+        if (guard.WasReset()) return;
         calc_.CopyComputerFleet(EnemyFleet);
         controls_.setEnabled("BBomb", true);
     } else if (net_.IsClientSide()) {
@@ -233,11 +233,11 @@ void Match::OnShot(uint8_t col, uint8_t row) {
     // A cell off the board or bombed before is no shot at all: nothing falls, nothing
     // is counted, so no aircraft can be shot down twice.
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
     // The falling bomb lets other events run; a disconnect may have reset the match.
     // Its last frames then showed the old board over the idle picture.
-    if (resets != resets_) {
+    if (guard.WasReset()) {
         display_.DrawBoard(display_.ownImage, PreviewBoard);
         return;
     }

@@ -158,6 +158,18 @@ private:
     // The cell under a pointer position; false when the position lies outside the image.
     bool CellAt(int x, int y, CellPos& cell) const;
 
+    // Every operation that pumps (draws, sleeps, asks) may find the match reset when
+    // it returns: it takes one of these first and asks it afterwards.
+    class ResetGuard {
+    public:
+        explicit ResetGuard(const Match& match) : match_(match), at_(match.resets_) {}
+        bool WasReset() const { return match_.resets_ != at_; }
+
+    private:
+        const Match& match_;
+        uint64_t at_;
+    };
+
     Host& host_;
     Random& random_;
     Controls& controls_;
@@ -166,8 +178,7 @@ private:
     Calc& calc_;
     GamesList& games_;
     NetLink& net_;
-    // Counts the resets; an operation that pumps looks at it to see whether the match
-    // was reset under it.
+    // Counts the resets, for ResetGuard.
     uint64_t resets_ = 0;
     // The battle-start transition runs; a first-move byte that arrives meanwhile waits
     // in pendingFirstMove_ (-1: none) until it has ended.

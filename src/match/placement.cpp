@@ -75,7 +75,7 @@ void Match::BincClick() {
 
 void Match::CommitFleet() {
     if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     sound_.PlayCueSync(136);
     if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
     controls_.setEnabled("BDelU", false);
@@ -87,9 +87,9 @@ void Match::CommitFleet() {
     }
     // The battle start and the drawing let events run; a match ended by one of them
     // keeps its idle picture and its "Incepe".
-    if (resets != resets_) return;
+    if (guard.WasReset()) return;
     display_.DrawBoard(display_.ownImage, OwnBoard);
-    if (resets != resets_) return;
+    if (guard.WasReset()) return;
     controls_.setCaption("Binc", "Ascunde");
 }
 
@@ -124,24 +124,23 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
 void Match::ToggleOwnBoard() {
     DisplayState& st = display_.state;
     if (!OwnCommitted || st.AnimationBusy) return;
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     st.OwnBoardShown = !st.OwnBoardShown;
-    st.AnimationBusy = true;
     controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
-    st.DrawPumpsMessages = false;
-    if (!st.OwnBoardShown) {
-        sound_.PlayCue(116);
-        display_.LowerCurtain();
-    } else {
-        sound_.PlayCue(115);
-        display_.RaiseCurtain(OwnBoard);
-        if (resets == resets_) display_.DrawBoard(display_.ownImage, OwnBoard);
+    {
+        const AnimationScope animation(st);
+        if (!st.OwnBoardShown) {
+            sound_.PlayCue(116);
+            display_.LowerCurtain();
+        } else {
+            sound_.PlayCue(115);
+            display_.RaiseCurtain(OwnBoard);
+            if (!guard.WasReset()) display_.DrawBoard(display_.ownImage, OwnBoard);
+        }
     }
-    st.AnimationBusy = false;
-    st.DrawPumpsMessages = true;
     // The match was ended in one of the curtain's frames: the frames after it covered
     // the idle picture with the curtain or the old fleet, so it goes back on top.
-    if (resets != resets_) display_.DrawBoard(display_.ownImage, PreviewBoard);
+    if (guard.WasReset()) display_.DrawBoard(display_.ownImage, PreviewBoard);
 }
 
 }  // namespace korvalis

@@ -18,32 +18,31 @@ void Sound::PlayWave(const QString& name, bool async, bool noStop) {
 }
 
 void Sound::PlayCue(int cue) {
-    if (SoundOn) PlayWave(CueName(cue), true, false);
+    if (Audible()) PlayWave(CueName(cue), true, false);
 }
 
 void Sound::PlayCueNoStop(int cue) {
-    if (SoundOn) PlayWave(CueName(cue), true, true);
+    if (Audible()) PlayWave(CueName(cue), true, true);
 }
 
 void Sound::PlayCueSync(int cue) {
-    if (SoundOn) PlayWave(CueName(cue), false, false);
+    if (Audible()) PlayWave(CueName(cue), false, false);
 }
 
 void Sound::SayShot(CellPos cell, int shotClass) {
     if (!CommentaryOn) return;
-    const bool remembered = SoundOn;
-    SoundOn = true;
     int result = CueByte(shotClass);
     if (result >= 4) {
-        PlayCueSync(220);
+        Say(220);
         result = CueByte(result - 3);
     } else {
-        PlayCueSync(224);
+        Say(224);
     }
-    PlayCueSync(CueByte(cell.col) + 230);
-    PlayCueSync(CueByte(cell.row) + 240);
-    PlayCueSync(result + 220);
-    SoundOn = remembered;
+    Say(CueByte(cell.col) + 230);
+    Say(CueByte(cell.row) + 240);
+    Say(result + 220);
 }
+
+void Sound::Say(int cue) { PlayWave(CueName(cue), false, false); }
 
 }  // namespace korvalis

@@ -13,8 +13,25 @@ class Sound {
 public:
     explicit Sound(WavePlayer& player) : player_(player) {}
 
+    // The player's switches. Nothing but the player (the menu, the options file)
+    // changes them; an operation that wants silence for a while takes a Mute.
     bool SoundOn = true;
     bool CommentaryOn = false;
+
+    // Silences every cue while it lives, beside the player's switch: a switch the
+    // player makes meanwhile is the player's and stands once the mute is gone.
+    class Mute {
+    public:
+        explicit Mute(Sound& sound) : sound_(sound) { ++sound_.mutes_; }
+        ~Mute() { --sound_.mutes_; }
+        Mute(const Mute&) = delete;
+        Mute& operator=(const Mute&) = delete;
+
+    private:
+        Sound& sound_;
+    };
+    // Cues are heard: the switch is on and nothing mutes them.
+    bool Audible() const { return SoundOn && mutes_ == 0; }
 
     void PlayWave(const QString& name, bool async, bool noStop);
     // Cuts off a playing sound; returns at once.
@@ -24,11 +41,14 @@ public:
     // Plays to the end before returning.
     void PlayCueSync(int cue);
     // Shot classes: 1 hit, 2 miss, 3 cockpit (own bomb); 4, 5, 6 the same for the
-    // opponent's bomb. Heard even while SoundOn is false.
+    // opponent's bomb. Heard even while SoundOn is false or a Mute lives.
     void SayShot(CellPos cell, int shotClass);
 
 private:
+    // One word of the commentary, played to its end whatever the switches say.
+    void Say(int cue);
     WavePlayer& player_;
+    int mutes_ = 0;
 };
 
 }  // namespace korvalis

@@ -589,11 +589,9 @@ void TMainf::FormShow() {
     QAction* md = action(QStringLiteral("MMd"));
     if (md->isChecked()) {
         // The saved enlargement is applied quietly: off, then on again.
-        const bool soundOn = sound_.SoundOn;
-        sound_.SoundOn = false;
+        const Sound::Mute mute(sound_);
         md->setChecked(false);
         MMdClick();
-        sound_.SoundOn = soundOn;
     }
     // Centred on the desktop at the size the window now has, the saved
     // enlargement included.

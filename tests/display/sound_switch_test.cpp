@@ -26,5 +26,31 @@ TEST_F(DisplayTest, ASoundSwitchDuringTheFallingBombStands) {
     }
 }
 
+// The bomb's silence is a mute beside the player's switch, so neither a switch made
+// while the bomb falls nor a cue asked after it breaks the silence: the menu's
+// switching cues and a chat line's cue stay unheard until the bomb has landed.
+TEST_F(DisplayTest, TheFallingBombsSilenceHoldsThroughASoundSwitch) {
+    // What the menu's sound command does.
+    const auto menuSwitch = [&] {
+        if (sound.SoundOn) sound.PlayCue(135);
+        sound.SoundOn = !sound.SoundOn;
+        if (sound.SoundOn) sound.PlayCue(136);
+    };
+    struct Case {
+        bool soundBefore;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {{true, {140}}, {false, {123}}};
+    for (const Case& c : cases) {
+        player.clear();
+        sound.SoundOn = c.soundBefore;
+        host.atPump(5, menuSwitch);
+        host.atPump(10, [&] { sound.PlayCue(130); });
+        display.BombDrop(display.ownImage, Cleared(), MakeCell(3, 3), false);
+        EXPECT_EQ(player.cues(), c.heard) << "sound before " << c.soundBefore;
+        EXPECT_EQ(sound.SoundOn, !c.soundBefore);
+    }
+}
+
 }  // namespace
 }  // namespace korvalis::testing
