@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Korvalis set-up: installs what is missing, configures, builds, then plays or tests.
-#   ./setup.sh play    build and run the game
+#   ./setup.sh play    build the game (only its own targets) and run it, its files in build/play
 #   ./setup.sh test    build and run the whole test suite (no display or sound needed)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,18 +29,24 @@ install_missing() {
     fi
 }
 
-configure_and_build() {
+configure() {
     if [ ! -f "$build_dir/build.ninja" ]; then
         cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$build_dir"
+}
+
+configure_and_build() {
+    configure
+    cmake --build "$build_dir" "$@"
 }
 
 case "${1:-}" in
 play)
     install_missing
-    configure_and_build
-    exec "$build_dir/src/app/korvalis"
+    # The game and its help file only, not the tests and benchmarks; its options and
+    # games list go to a data folder of the build, never into the checkout.
+    configure_and_build --target korvalis
+    exec "$build_dir/src/app/korvalis" --data-dir "$build_dir/play"
     ;;
 test)
     install_missing

@@ -1,8 +1,10 @@
-// Korvalis: creates the windows in their order, loads the options, plays the start
-// cue and runs the message loop until the main window is closed.
+// Korvalis: reads the command line, enters the data folder, creates the windows in
+// their order, loads the options, plays the start cue and runs the message loop until
+// the main window is closed.
 #include <QApplication>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "sound/sdl_wave_player.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
@@ -12,26 +14,45 @@ namespace {
 // Qt aborts with a terse message when no display can be opened; say what is wrong.
 bool HaveDisplay() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    korvalis::SetApplicationIdentity();
     if (!HaveDisplay()) {
+        // --help and --version need no display, and a wrong option is named as such.
+        const QCoreApplication core(argc, argv);
+        const korvalis::CommandLine line = korvalis::ParseCommandLine(core.arguments());
+        if (line.action != korvalis::CommandLine::Action::Play)
+            return korvalis::EndWithoutPlaying(line);
         std::fprintf(stderr,
                      "korvalis: no display found. Run it inside a graphical session "
                      "(DISPLAY or WAYLAND_DISPLAY must be set).\n");
         return 2;
     }
+    // QApplication takes its own options (-platform, -style, ...) off the line first.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvalis"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvalis"));
+    const korvalis::CommandLine line = korvalis::ParseCommandLine(app.arguments());
+    if (line.action != korvalis::CommandLine::Action::Play)
+        return korvalis::EndWithoutPlaying(line);
+    if (!line.dataDir.isEmpty()) {
+        QString error;
+        if (!korvalis::EnterDataFolder(line.dataDir, &error)) {
+            std::fprintf(stderr, "korvalis: no data folder: %s.\n", qPrintable(error));
+            return 1;
+        }
+    }
     // The secondary windows and the help viewer live for the whole run; the loop ends
     // with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
     // program could then not be stopped by them.
-    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS")) qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
+        qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 
     korvalis::QtHost host;
     korvalis::SdlWavePlayer player;

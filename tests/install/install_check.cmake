@@ -1,9 +1,11 @@
 # cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_check.cmake
 #
 # Installs the build into <scratch>/prefix, checks that the program, its help file,
-# the desktop entry and the icon are where a desktop expects them, then starts the
+# the desktop entry and the icon are where a desktop expects them, that the command
+# line answers --help and --version and refuses what it does not know, then starts the
 # installed program offscreen from <scratch>/elsewhere and lets it run for a moment:
-# it must still be running when it is stopped.
+# it must still be running when it is stopped, and a data folder named on its command
+# line (or the per-user one the desktop entry names) is the only place it touches.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(v BUILD_DIR WORK_DIR)
@@ -62,7 +64,7 @@ endif()
 # an icon name that is the installed icon's.
 if(EXISTS ${desktop})
   file(STRINGS ${desktop} lines)
-  foreach(want "[Desktop Entry]" "Type=Application" "Name=Korvalis" "Exec=korvalis"
+  foreach(want "[Desktop Entry]" "Type=Application" "Name=Korvalis" "Exec=korvalis --user-data"
                "Icon=korvalis" "Categories=Game;BoardGame;")
     list(FIND lines "${want}" at)
     if(at EQUAL -1)
@@ -93,24 +95,119 @@ if(EXISTS ${icon})
   endif()
 endif()
 
-# The installed program, started from another working directory, offscreen, for 1.5 s.
-# Stopped by the timeout it is well; ending on its own before that is a failure.
+# The command line answers without a window: with a display and without one.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(display_vars DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
+macro(without_display)
+  foreach(v ${display_vars})
+    set(saved_${v} "$ENV{${v}}")
+    unset(ENV{${v}})
+  endforeach()
+endmacro()
+macro(restore_display)
+  foreach(v ${display_vars})
+    if(NOT saved_${v} STREQUAL "")
+      set(ENV{${v}} "${saved_${v}}")
+    endif()
+  endforeach()
+endmacro()
 if(EXISTS ${program})
-  if(NOT DEFINED ENV{QT_QPA_PLATFORM})
-    set(ENV{QT_QPA_PLATFORM} offscreen)
-  endif()
-  if(NOT DEFINED ENV{SDL_AUDIODRIVER})
-    set(ENV{SDL_AUDIODRIVER} dummy)
-  endif()
-  execute_process(COMMAND ${program} WORKING_DIRECTORY ${elsewhere} TIMEOUT 1.5
+  foreach(display offscreen none)
+    if(display STREQUAL "none")
+      without_display()
+    endif()
+    foreach(case "--help|0|--data-dir <folder>" "-h|0|--user-data" "--version|0|korvalis 1.3.3.5"
+                 "--no-such-option|2|Unknown option 'no-such-option'"
+                 "surplus|2|Unexpected argument 'surplus'")
+      string(REPLACE "|" ";" case "${case}")
+      list(GET case 0 arg)
+      list(GET case 1 want_rc)
+      list(GET case 2 want_text)
+      execute_process(COMMAND ${program} ${arg} WORKING_DIRECTORY ${elsewhere}
+        TIMEOUT 20 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      string(FIND "${out}${err}" "${want_text}" at)
+      if(NOT rc STREQUAL want_rc OR at EQUAL -1)
+        fail("'korvalis ${arg}' (display: ${display}) gave ${rc}, not ${want_rc} with '${want_text}':\n${out}${err}")
+      endif()
+    endforeach()
+    if(display STREQUAL "none")
+      execute_process(COMMAND ${program} WORKING_DIRECTORY ${elsewhere}
+        TIMEOUT 20 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      if(NOT rc EQUAL 2 OR NOT err MATCHES "no display found")
+        fail("without a display the program gave ${rc}, not 2 with 'no display found':\n${out}${err}")
+      endif()
+      restore_display()
+    endif()
+  endforeach()
+endif()
+
+# run_installed(<label> <working dir> <args>...): starts the installed program offscreen
+# for 1.5 s; stopped by the timeout it is well, ending on its own before that is a failure.
+function(run_installed label dir)
+  execute_process(COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${dir} TIMEOUT 1.5
     RESULT_VARIABLE run_rc OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
   if(NOT run_rc MATCHES "timeout")
-    fail("the installed program ended at start (${run_rc}):\n${run_out}\n${run_err}")
+    fail("the installed program (${label}) ended at start (${run_rc}):\n${run_out}\n${run_err}")
+    set(failures "${failures}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# Everything below root, relative, sorted.
+function(tree root out_var)
+  file(GLOB_RECURSE all LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  list(SORT all)
+  set(${out_var} "${all}" PARENT_SCOPE)
+endfunction()
+
+if(EXISTS ${program})
+  # From another working directory, with no data folder named: it starts and writes
+  # nothing beside itself.
+  run_installed("plain" ${elsewhere})
   file(GLOB left_in_bin RELATIVE ${prefix}/bin ${prefix}/bin/*)
   if(NOT left_in_bin STREQUAL "korvalis")
     fail("the program wrote beside itself: ${left_in_bin}")
   endif()
+
+  # --data-dir: the folder is made (parents too); the working folder stays empty.
+  set(data ${WORK_DIR}/data/nested)
+  run_installed("--data-dir" ${elsewhere} --data-dir ${data})
+  if(NOT IS_DIRECTORY ${data})
+    fail("--data-dir ${data} was not created")
+  endif()
+  tree(${elsewhere} in_elsewhere)
+  if(in_elsewhere)
+    fail("with --data-dir the working folder received: ${in_elsewhere}")
+  endif()
+
+  # The desktop entry's command, as a launcher runs it (the Exec key without field
+  # codes), with HOME and XDG_DATA_HOME in the scratch folder: the per-user folder
+  # ($XDG_DATA_HOME or ~/.local/share, then korvalis) is created, the working folder
+  # stays empty.
+  file(STRINGS ${desktop} exec_line REGEX "^Exec=")
+  string(REGEX REPLACE "^Exec=korvalis ?" "" exec_args "${exec_line}")
+  separate_arguments(exec_args UNIX_COMMAND "${exec_args}")
+  set(home ${WORK_DIR}/home)
+  foreach(xdg unset set)
+    file(REMOVE_RECURSE ${home})
+    file(MAKE_DIRECTORY ${home})
+    if(xdg STREQUAL "set")
+      set(ENV{XDG_DATA_HOME} ${WORK_DIR}/xdg)
+      set(user_folder ${WORK_DIR}/xdg/korvalis)
+    else()
+      unset(ENV{XDG_DATA_HOME})
+      set(user_folder ${home}/.local/share/korvalis)
+    endif()
+    set(ENV{HOME} ${home})
+    run_installed("desktop entry, XDG_DATA_HOME ${xdg}" ${elsewhere} ${exec_args})
+    if(NOT IS_DIRECTORY ${user_folder})
+      fail("the desktop entry's command (${exec_line}) did not make the per-user folder ${user_folder}")
+    endif()
+    tree(${elsewhere} in_elsewhere)
+    if(in_elsewhere)
+      fail("started from the desktop entry, the working folder received: ${in_elsewhere}")
+    endif()
+  endforeach()
 endif()
 
 if(failures)
