@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libgtest-dev
-          libbenchmark-dev fonts-liberation2)
+          libbenchmark-dev fonts-liberation2 qt6-l10n-tools)
 build_dir=${KORVALIS_BUILD_DIR:-build}
 
 install_missing() {

@@ -2,6 +2,7 @@
 
 #include "sound/sound.h"
 #include "ui/options_menu.h"
+#include "ui/qt_texts.h"
 #include "ui/tabout_box.h"
 #include "ui/tcalcf.h"
 #include "ui/tcolf.h"
@@ -13,7 +14,7 @@
 namespace korvalis {
 
 Program::Program(Host& host, WavePlayer& player)
-    : main_(std::make_unique<TMainf>(host, player)) {
+    : main_((InstallQtTexts(), std::make_unique<TMainf>(host, player))) {
     TMainf& m = *main_;
     cservf_ = std::make_unique<TCServF>(m);
     m.CServF = cservf_.get();
