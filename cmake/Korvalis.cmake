@@ -9,18 +9,29 @@ function(korvalis_library name)
   target_link_libraries(korvalis_${name} PUBLIC ${K_DEPS})
 endfunction()
 
-# korvalis_test(<name> DEPS ...): one test program per folder of tests/, made of every
-# .cpp in it, linked with the shared test support (scripted host, fixed random, ...).
-# It runs headless: offscreen Qt platform and SDL's dummy audio driver.
+# korvalis_test(<name> DEPS ... [SLOW <gtest pattern>...]): one test program per folder of
+# tests/, made of every .cpp in it, linked with the shared test support (scripted host,
+# fixed random, ...). It runs headless: offscreen Qt platform and SDL's dummy audio driver.
+# The program is one ctest entry labelled "fast"; the tests matching a SLOW pattern (over a
+# second or so: soaks, real-audio timing) run instead as <name>_slow, labelled "slow", so
+# `ctest -L fast` takes seconds and a plain `ctest` still runs everything.
 function(korvalis_test name)
-  cmake_parse_arguments(K "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(K "" "TIMEOUT" "DEPS;SLOW" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE korvalis_testsupport ${K_DEPS})
-  add_test(NAME ${name} COMMAND test_${name})
   if(NOT K_TIMEOUT)
     set(K_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${K_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false")
+  set(env "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(K_SLOW)
+    list(JOIN K_SLOW ":" slow)
+    add_test(NAME ${name} COMMAND test_${name} --gtest_filter=-${slow})
+    add_test(NAME ${name}_slow COMMAND test_${name} --gtest_filter=${slow})
+    set_tests_properties(${name}_slow PROPERTIES TIMEOUT ${K_TIMEOUT} LABELS slow
+      ENVIRONMENT "${env}")
+  else()
+    add_test(NAME ${name} COMMAND test_${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${K_TIMEOUT} LABELS fast ENVIRONMENT "${env}")
 endfunction()
