@@ -1,8 +1,24 @@
 // The reader over a connection in memory: a game's worth of messages arriving whole,
 // and the same bytes trickling in one at a time; and the text conversion of a chat line.
+// Over loopback: a peer flooding chat while a message box is open inside a read.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
 
 #include "net/protocol.h"
+#include "net/socket_connection.h"
 #include "platform/text.h"
 
 namespace {
@@ -83,6 +99,115 @@ void BM_ChatLineRoundTrip(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlainShown(FromSingleByte(ToSingleByte(line))));
 }
 BENCHMARK(BM_ChatLineRoundTrip);
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Numbered chat lines, each checked for its place as it is handed over; the first one
+// opens the box.
+class FloodHandler : public CountingPeer {
+public:
+    void OnChat(const QByteArray& text) override {
+        if (text.left(8).toLongLong() != lines % 100000000) inOrder = false;
+        ++lines;
+        if (lines == 1) box();
+    }
+    long long lines = 0;
+    bool inOrder = true;
+    std::function<void()> box;
+};
+
+QByteArray FloodLine(long long i) {
+    QByteArray text = QByteArray::number(i % 100000000).rightJustified(8, '0');
+    return MsgChat(text + QByteArray(255 - text.size(), 'x'));
+}
+
+// The peer sends its chat through a plain blocking socket in a thread of its own, as a
+// program elsewhere would: TCP's push back stops it, where a Qt socket in this thread
+// would only pile the bytes up in its own write buffer.
+void Flood(quint16 port, long long lines, std::atomic<long long>* sent) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
+    long long next = 0;
+    while (next < lines) {
+        QByteArray block;
+        for (int i = 0; i < 1024 && next < lines; ++i) block += FloodLine(next++);
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t n = ::send(fd, block.constData() + done, block.size() - done, 0);
+            if (n <= 0) break;
+            done += n;
+            *sent += n;
+        }
+    }
+    close(fd);
+}
+
+// A peer sends range(0) MiB of chat while a message box stays open range(1) ms inside
+// the read of its first line. Resident memory must stay near where it started (the
+// socket keeps at most its bound; the rest waits in the peer), and every line arrives,
+// in order, once the box has closed.
+void BM_FloodWhileABoxIsOpen(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_net";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    const long long lines = (state.range(0) << 20) / FloodLine(0).size();
+    const int boxMs = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        std::atomic<long long> sent{0};
+        std::thread peer(Flood, server.serverPort(), lines, &sent);
+        while (!server.hasPendingConnections()) server.waitForNewConnection(100);
+        QTcpSocket* socket = server.nextPendingConnection();
+        SocketConnection conn(socket);
+        Reader reader;
+        FloodHandler handler;
+        const long start = ResidentBytes();
+        long peak = start;
+        long long sentInBox = 0;
+        handler.box = [&] {
+            QEventLoop box;
+            QTimer sample;
+            QObject::connect(&sample, &QTimer::timeout,
+                             [&] { peak = std::max(peak, ResidentBytes()); });
+            sample.start(5);
+            QTimer::singleShot(boxMs, &box, &QEventLoop::quit);
+            const long long before = sent;
+            box.exec();
+            sentInBox = sent - before;
+        };
+        QEventLoop done;
+        QObject::connect(socket, &QTcpSocket::readyRead, [&] {
+            reader.SockRead(conn, handler);
+            peak = std::max(peak, ResidentBytes());
+            if (handler.lines == lines) done.quit();
+        });
+        done.exec();
+        peer.join();
+        delete socket;
+        state.counters["rss_start_MB"] = double(start) / (1 << 20);
+        state.counters["rss_growth_MB"] = double(peak - start) / (1 << 20);
+        state.counters["sent_while_box_open_MB"] = double(sentInBox) / (1 << 20);
+        state.counters["sent_MB"] = double(sent) / (1 << 20);
+        state.counters["in_order"] = handler.inOrder && handler.lines == lines;
+    }
+}
+BENCHMARK(BM_FloodWhileABoxIsOpen)
+    ->Args({1024, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

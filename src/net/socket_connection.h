@@ -12,10 +12,17 @@ namespace korvalis {
 
 class SocketConnection : public Connection {
 public:
-    SocketConnection() = default;
-    explicit SocketConnection(QTcpSocket* socket) : socket_(socket) {}
+    // The most a socket keeps of what has arrived and is not read yet. While a read
+    // waits (a message box open inside it) the rest stays with TCP, which holds the
+    // peer back.
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
+    static constexpr qint64 kLongestMessage = 2 + 255;
 
-    void setSocket(QTcpSocket* socket) { socket_ = socket; }
+    SocketConnection() = default;
+    explicit SocketConnection(QTcpSocket* socket) { setSocket(socket); }
+
+    // The socket's read buffer is bounded from now on.
+    void setSocket(QTcpSocket* socket);
     QTcpSocket* socket() const { return socket_.data(); }
 
     qint64 bytesAvailable() const override;

@@ -169,7 +169,6 @@ Connection* NetSession::AcceptFirstClient() {
     if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState) return nullptr;
     // A conforming client says nothing before it is accepted; what came is dropped.
     serverClient_->readAll();
-    serverClient_->setReadBufferSize(0);
     serverAccepted_ = true;
     serverConn_.setSocket(serverClient_);
     match().reader.StartConnection();
@@ -286,7 +285,8 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
     }
     serverClient_ = socket;
     serverAccepted_ = false;
-    // Not read until it is accepted; this much is kept meanwhile.
+    // Its bytes are dropped as they come until it is accepted (ServerReadyRead), so a
+    // close behind them is seen; this much is kept between two reads.
     socket->setReadBufferSize(4096);
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         Scope scope(*this);
@@ -336,7 +336,14 @@ void NetSession::ClSockDisconnect(bool serverSide) {
     if (!m.Connected) m.ConnectPending = false;
     const bool serverShown = main_.CServF && main_.CServF->isVisible();
     const bool connectShown = main_.ConSF && main_.ConSF->isVisible();
-    if (serverShown) main_.CServF->SetB(false);
+    if (serverShown) {
+        main_.CServF->SetB(false);
+        // The waiting client has gone: the server listens on for the next one.
+        if (serverSide && IsServerActive()) {
+            ServSockListen();
+            main_.CServF->Bren->setEnabled(true);
+        }
+    }
     if (connectShown) {
         main_.ConSF->SetStatus(QStringLiteral("Serverul nu accepta"));
         main_.ConSF->SetInputs(true);
@@ -388,9 +395,13 @@ void NetSession::ServSockClientError(const QString& report) {
 
 void NetSession::ServerReadyRead() {
     Match& m = match();
-    // Bytes of a connection not accepted are not read, and the accept step belongs to
+    // Bytes of a connection not accepted are dropped, and the accept step belongs to
     // the client: the server reads only while its match runs.
-    if (!serverAccepted_ || (!m.Connected && !m.GameOverRunning)) return;
+    if (!serverAccepted_) {
+        serverClient_->readAll();
+        return;
+    }
+    if (!m.Connected && !m.GameOverRunning) return;
     m.reader.SockRead(serverConn_, m);
 }
 
@@ -401,6 +412,12 @@ void NetSession::ClientReadyRead() {
 
 void NetSession::ServerConnectionError(QTcpSocket* socket) {
     if (socket != serverClient_) return;
+    // A waiting client that breaks off, by any error, has simply gone.
+    if (!serverAccepted_) {
+        DeactivateServerClient();
+        ClSockDisconnect(true);
+        return;
+    }
     // The peer closing is a disconnect, not an error.
     if (socket->error() == QAbstractSocket::RemoteHostClosedError) return;
     ServSockClientError(SocketErrorReport(socket->error(), socket->errorString()));

@@ -10,6 +10,7 @@
 
 #include "net/host_names.h"
 #include "net/socket_connection.h"
+#include "script_peer.h"
 
 namespace korvalis {
 namespace {
@@ -51,6 +52,61 @@ TEST(SocketConnection, CarriesWholeMessagesAndSurvivesItsSocket) {
     ASSERT_TRUE(Spin([&] { return accepted->state() == QAbstractSocket::UnconnectedState; }));
     serverSide.send("x");
     EXPECT_EQ(accepted->bytesToWrite(), 0);
+}
+
+// Chat lines numbered in their text, checked for order as they are handed over.
+class CountingPeer : public testing::RecordingPeer {
+public:
+    void OnChat(const QByteArray& text) override {
+        if (text.left(8).toInt() != received) outOfOrder = true;
+        ++received;
+        if (received == 1 && box) box();
+    }
+    int received = 0;
+    bool outOfOrder = false;
+    std::function<void()> box;  // a message box open inside the first chat's handling
+};
+
+QByteArray NumberedChat(int i) {
+    QByteArray text = QByteArray::number(i).rightJustified(8, '0');
+    text.append(QByteArray(255 - text.size(), 'x'));
+    return MsgChat(text);
+}
+
+// While a box is open inside a read, the peer's bytes stay in the network: the socket
+// keeps no more than its bound, however much the peer sends; once the box closes,
+// every line arrives, in order, even when the bound ends inside a message.
+TEST(SocketConnection, ABoxInsideAReadHoldsThePeerBackAndNothingIsLost) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket sender;
+    sender.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(Spin([&] { return server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
+    ASSERT_TRUE(Spin([&] { return sender.state() == QAbstractSocket::ConnectedState; }));
+
+    SocketConnection conn(accepted.get());
+    const qint64 bound = conn.socket()->readBufferSize();
+    ASSERT_GT(bound, 0);
+    const qint64 total = 64 * bound;  // far more than the bound, and than one message
+    const int lines = static_cast<int>(total / NumberedChat(0).size()) + 1;
+    Reader reader;
+    CountingPeer peer;
+    qint64 mostBuffered = 0;
+    peer.box = [&] {
+        for (int i = 1; i < lines; ++i) sender.write(NumberedChat(i));
+        ASSERT_TRUE(Spin([&] { return accepted->bytesAvailable() >= bound; }, 20000));
+        for (int turn = 0; turn < 200; ++turn) {
+            QCoreApplication::processEvents();
+            mostBuffered = std::max(mostBuffered, accepted->bytesAvailable());
+        }
+    };
+    QObject::connect(accepted.get(), &QTcpSocket::readyRead, [&] { reader.SockRead(conn, peer); });
+    sender.write(NumberedChat(0));
+    ASSERT_TRUE(Spin([&] { return peer.received == lines; }, 20000)) << peer.received;
+    EXPECT_LE(mostBuffered, bound);
+    EXPECT_FALSE(peer.outOfOrder);
+    EXPECT_EQ(accepted->bytesAvailable(), 0);
 }
 
 TEST(HostNames, AddressesAreShownAsAPlayerReadsThem) {

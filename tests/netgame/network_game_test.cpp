@@ -4,8 +4,13 @@
 #include <QHostInfo>
 #include <QPlainTextEdit>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "net/host_names.h"
+#include "net/protocol.h"
+#include "net/socket_connection.h"
 #include "netgame_fixture.h"
 
 namespace korvalis::testing {
@@ -246,6 +251,47 @@ TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
     EXPECT_EQ(a.match().OwnNick, "Ana");
 }
 
+// However a waiting client goes, with or without bytes before it (more than the
+// server keeps of them, too), the server notices it, listens again and takes the next.
+TEST_F(NetGameTest, WaitingClientLeavingByAnyPathFreesTheSlot) {
+    struct Case {
+        const char* name;
+        qint64 sent;
+        bool reset;  // abort: a reset instead of a graceful close
+    } cases[] = {
+        {"closes silent", 0, false},         {"closes after a few bytes", 10, false},
+        {"closes after 8 KiB", 8192, false}, {"closes after 1 MiB", 1 << 20, false},
+        {"resets silent", 0, true},          {"resets after 8 KiB", 8192, true},
+    };
+    Copy& a = copy();
+    const int port = listen(a, "Ana");
+    const QString listening = a.serv().Status();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+        if (c.sent > 0) {
+            raw.write(QByteArray(c.sent, '\x03'));
+            ASSERT_TRUE(SpinUntil([&] { return raw.bytesToWrite() == 0; }));
+        }
+        if (c.reset) {
+            raw.abort();
+        } else {
+            raw.disconnectFromHost();
+        }
+        ASSERT_TRUE(SpinUntil([&] { return a.serv().Status() == listening; }));
+        EXPECT_FALSE(a.match().ConnectPending);
+        EXPECT_FALSE(a.serv().BAcc->isEnabled());
+        EXPECT_TRUE(a.serv().Bren->isEnabled());
+        EXPECT_TRUE(a.net().IsServerActive());
+        EXPECT_TRUE(a.host.asked.empty());
+    }
+    Copy& b = copy();
+    dial(b, port, "Ion");
+    accept(a, b);
+}
+
 TEST_F(NetGameTest, PendingClientLeavingAfterTheServerDialogClosedInterrupts) {
     Copy& a = copy();
     Copy& b = copy();
@@ -362,6 +408,71 @@ TEST_F(NetGameTest, ChatBothWaysWithTheNoticeAndAnEmptyLine) {
     const QStringList got = lines(a);
     EXPECT_EQ(got.at(got.size() - 2), "<Ion> ");
     EXPECT_FALSE(a.main().isBold("BChat"));  // the panel is open now
+}
+
+// A chat line numbered in its text, 255 bytes long.
+QByteArray NumberedLine(int i) {
+    QByteArray text = QByteArray::number(i).rightJustified(8, '0');
+    return text + QByteArray(255 - text.size(), 'x');
+}
+
+// A long message box inside a read (played here at the first pump of a falling bomb)
+// while the peer floods chat: on either side the socket keeps no more than its bound,
+// and when the box closes every line arrives, in order.
+TEST_F(NetGameTest, ABoxInsideAReadHoldsTheFloodingPeerBackOnBothSides) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    startBattle(a, b);
+    const qint64 bound = SocketConnection::kReadBufferBytes;
+    const int perBox = static_cast<int>(16 * bound / 257);
+    int sent = 0;
+    QStringList sides;
+    for (int round = 0; round < 2; ++round) {
+        Copy& shooter = a.myTurn() ? a : b;
+        Copy& target = a.myTurn() ? b : a;
+        sides << (&target == &a ? "server" : "client");
+        SCOPED_TRACE(sides.last().toStdString());
+        auto* conn = dynamic_cast<SocketConnection*>(target.match().PeerSocket);
+        ASSERT_NE(conn, nullptr);
+        QTcpSocket* socket = conn->socket();
+        qint64 most = 0;
+        bool boxed = false;
+        target.host.whilePumping([&] {
+            if (!target.match().reader.RxBusy) return false;
+            for (int i = 0; i < perBox; ++i)
+                shooter.match().SendToPeer(MsgChat(NumberedLine(sent++)));
+            EXPECT_TRUE(SpinUntil([&] { return socket->bytesAvailable() >= bound; }, 20000));
+            for (int turn = 0; turn < 200; ++turn) {
+                QCoreApplication::processEvents();
+                most = std::max(most, socket->bytesAvailable());
+            }
+            boxed = true;
+            return true;
+        });
+        CellPos water{};
+        for (int c = 1; c <= 10 && !IsValidCell(water); ++c)
+            for (int r = 1; r <= 10 && !IsValidCell(water); ++r)
+                if (target.match().OwnBoard.Cells[CellIndex(c, r)] == 0 &&
+                    !IsShot(target.match().OwnBoard, MakeCell(c, r)))
+                    water = MakeCell(c, r);
+        shooter.bomb(water);
+        const QString nick = "<" + shooter.match().OwnNick + "> ";
+        ASSERT_TRUE(SpinUntil(
+            [&] {
+                return boxed && target.main().MChat->document()->lastBlock().text() ==
+                                    nick + NumberedLine(sent - 1);
+            },
+            30000));
+        EXPECT_LE(most, bound);
+        // The lines the memo keeps are consecutive and end with the last one sent.
+        const QStringList lines = target.main().MChat->toPlainText().split('\n');
+        int expected = sent - 1;
+        for (qsizetype i = lines.size() - 1; i >= 0 && lines[i].contains("xxxx"); --i, --expected)
+            ASSERT_EQ(lines[i].section(' ', 1).left(8).toInt(), expected) << i;
+        EXPECT_TRUE(SpinUntil([&] { return shooter.myTurn() != target.myTurn(); }));
+    }
+    EXPECT_TRUE(sides.contains("server") && sides.contains("client"));  // a miss passes the turn
 }
 
 TEST_F(NetGameTest, DialogsOfferTheLastPortAndServerAgain) {
