@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,28 @@ QString ShownAddress(const QHostAddress& address) {
     const quint32 v4 = address.toIPv4Address(&ok);
     if (ok) return QHostAddress(v4).toString();
     return address.toString();
+}
+
+QStringList ClientUsableAddresses(const QList<QHostAddress>& local, int most) {
+    QStringList v4, v6;
+    for (const QHostAddress& a : local) {
+        if (a.isNull() || a.isLoopback() || a == QHostAddress(QHostAddress::AnyIPv4) ||
+            a == QHostAddress(QHostAddress::AnyIPv6) || a.isMulticast())
+            continue;
+        const QString shown = ShownAddress(a);
+        bool isV4 = false;
+        a.toIPv4Address(&isV4);
+        if (!isV4 && a.isLinkLocal()) continue;
+        QStringList& list = isV4 ? v4 : v6;
+        if (!list.contains(shown)) list.append(shown);
+    }
+    QStringList all = v4 + v6;
+    if (all.isEmpty()) return {QStringLiteral("127.0.0.1")};
+    return all.mid(0, most);
+}
+
+QStringList ClientUsableAddresses() {
+    return ClientUsableAddresses(QNetworkInterface::allAddresses());
 }
 
 QString ReverseLookup(const QHostAddress& address, int timeoutMs) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace korvalis {
@@ -9,6 +11,14 @@ namespace korvalis {
 // An address as a player reads it: an IPv4 address that reached a dual-stack
 // socket is shown as IPv4 ("127.0.0.1", not "::ffff:127.0.0.1").
 QString ShownAddress(const QHostAddress& address);
+
+// The addresses a client on another computer can type to reach a server listening on
+// every address of this one: IPv4 first, then IPv6, in the order given, without
+// loopback, link-local IPv6 (unusable without its interface), the any-addresses and
+// repeats; at most `most` of them. "127.0.0.1" alone when none is left.
+QStringList ClientUsableAddresses(const QList<QHostAddress>& local, int most = 3);
+// The same for this machine's own addresses.
+QStringList ClientUsableAddresses();
 
 // The name of address by a reverse lookup, or empty when there is none or it takes
 // longer than timeoutMs. Meanwhile the window keeps painting, but neither input nor

@@ -269,9 +269,12 @@ void NetSession::DeactivateClient() {
 
 void NetSession::ServSockListen() {
     if (!main_.CServF) return;
+    // The server listens on every address; the player is shown those a client on
+    // another computer can type, not the any-address.
     main_.CServF->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + PlainShown(LocalHostName()) +
                             kQ + QStringLiteral("  IP: ") + kQ +
-                            ShownAddress(server_->serverAddress()) + kQ + QStringLiteral(" )"));
+                            ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
+                            QStringLiteral(" )"));
 }
 
 void NetSession::ServSockClientConnect(QTcpSocket* socket) {

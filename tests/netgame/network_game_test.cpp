@@ -23,7 +23,8 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     Copy& b = copy();
     const int port = listen(a, "Ana");
     EXPECT_EQ(a.serv().Status(), "Asteapta ( User: " + kQ + QHostInfo::localHostName() + kQ +
-                                     "  IP: " + kQ + "0.0.0.0" + kQ + " )");
+                                     "  IP: " + kQ + ClientUsableAddresses().join(", ") + kQ + " )");
+    EXPECT_FALSE(a.serv().Status().contains("0.0.0.0"));
     EXPECT_FALSE(a.serv().BWayt->isEnabled());
     EXPECT_FALSE(a.serv().EPort->isEnabled());
 
