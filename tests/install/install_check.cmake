@@ -1,7 +1,7 @@
 # cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_check.cmake
 #
 # Installs the build into <scratch>/prefix, checks that the program, its help file,
-# the desktop entry and the icon are where a desktop expects them, that the command
+# the desktop entry and the icons are where a desktop expects them, that the command
 # line answers --help and --version and refuses what it does not know, then starts the
 # installed program offscreen from <scratch>/elsewhere and lets it run for a moment:
 # it must still be running when it is stopped, and a data folder named on its command
@@ -36,8 +36,13 @@ endif()
 set(program ${prefix}/bin/korvalis)
 set(help ${prefix}/share/korvalis/ajutor.hlp)
 set(desktop ${prefix}/share/applications/korvalis.desktop)
-set(icon ${prefix}/share/icons/hicolor/32x32/apps/korvalis.png)
-foreach(f ${program} ${help} ${desktop} ${icon})
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icons "")
+foreach(size ${icon_sizes})
+  list(APPEND icons ${prefix}/share/icons/hicolor/${size}x${size}/apps/korvalis.png)
+endforeach()
+set(svg ${prefix}/share/icons/hicolor/scalable/apps/korvalis.svg)
+foreach(f ${program} ${help} ${desktop} ${icons} ${svg})
   if(NOT EXISTS ${f})
     fail("missing ${f}")
   endif()
@@ -85,13 +90,40 @@ if(EXISTS ${desktop})
   endif()
 endif()
 
-# The icon: a PNG of 32 x 32 pixels (signature, then the IHDR width and height).
-if(EXISTS ${icon})
-  file(READ ${icon} head LIMIT 24 HEX)
-  if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-    fail("the icon is not a PNG")
-  elseif(NOT CMAKE_MATCH_1 STREQUAL "00000020" OR NOT CMAKE_MATCH_2 STREQUAL "00000020")
-    fail("the icon is not 32 x 32 (IHDR ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2})")
+# The icons: at each size a PNG of that many pixels square (signature, then the IHDR
+# width and height), with an alpha channel (colour type 6) for the rounded corners.
+foreach(size ${icon_sizes})
+  set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/korvalis.png)
+  if(EXISTS ${icon})
+    file(READ ${icon} head LIMIT 26 HEX)
+    math(EXPR want_side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "" want_side "${want_side}")
+    string(LENGTH "${want_side}" n)
+    math(EXPR pad "8 - ${n}")
+    string(REPEAT "0" ${pad} zeros)
+    set(want_side "${zeros}${want_side}")
+    if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)08(..)$")
+      fail("the ${size} px icon is not a PNG")
+    elseif(NOT CMAKE_MATCH_1 STREQUAL want_side OR NOT CMAKE_MATCH_2 STREQUAL want_side)
+      fail("the ${size} px icon is ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2} (hex)")
+    elseif(NOT CMAKE_MATCH_3 STREQUAL "06")
+      fail("the ${size} px icon has no alpha channel (colour type ${CMAKE_MATCH_3})")
+    endif()
+  endif()
+endforeach()
+# The scalable icon: an SVG document on a square view box, with nothing it would load
+# from elsewhere (no external references, no script, no embedded raster).
+if(EXISTS ${svg})
+  file(READ ${svg} svg_text)
+  if(NOT svg_text MATCHES "^<\\?xml[^>]*\\?>[ \n]*<svg xmlns=\"http://www.w3.org/2000/svg\"")
+    fail("korvalis.svg does not begin as an SVG document")
+  elseif(NOT svg_text MATCHES "viewBox=\"0 0 ([0-9]+) ([0-9]+)\""
+         OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+    fail("korvalis.svg has no square view box")
+  elseif(svg_text MATCHES "<script|<image|xlink:href|href=\"http")
+    fail("korvalis.svg refers to something outside itself")
+  elseif(NOT svg_text MATCHES "</svg>[ \n]*$")
+    fail("korvalis.svg does not end its document")
   endif()
 endif()
 

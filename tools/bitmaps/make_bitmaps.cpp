@@ -1,13 +1,15 @@
-// Draws every bitmap the program embeds and writes them as PNG files into the
-// folder given on the command line (resources/bitmaps). Deterministic: the noise
-// comes from a fixed-seed generator of our own and no system font is used.
+// Draws every bitmap the program embeds and the desktop icons, and writes them into
+// the resources folder given on the command line. Deterministic: the noise comes
+// from a fixed-seed generator of our own and no system font is used.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -392,6 +394,20 @@ QPainterPath JetPath() {
     return p;
 }
 
+// The red stripes on the wing tips, in the jet's unit box.
+QPainterPath WingTips() {
+    QPainterPath tips;
+    for (const double side : {1.0, -1.0}) {
+        auto x = [side](double v) { return side > 0 ? v : 1.0 - v; };
+        tips.moveTo(x(0.93), 0.68);
+        tips.lineTo(x(0.93), 0.755);
+        tips.lineTo(x(0.86), 0.745);
+        tips.lineTo(x(0.86), 0.62);
+        tips.closeSubpath();
+    }
+    return tips;
+}
+
 void DrawJet(QPainter& g, const QRectF& box, double angleDeg, const QColor& body,
              const QColor& edge) {
     g.save();
@@ -419,35 +435,105 @@ void DrawJet(QPainter& g, const QRectF& box, double angleDeg, const QColor& body
     g.drawEllipse(QRectF(0.465, 0.14, 0.07, 0.20));
     // A red stripe on each wing tip, the colour of the board's cockpits.
     g.setBrush(QColor(220, 30, 30));
-    QPainterPath tips;
-    tips.moveTo(0.93, 0.68);
-    tips.lineTo(0.93, 0.755);
-    tips.lineTo(0.86, 0.745);
-    tips.lineTo(0.86, 0.62);
-    tips.closeSubpath();
-    tips.moveTo(0.07, 0.68);
-    tips.lineTo(0.07, 0.755);
-    tips.lineTo(0.14, 0.745);
-    tips.lineTo(0.14, 0.62);
-    tips.closeSubpath();
-    g.drawPath(tips);
+    g.drawPath(WingTips());
     g.restore();
 }
 
-QImage MainIcon() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// The program icon is drawn on a 32-unit square; the bitmaps of every size are the
+// same drawing scaled, and the scalable icon writes it out as SVG below.
+constexpr double IconUnits = 32.0;
+const QRectF IconFrame(0.5, 0.5, 31, 31);
+constexpr double IconCorner = 6;
+const QRectF IconJetBox(2.5, 2.5, 27, 27);
+constexpr double IconJetAngle = 45;
+const QColor IconJetBody(225, 228, 232), IconJetEdge(20, 20, 30);
+const QColor IconSkyTop(40, 110, 210), IconSkyBottom(10, 40, 120), IconFrameEdge(0, 0, 64);
+
+QImage MainIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 32);
-    sky.setColorAt(0, QColor(40, 110, 210));
-    sky.setColorAt(1, QColor(10, 40, 120));
-    g.setPen(QPen(QColor(0, 0, 64), 1));
+    g.scale(size / IconUnits, size / IconUnits);
+    QLinearGradient sky(0, 0, 0, IconUnits);
+    sky.setColorAt(0, IconSkyTop);
+    sky.setColorAt(1, IconSkyBottom);
+    g.setPen(QPen(IconFrameEdge, 1));
     g.setBrush(sky);
-    g.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-    DrawJet(g, QRectF(2.5, 2.5, 27, 27), 45, QColor(225, 228, 232), QColor(20, 20, 30));
+    g.drawRoundedRect(IconFrame, IconCorner, IconCorner);
+    DrawJet(g, IconJetBox, IconJetAngle, IconJetBody, IconJetEdge);
     g.end();
     return img;
+}
+
+// ---------------------------------------------------------------- the scalable icon
+// Qt's SVG writer (QSvgGenerator) would add a module to the tool and writes every
+// gradient stop and transform its own way; the icon is a handful of shapes, so it
+// is written here from the same geometry, with numbers in a fixed format so the
+// file is the same on every run.
+std::string Num(double v) {
+    if (std::abs(v) < 5e-7) v = 0;
+    return QString::number(v, 'f', 6).remove(QRegularExpression("\\.?0+$")).toStdString();
+}
+
+std::string Hex(const QColor& c) { return c.name(QColor::HexRgb).toStdString(); }
+
+std::string SvgPath(const QPainterPath& p) {
+    std::string d;
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        if (e.isMoveTo())  // a new subpath closes the one before
+            d += (d.empty() ? "M" : "ZM") + Num(e.x) + "," + Num(e.y);
+        else if (e.isLineTo())
+            d += "L" + Num(e.x) + "," + Num(e.y);
+        else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = p.elementAt(i + 1), to = p.elementAt(i + 2);
+            d += "C" + Num(e.x) + "," + Num(e.y) + " " + Num(c2.x) + "," + Num(c2.y) + " " +
+                 Num(to.x) + "," + Num(to.y);
+            i += 2;
+        }
+    }
+    return d + "Z";
+}
+
+std::string SvgStop(double at, const QColor& c) {
+    return "<stop offset=\"" + Num(at) + "\" stop-color=\"" + Hex(c) + "\"/>";
+}
+
+std::string MainIconSvg() {
+    const QRectF& b = IconJetBox;
+    const QColor& body = IconJetBody;
+    std::string s;
+    s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+         "viewBox=\"0 0 32 32\">\n";
+    s += "<title>Korvalis</title>\n<defs>\n";
+    s += "<linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+         "x2=\"0\" y2=\"" +
+         Num(IconUnits) + "\">" + SvgStop(0, IconSkyTop) + SvgStop(1, IconSkyBottom) +
+         "</linearGradient>\n";
+    s += "<linearGradient id=\"body\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+         "x2=\"1\" y2=\"0\">" +
+         SvgStop(0, body.darker(130)) + SvgStop(0.5, body.lighter(112)) +
+         SvgStop(1, body.darker(130)) + "</linearGradient>\n";
+    s += "<linearGradient id=\"glass\" gradientUnits=\"userSpaceOnUse\" x1=\"0.45\" "
+         "y1=\"0.14\" x2=\"0.55\" y2=\"0.34\">" +
+         SvgStop(0, QColor(150, 210, 255)) + SvgStop(0.35, QColor(30, 70, 140)) +
+         SvgStop(1, QColor(10, 25, 60)) + "</linearGradient>\n</defs>\n";
+    s += "<rect x=\"" + Num(IconFrame.x()) + "\" y=\"" + Num(IconFrame.y()) + "\" width=\"" +
+         Num(IconFrame.width()) + "\" height=\"" + Num(IconFrame.height()) + "\" rx=\"" +
+         Num(IconCorner) + "\" fill=\"url(#sky)\" stroke=\"" + Hex(IconFrameEdge) +
+         "\" stroke-width=\"1\"/>\n";
+    // The jet in its unit box, placed as DrawJet places it.
+    s += "<g transform=\"translate(" + Num(b.center().x()) + " " + Num(b.center().y()) +
+         ") rotate(" + Num(IconJetAngle) + ") translate(" + Num(-b.width() / 2) + " " +
+         Num(-b.height() / 2) + ") scale(" + Num(b.width()) + " " + Num(b.height()) + ")\">\n";
+    s += "<path d=\"" + SvgPath(JetPath()) + "\" fill=\"url(#body)\" stroke=\"" + Hex(IconJetEdge) +
+         "\" stroke-width=\"" + Num(1.1 / b.width()) + "\" stroke-linejoin=\"round\"/>\n";
+    s += "<ellipse cx=\"0.5\" cy=\"0.24\" rx=\"0.035\" ry=\"0.1\" fill=\"url(#glass)\"/>\n";
+    s += "<path d=\"" + SvgPath(WingTips()) + "\" fill=\"" + Hex(QColor(220, 30, 30)) + "\"/>\n";
+    s += "</g>\n</svg>\n";
+    return s;
 }
 
 QImage About() {
@@ -484,7 +570,7 @@ QImage About() {
     return img;
 }
 
-bool Save(const QImage& img, const QString& dir, const char* name, bool indexed) {
+bool Save(const QImage& img, const QString& dir, const QString& name, bool indexed) {
     const QString path = dir + "/" + name + ".png";
     const QImage out = indexed ? img.convertToFormat(QImage::Format_Indexed8, Palette16(),
                                                      Qt::ThresholdDither | Qt::AvoidDither)
@@ -496,15 +582,29 @@ bool Save(const QImage& img, const QString& dir, const char* name, bool indexed)
     return true;
 }
 
+bool SaveText(const std::string& text, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+// Writes <resources>/bitmaps (what the program embeds) and <resources>/icons (the
+// desktop icons: korvalis_<size>.png and korvalis.svg).
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_bitmaps <output folder>\n");
+        std::fprintf(stderr, "usage: make_bitmaps <resources folder>\n");
         return 2;
     }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString dir = root + "/bitmaps", icons = root + "/icons";
     QDir().mkpath(dir);
+    QDir().mkpath(icons);
     bool ok = true;
     ok &= Save(Foaie(), dir, "FOAIE", true);
     ok &= Save(Select(), dir, "SELECT", true);
@@ -512,7 +612,10 @@ int main(int argc, char** argv) {
     ok &= Save(Marcaj(), dir, "MARCAJ", true);
     ok &= Save(Inchis(), dir, "INCHIS", false);
     ok &= Save(Target(), dir, "TARGET", false);
-    ok &= Save(MainIcon(), dir, "MAINICON", false);
+    ok &= Save(MainIcon(32), dir, "MAINICON", false);
     ok &= Save(About(), dir, "ABOUT", false);
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok &= Save(MainIcon(size), icons, QStringLiteral("korvalis_%1").arg(size), false);
+    ok &= SaveText(MainIconSvg(), icons + "/korvalis.svg");
     return ok ? 0 : 1;
 }
