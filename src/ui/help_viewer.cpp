@@ -1,6 +1,6 @@
 #include "ui/help_viewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -393,6 +393,18 @@ void HelpViewer::ShowContents() {
     const int contents = byName_.value(QStringLiteral("cuprins"), 0);
     Show(contents);
     list_->setFocus();
+}
+
+void HelpViewer::ShowForFocus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        const QVariant v = w->property("helpContext");
+        if (v.isValid() && v.toInt() > 0) {
+            ShowContext(v.toInt());
+            return;
+        }
+        if (w->isWindow()) break;
+    }
+    ShowContents();
 }
 
 }  // namespace korvalis

@@ -63,6 +63,9 @@ public:
     // Finds the text in the page shown, after the selection (before it when backward),
     // going round at the end; false, and the field marked, when it is not there.
     bool Find(const QString& text, bool backward = false);
+    // The help of the focused control, or of the nearest of its parents in its window
+    // that has a help context; the contents when none has.
+    void ShowForFocus();
 
     bool HasTopic(const QString& name) const;
     bool HasContext(int number) const;

@@ -16,15 +16,15 @@ namespace korvalis {
 Program::Program(Host& host, WavePlayer& player)
     : main_((InstallQtTexts(), std::make_unique<TMainf>(host, player))) {
     TMainf& m = *main_;
-    cservf_ = std::make_unique<TCServF>(m);
+    cservf_ = std::make_unique<TCServF>(m, m.sound(), m.help(), m.host(), m.match(), m.net());
     m.CServF = cservf_.get();
-    consf_ = std::make_unique<TConSF>(m);
+    consf_ = std::make_unique<TConSF>(m, m.sound(), m.help(), m.host(), m.match(), m.net());
     m.ConSF = consf_.get();
-    calcf_ = std::make_unique<TCalcF>(m);
+    calcf_ = std::make_unique<TCalcF>(m, m.sound(), m.help(), m.match());
     m.CalcF = calcf_.get();
-    colf_ = std::make_unique<TColF>(m);
+    colf_ = std::make_unique<TColF>(m, m.sound(), m.help(), m.display().state);
     m.ColF = colf_.get();
-    glistf_ = std::make_unique<TGListF>(m);
+    glistf_ = std::make_unique<TGListF>(m, m.sound(), m.help(), m.host());
     m.GListF = glistf_.get();
     about_ = std::make_unique<TAboutBox>();
     m.AboutBox = about_.get();

@@ -2,35 +2,28 @@
 // player's name; accepting it starts a new game against the computer.
 #pragma once
 
-#include <QDialog>
+#include "ui/secondary_window.h"
 
 class QGroupBox;
-class QHideEvent;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 class QSlider;
 
 namespace korvalis {
 
-class TMainf;
+class Match;
 
-class TCalcF : public QDialog {
+class TCalcF : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TCalcF(TMainf& main);
-
-    void RescaleWindow(int multiplier, int divisor);
+    TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match);
 
     // Handlers.
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
     void SbDifChange();
     void ShowDifficulty();
-    void TxtType();
     void BAccClick();
     void BRenClick();
-    void BHelpClick();
 
     QGroupBox* GBCmp = nullptr;
     QSlider* SBDif = nullptr;
@@ -38,14 +31,12 @@ public:
     QLineEdit* ENick = nullptr;
     QPushButton* BAcc = nullptr;
     QPushButton* BRen = nullptr;
-    QPushButton* BHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void Cancel() override { BRenClick(); }
 
 private:
-    TMainf& main_;
+    Match& match_;
 };
 
 }  // namespace korvalis

@@ -1,26 +1,18 @@
 #include "ui/tcolf.h"
 
 #include <QColorDialog>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "display/display.h"
 #include "records/options.h"
 #include "sound/sound.h"
-#include "ui/help_viewer.h"
-#include "ui/scaling.h"
-#include "ui/tmainf.h"
-#include "ui/window_parts.h"
 
 namespace korvalis {
 
-QColor ColourFromValue(uint32_t v) {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
+QColor ColourFromValue(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 uint32_t ValueFromColour(const QColor& c) {
     const QColor rgb = c.toRgb();
@@ -30,9 +22,7 @@ uint32_t ValueFromColour(const QColor& c) {
 
 // --- ColourSwatch ------------------------------------------------------------------
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {
-    setCursor(Qt::PointingHandCursor);
-}
+ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
 
 void ColourSwatch::setColour(const QColor& colour) {
     colour_ = colour;
@@ -65,14 +55,15 @@ ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
 
 }  // namespace
 
-TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
-    setObjectName(QStringLiteral("TColF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Culori"));
-    setFixedSize(216, 65);
-
+TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display)
+    : SecondaryWindow(mainWindow, sound, help,
+                      {.name = "TColF",
+                       .title = QStringLiteral("Culori"),
+                       .size = {216, 65},
+                       .centred = Centred::ClientArea,
+                       .helpButtonHint = false,
+                       .helpTopic = QStringLiteral("h_w_col")}),
+      display_(display) {
     Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 58, 13});
     Ccra = MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 55, 13});
     Cip = MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 66, 13});
@@ -83,14 +74,13 @@ TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {136, 8, 65, 17}, 130);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {136, 24, 65, 17}, 131);
     BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {136, 40, 65, 17}, 132);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {200, 0, 17, 17});
+    AddHelpButton(200);
 
     for (ColourSwatch* s : {Sca, Scav, Sip})
         connect(s, &ColourSwatch::released, this, [this, s] { ShapesClick(s); });
     connect(BAcc, &QPushButton::clicked, this, [this] { BAccClick(); });
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
-    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
 
     ChooseColour = [](const QColor& initial, QWidget* parent) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, parent);
@@ -99,31 +89,13 @@ TColF::TColF(TMainf& main) : QDialog(nullptr), main_(main) {
     };
 }
 
-void TColF::RescaleWindow(int multiplier, int divisor) {
-    RescaleWidgetTree(this, multiplier, divisor);
-    FitLabelTexts(this, {Cca, Ccra, Cip});
-}
-
-void TColF::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
-}
-
-void TColF::hideEvent(QHideEvent* e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous()) FormHide();
-}
+void TColF::Rescaled() { FitLabelTexts(this, {Cca, Ccra, Cip}); }
 
 void TColF::FormShow() {
-    PlaceOverCentre(this, &main_);
-    main_.controls().setEnabled(QStringLiteral("Mainf"), false);
-    const DisplayState& s = main_.display().state;
-    Sca->setColour(ColourFromValue(s.BodyColour));
-    Scav->setColour(ColourFromValue(s.CockpitColour));
-    Sip->setColour(ColourFromValue(s.IndexColour));
+    Sca->setColour(ColourFromValue(display_.BodyColour));
+    Scav->setColour(ColourFromValue(display_.CockpitColour));
+    Sip->setColour(ColourFromValue(display_.IndexColour));
 }
-
-void TColF::FormHide() { main_.controls().setEnabled(QStringLiteral("Mainf"), true); }
 
 void TColF::ShapesClick(ColourSwatch* swatch) {
     if (!swatch || !ChooseColour) return;
@@ -132,29 +104,24 @@ void TColF::ShapesClick(ColourSwatch* swatch) {
 }
 
 void TColF::BAccClick() {
-    DisplayState& s = main_.display().state;
+    DisplayState& s = display_;
     s.BodyColour = ValueFromColour(Sca->colour());
     s.CockpitColour = ValueFromColour(Scav->colour());
     s.IndexColour = ValueFromColour(Sip->colour());
-    main_.sound().PlayCue(110);
+    sound().PlayCue(110);
     hide();
 }
 
 void TColF::BRenClick() {
-    main_.sound().PlayCue(111);
+    sound().PlayCue(111);
     hide();
 }
 
 void TColF::BResClick() {
-    main_.sound().PlayCue(110);
+    sound().PlayCue(110);
     Sca->setColour(ColourFromValue(DefaultBodyColour));
     Scav->setColour(ColourFromValue(DefaultCockpitColour));
     Sip->setColour(ColourFromValue(DefaultIndexColour));
-}
-
-void TColF::BHelpClick() {
-    main_.help().ShowTopic(QStringLiteral("h_w_col"));
-    main_.sound().PlayCue(129);
 }
 
 }  // namespace korvalis

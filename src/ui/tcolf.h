@@ -4,18 +4,19 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "ui/secondary_window.h"
 
 class QLabel;
 class QPushButton;
 
 namespace korvalis {
 
-class TMainf;
+struct DisplayState;
 
 // Between a stored colour (red in the lowest byte) and a QColor.
 QColor ColourFromValue(uint32_t value);
@@ -41,12 +42,12 @@ private:
     QColor colour_ = Qt::white;
 };
 
-class TColF : public QDialog {
+class TColF : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TColF(TMainf& main);
+    // Shows and sets the drawing colours of display.
+    TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display);
 
-    void RescaleWindow(int multiplier, int divisor);
     // The published name of RescaleWindow in this window.
     void chs(int multiplier, int divisor) { RescaleWindow(multiplier, divisor); }
 
@@ -58,7 +59,6 @@ public:
     void BAccClick();
     void BRenClick();
     void BResClick();
-    void BHelpClick();
 
     QLabel* Cca = nullptr;
     QLabel* Ccra = nullptr;
@@ -69,17 +69,14 @@ public:
     QPushButton* BAcc = nullptr;
     QPushButton* BRen = nullptr;
     QPushButton* BRes = nullptr;
-    QPushButton* BHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void FormShow() override;
+    void Rescaled() override;
+    void Cancel() override { BRenClick(); }
 
 private:
-    void FormShow();
-    void FormHide();
-
-    TMainf& main_;
+    DisplayState& display_;
 };
 
 }  // namespace korvalis

@@ -1,19 +1,15 @@
 #include "ui/tconsf.h"
 
 #include <QGroupBox>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 #include "match/match.h"
-#include "ui/help_viewer.h"
+#include "platform/host.h"
+#include "sound/sound.h"
 #include "ui/netsession.h"
-#include "ui/scaling.h"
-#include "ui/tmainf.h"
-#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -29,15 +25,18 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 
 }  // namespace
 
-TConSF::TConSF(TMainf& main) : QDialog(nullptr), main_(main) {
-    setObjectName(QStringLiteral("TConSF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Conectare"));
-    setFixedSize(385, 145);
-
+TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
+               NetSession& net)
+    : SecondaryWindow(mainWindow, sound, help,
+                      {.name = "TConSF",
+                       .title = QStringLiteral("Conectare"),
+                       .size = {385, 145},
+                       .centred = Centred::WholeFrame,
+                       .staysOnTop = true,
+                       .helpTopic = QStringLiteral("h_w_con")}),
+      host_(host),
+      match_(match),
+      net_(net) {
     GBStare = MakeGroup(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
     // Plain text: the host name is typed text.
     Lstat = MakeLabel(GBStare, "Lstat", QStringLiteral("Conexiune Inactiva"), {8, 13, 353, 15});
@@ -58,20 +57,15 @@ TConSF::TConSF(TMainf& main) : QDialog(nullptr), main_(main) {
     GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {224, 96, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {368, 0, 17, 17});
+    AddHelpButton(368);
     BHelp->raise();
 
     connect(TBRet, &QRadioButton::clicked, this, [this] { TBConMClick(); });
     connect(TBInt, &QRadioButton::clicked, this, [this] { TBConMClick(); });
     connect(BStCon, &QPushButton::clicked, this, [this] { BStConClick(); });
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
-    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
     for (QLineEdit* e : {EUser, EPort, ENick, EIp})
         connect(e, &QLineEdit::textChanged, this, [this] { TxtType(); });
-}
-
-void TConSF::RescaleWindow(int multiplier, int divisor) {
-    RescaleWidgetTree(this, multiplier, divisor);
 }
 
 void TConSF::SetInputs(bool on) {
@@ -89,24 +83,10 @@ void TConSF::SetStatus(const QString& text) { Lstat->setText(text); }
 
 QString TConSF::Status() const { return Lstat->text(); }
 
-void TConSF::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;  // restored from the task bar
-    PlaceOverCentre(this, &main_, Centred::WholeFrame);
-    FormShow();
-}
-
-void TConSF::hideEvent(QHideEvent* e) {
-    QDialog::hideEvent(e);
-    if (e->spontaneous()) return;  // minimised
-    FormHide();
-}
-
 void TConSF::FormShow() {
-    ENick->setText(main_.match().OwnNick);
-    main_.controls().setEnabled(QStringLiteral("Mainf"), false);
+    ENick->setText(match_.OwnNick);
     SetStatus(QStringLiteral("Conexiune Inactiva"));
-    const NetSession& net = main_.net();
+    const NetSession& net = net_;
     EPort->setText(QString::number(net.ClientPort()));
     EUser->setText(net.ClientHost());
     EIp->setText(net.ClientAddress());
@@ -115,8 +95,7 @@ void TConSF::FormShow() {
 }
 
 void TConSF::FormHide() {
-    if (!main_.match().ConnectPending) main_.net().DeactivateClient();
-    main_.controls().setEnabled(QStringLiteral("Mainf"), true);
+    if (!match_.ConnectPending) net_.DeactivateClient();
 }
 
 void TConSF::TBConMClick() {
@@ -125,26 +104,26 @@ void TConSF::TBConMClick() {
 }
 
 void TConSF::BStConClick() {
-    main_.sound().PlayCue(110);
+    sound().PlayCue(110);
     int port = 0;
     if (!NetSession::ParsePort(EPort->text(), port)) {
-        main_.host().ask({QStringLiteral("Portul trebuie sa fie un numar"),
-                          QStringLiteral("Eroare"), Buttons::Ok, Icon::Warning, objectName()});
+        host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare"),
+                   Buttons::Ok, Icon::Warning, objectName()});
         return;
     }
     const bool byName = TBRet->isChecked();
     if (port < 1 || (byName && EUser->text().isEmpty()) || (!byName && EIp->text().isEmpty())) {
-        main_.host().ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"),
-                          Buttons::Ok, Icon::Warning, objectName()});
+        host_.ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"), Buttons::Ok,
+                   Icon::Warning, objectName()});
         return;
     }
     SetInputs(false);
-    NetSession& net = main_.net();
+    NetSession& net = net_;
     if (byName)
         net.SetClientTarget(port, EUser->text(), QString());
     else
         net.SetClientTarget(port, QString(), EIp->text());
-    Match& match = main_.match();
+    Match& match = match_;
     if (!ENick->text().isEmpty()) {
         match.OwnNickSet = true;
         match.OwnNick = ENick->text();
@@ -158,15 +137,8 @@ void TConSF::BStConClick() {
 }
 
 void TConSF::BRenClick() {
-    main_.sound().PlayCue(111);
+    sound().PlayCue(111);
     hide();
-}
-
-void TConSF::TxtType() { main_.sound().PlayCueNoStop(101); }
-
-void TConSF::BHelpClick() {
-    main_.help().ShowTopic(QStringLiteral("h_w_con"));
-    main_.sound().PlayCue(129);
 }
 
 }  // namespace korvalis

@@ -2,7 +2,7 @@
 // address, its port, the player's name and the connection's status.
 #pragma once
 
-#include <QDialog>
+#include "ui/secondary_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -12,14 +12,15 @@ class QRadioButton;
 
 namespace korvalis {
 
-class TMainf;
+class Host;
+class Match;
+class NetSession;
 
-class TConSF : public QDialog {
+class TConSF : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TConSF(TMainf& main);
-
-    void RescaleWindow(int multiplier, int divisor);
+    TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
+           NetSession& net);
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
     // fields only the one whose radio button is selected.
@@ -28,13 +29,11 @@ public:
     QString Status() const;
 
     // Handlers.
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void TBConMClick();
     void BStConClick();
     void BRenClick();
-    void TxtType();
-    void BHelpClick();
 
     QGroupBox* GBStare = nullptr;
     QLabel* Lstat = nullptr;
@@ -51,14 +50,14 @@ public:
     QLineEdit* EPort = nullptr;
     QGroupBox* GBNick = nullptr;
     QLineEdit* ENick = nullptr;
-    QPushButton* BHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void Cancel() override { BRenClick(); }
 
 private:
-    TMainf& main_;
+    Host& host_;
+    Match& match_;
+    NetSession& net_;
 };
 
 }  // namespace korvalis

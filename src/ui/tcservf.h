@@ -2,7 +2,7 @@
 // the server's status, and the choice to accept or reject a client that calls.
 #pragma once
 
-#include <QDialog>
+#include "ui/secondary_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -11,14 +11,15 @@ class QPushButton;
 
 namespace korvalis {
 
-class TMainf;
+class Host;
+class Match;
+class NetSession;
 
-class TCServF : public QDialog {
+class TCServF : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TCServF(TMainf& main);
-
-    void RescaleWindow(int multiplier, int divisor);
+    TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
+            NetSession& net);
 
     // BWayt, EPort and ENick enabled exactly when on is false; BAcc and BRes exactly
     // when it is true.
@@ -27,14 +28,12 @@ public:
     QString Status() const;
 
     // Handlers.
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void BWaytClick();
     void BAccClick();
     void BResClick();
     void BrenClick();
-    void TxtType();
-    void BHelpClick();
 
     QGroupBox* GBStatus = nullptr;
     QLabel* Lstat = nullptr;
@@ -46,14 +45,14 @@ public:
     QPushButton* Bren = nullptr;
     QPushButton* BAcc = nullptr;
     QPushButton* BRes = nullptr;
-    QPushButton* BHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void Cancel() override { BrenClick(); }
 
 private:
-    TMainf& main_;
+    Host& host_;
+    Match& match_;
+    NetSession& net_;
 };
 
 }  // namespace korvalis

@@ -1,22 +1,17 @@
 #include "ui/tglistf.h"
 
 #include <QHeaderView>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "platform/host.h"
 #include "platform/text.h"
 #include "records/games_file.h"
 #include "sound/sound.h"
-#include "ui/help_viewer.h"
-#include "ui/scaling.h"
-#include "ui/tmainf.h"
-#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -27,8 +22,8 @@ constexpr int kWidths[kColumns] = {30, 110, 110, 40, 40, 115};
 constexpr int kRowHeight = 16;
 constexpr int kRowHeightEnlarged = 24;
 
-const char* const kHeader[kColumns] = {"  #", "Nume (nick)", "Adversar", "Victorie",
-                                       "Lovituri", "Data si Ora"};
+const char* const kHeader[kColumns] = {"  #",      "Nume (nick)", "Adversar",
+                                       "Victorie", "Lovituri",    "Data si Ora"};
 
 // The system's long time format without the time zone, which the clock of a game's
 // end does not carry.
@@ -60,14 +55,15 @@ QStringList GameRowTexts(int number, const GameRecord& r) {
                 QStringLiteral(" - ") + locale.toString(when.time(), LongTimeFormat(locale))};
 }
 
-TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
-    setObjectName(QStringLiteral("TGListF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Lista de Jocuri"));
-    setFixedSize(489, 353);
-
+TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
+    : SecondaryWindow(mainWindow, sound, help,
+                      {.name = "TGListF",
+                       .title = QStringLiteral("Lista de Jocuri"),
+                       .size = {489, 353},
+                       .centred = Centred::ClientArea,
+                       .helpButtonHint = false,
+                       .helpTopic = QStringLiteral("h_w_lst")}),
+      host_(host) {
     SGgl = new QTableWidget(0, kColumns, this);
     SGgl->setObjectName(QStringLiteral("SGgl"));
     SGgl->setGeometry(8, 8, 473, 310);
@@ -106,10 +102,9 @@ TGListF::TGListF(TMainf& main) : QDialog(nullptr), main_(main) {
 
     BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {344, 328, 73, 17}, 142);
     BInc = MakeButton(this, "BInc", QStringLiteral("Inchide"), {424, 328, 57, 17}, 143);
-    BHelp = MakeButton(this, "BHelp", QStringLiteral("?"), {472, 0, 17, 17});
+    AddHelpButton(472);
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(BInc, &QPushButton::clicked, this, [this] { BIncClick(); });
-    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
 
     FormCreate();
 }
@@ -123,26 +118,11 @@ void TGListF::FormCreate() {
 
 int TGListF::GameCount() const { return SGgl->rowCount(); }
 
-void TGListF::RescaleWindow(int multiplier, int divisor) {
-    // The grid's rows and columns are not scaled here: FormShow sets them anew.
-    RescaleWidgetTree(this, multiplier, divisor);
-    FitLabelTexts(this, {LTjc});
-}
-
-void TGListF::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
-}
-
-void TGListF::hideEvent(QHideEvent* e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous()) FormHide();
-}
+// The grid's rows and columns are not scaled with the window: FormShow sets them anew.
+void TGListF::Rescaled() { FitLabelTexts(this, {LTjc}); }
 
 void TGListF::FormShow() {
-    PlaceOverCentre(this, &main_);
-    main_.controls().setEnabled(QStringLiteral("Mainf"), false);
-    const bool enlarged = main_.controls().isChecked(QStringLiteral("MRF"));
+    const bool enlarged = Enlarged();
     const int rowHeight = enlarged ? kRowHeightEnlarged : kRowHeight;
     SGgl->verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int r = 0; r < SGgl->rowCount(); ++r) SGgl->setRowHeight(r, rowHeight);
@@ -150,8 +130,6 @@ void TGListF::FormShow() {
     for (int c = 0; c < kColumns; ++c)
         SGgl->setColumnWidth(c, enlarged ? kWidths[c] * 15 / 10 : kWidths[c]);
 }
-
-void TGListF::FormHide() { main_.controls().setEnabled(QStringLiteral("Mainf"), true); }
 
 void TGListF::AddGame(const GameRecord& record, bool append) {
     if (append) {
@@ -161,11 +139,11 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
         } else if (!saveFailureTold_) {
             // The game still shows in the list for this run; only the file missed it.
             saveFailureTold_ = true;
-            main_.host().ask({QStringLiteral("Jocul nu a putut fi salvat in lista de jocuri "
-                                             "(%1): %2")
-                                  .arg(QString::fromLatin1(GamesFileName), error),
-                              QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
-                              QStringLiteral("Mainf")});
+            host_.ask({QStringLiteral("Jocul nu a putut fi salvat in lista de jocuri "
+                                      "(%1): %2")
+                           .arg(QString::fromLatin1(GamesFileName), error),
+                       QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
+                       QStringLiteral("Mainf")});
         }
     }
     const int row = SGgl->rowCount();
@@ -211,15 +189,15 @@ void TGListF::SGglSelectCell(int row, int column) {
 }
 
 void TGListF::BResClick() {
-    main_.sound().PlayCue(111);
-    const Answer a = main_.host().ask(
+    sound().PlayCue(111);
+    const Answer a = host_.ask(
         {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
          QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
     if (a != Answer::Yes) {
-        main_.sound().PlayCue(110);
+        sound().PlayCue(110);
         return;
     }
-    main_.sound().PlayCue(111);
+    sound().PlayCue(111);
     DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
     SGgl->setRowCount(0);
     WinCount = 0;
@@ -228,13 +206,8 @@ void TGListF::BResClick() {
 }
 
 void TGListF::BIncClick() {
-    main_.sound().PlayCue(111);
+    sound().PlayCue(111);
     hide();
-}
-
-void TGListF::BHelpClick() {
-    main_.help().ShowTopic(QStringLiteral("h_w_lst"));
-    main_.sound().PlayCue(129);
 }
 
 }  // namespace korvalis

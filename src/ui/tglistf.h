@@ -3,11 +3,11 @@
 // erases file and list together.
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 #include <cstdint>
 
 #include "records/game_record.h"
+#include "ui/secondary_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,18 +16,17 @@ class QTableWidget;
 
 namespace korvalis {
 
-class TMainf;
+class Host;
 
 // The six texts of a game's row: number, player, opponent, result, bombs, date and
 // time (the system's short date and long time formats).
 QStringList GameRowTexts(int number, const GameRecord& record);
 
-class TGListF : public QDialog, public GamesList {
+class TGListF : public SecondaryWindow, public GamesList {
     Q_OBJECT
 public:
-    explicit TGListF(TMainf& main);
-
-    void RescaleWindow(int multiplier, int divisor);
+    // host tells the player when the games-list file cannot be written.
+    TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host);
     // Appends a game's row; with append also writes it to the games-list file.
     void AddGame(const GameRecord& record, bool append) override;
     // Fills the list from the games-list file (once, when the main window is first
@@ -37,7 +36,6 @@ public:
     void SGglSelectCell(int row, int column);
     void BResClick();
     void BIncClick();
-    void BHelpClick();
 
     uint16_t WinCount = 0;
     // Games shown (the grid's rows below its header).
@@ -49,18 +47,16 @@ public:
     QLineEdit* ETjc = nullptr;
     QPushButton* BRes = nullptr;
     QPushButton* BInc = nullptr;
-    QPushButton* BHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void FormShow() override;
+    void Rescaled() override;
+    void Cancel() override { BIncClick(); }
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormHide();
 
-    TMainf& main_;
+    Host& host_;
     bool loaded_ = false;
     // A failed write is told once; the next good write makes the next failure heard.
     bool saveFailureTold_ = false;

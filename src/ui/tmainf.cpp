@@ -561,18 +561,7 @@ void TMainf::EChatChange() { sound_.PlayCueNoStop(101); }
 
 // --- Help -----------------------------------------------------------------------
 
-void TMainf::HelpForFocus() {
-    QWidget* w = QApplication::focusWidget();
-    for (; w; w = w->parentWidget()) {
-        const QVariant v = w->property("helpContext");
-        if (v.isValid() && v.toInt() > 0) {
-            help_->ShowContext(v.toInt());
-            return;
-        }
-        if (w->isWindow()) break;
-    }
-    help_->ShowContents();
-}
+void TMainf::HelpForFocus() { help_->ShowForFocus(); }
 
 // --- Events ---------------------------------------------------------------------
 
@@ -643,11 +632,12 @@ bool TMainf::eventFilter(QObject* watched, QEvent* e) {
     }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
         !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
-        // F1 anywhere in this copy's windows opens the focused control's help.
+        // F1 in this window or the About box opens the focused control's help; the
+        // secondary windows have their own.
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w == QApplication::focusWidget()) {
             QWidget* win = w->window();
-            const QList<QWidget*> mine{this, CServF, ConSF, CalcF, ColF, GListF, AboutBox};
+            const QList<QWidget*> mine{this, AboutBox};
             if (mine.contains(win)) {
                 HelpForFocus();
                 return true;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -73,8 +74,31 @@ void PlaceOverCentre(QWidget* window, const QRect& area, Centred by) {
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+namespace {
+
+// How far a window's frame reaches beyond its client area on each side; none while the
+// window manager has not framed it yet.
+QMargins FrameMargins(const QWidget* w) {
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+            f.bottom() - g.bottom()};
+}
+
+}  // namespace
+
 void PlaceOverCentre(QWidget* window, const QWidget* main, Centred by) {
-    PlaceOverCentre(window, main->frameGeometry(), by);
+    // The client area is placed, not the frame: a move() places the frame once the
+    // window has one and the client area before, so a window shown a second time
+    // would land a title bar's height lower. A window not framed yet will get the
+    // frame the main window has.
+    QMargins margins = FrameMargins(window);
+    if (margins.isNull()) margins = FrameMargins(main);
+    const QSize size = window->size();
+    const QSize outer = by == Centred::WholeFrame ? size.grownBy(margins) : size;
+    QPoint topLeft = main->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (by == Centred::WholeFrame) topLeft += QPoint(margins.left(), margins.top());
+    window->setGeometry(QRect(topLeft, size));
 }
 
 void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {

@@ -35,7 +35,8 @@ enum class Centred { ClientArea, WholeFrame };
 
 // Moves a window so that its client area or frame stands over the centre of area.
 void PlaceOverCentre(QWidget* window, const QRect& area, Centred by = Centred::ClientArea);
-// Moves a secondary window over the centre of the main window's frame.
+// Places a secondary window over the centre of the main window's frame, the same
+// whether or not the window manager has framed it yet.
 void PlaceOverCentre(QWidget* window, const QWidget* main, Centred by = Centred::ClientArea);
 
 // Narrows the letter spacing of the window's font just enough that every one of the

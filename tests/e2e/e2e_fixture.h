@@ -14,6 +14,7 @@
 
 #include "board/shapes.h"
 #include "match/match.h"
+#include "support/active_window.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/board_view.h"
@@ -68,8 +69,7 @@ struct Hands {
     // Opens a menu of the menu bar by its Alt key and picks an item by its key.
     void menu(Qt::Key menuKey, Qt::Key itemKey) {
         // The keys go to the active window, as the player's would after a dialog.
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(ActivateAndWait(&main));
         QTest::keyClick(&main, menuKey, Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr) << "the menu did not open";

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QTest>
 
 #include "netgame_fixture.h"
 #include "ui/help_viewer.h"
@@ -248,6 +249,31 @@ TEST_F(NetGameTest, RenuntaWhileListeningReturnsToInactive) {
     listen(a, "Ana");
     a.serv().close();
     EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_TRUE(a.main().isEnabled("Mainf"));
+}
+
+TEST_F(NetGameTest, EscapeWhileListeningDoesWhatRenuntaDoes) {
+    Copy& a = copy();
+    listen(a, "Ana");
+    a.player.clear();
+    a.serv().Bren->click();
+    const std::vector<int> renunta = a.player.cues();
+    ASSERT_FALSE(renunta.empty());
+    EXPECT_EQ(renunta.front(), 111);
+
+    listen(a, "Ana");
+    a.player.clear();
+    QTest::keyClick(&a.serv(), Qt::Key_Escape);
+    // The server stops and the window stays, back in its start state, with Renunta's cues.
+    EXPECT_TRUE(a.serv().isVisible());
+    EXPECT_FALSE(a.net().IsServerActive());
+    EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
+    EXPECT_TRUE(a.serv().BWayt->isEnabled());
+    EXPECT_FALSE(a.main().isEnabled("Mainf"));
+    EXPECT_EQ(a.player.cues(), renunta);
+    // Inactive, Escape closes it as Renunta does.
+    QTest::keyClick(&a.serv(), Qt::Key_Escape);
+    EXPECT_FALSE(a.serv().isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
 }
 

@@ -12,6 +12,7 @@
 #include "match/match.h"
 #include "records/games_file.h"
 #include "records_rig.h"
+#include "support/active_window.h"
 #include "ui/tglistf.h"
 #include "ui/tmainf.h"
 
@@ -279,8 +280,7 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     rig.program->main().show();
     TGListF& f = rig.program->glistf();
     f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(testing::ActivateAndWait(&f));
     f.SGgl->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f.LFull->text(), "");

@@ -15,6 +15,7 @@
 
 #include "match/match.h"
 #include "net/protocol.h"
+#include "support/active_window.h"
 #include "ui/tabout_box.h"
 #include "ui/tcolf.h"
 #include "ui/tglistf.h"
@@ -267,8 +268,7 @@ TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
 
     // A control of a secondary window, by its own context.
     m.CalcF->show();
-    m.CalcF->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m.CalcF));
+    ASSERT_TRUE(ActivateAndWait(m.CalcF));
     auto* accept = m.CalcF->findChild<QPushButton*>("BAcc");
     ASSERT_NE(accept, nullptr);
     const int context = accept->property("helpContext").toInt();

@@ -1,0 +1,85 @@
+// What the secondary windows (server, connect, computer game, colours, games list)
+// share: shown over the centre of the main window, above it and with it disabled
+// while they are open; rescaled with the "Restul Ferestrelor" command; Escape doing
+// what the window's own Renunta or Inchide does; the typing cue and their help.
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+
+#include "ui/window_parts.h"
+
+class QPushButton;
+
+namespace korvalis {
+
+class HelpViewer;
+class Sound;
+
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    // What tells one window from another at its creation.
+    struct Look {
+        const char* name;  // objectName, the window's control name
+        QString title;
+        QSize size;       // the client area at normal size
+        Centred centred;  // which of its sizes stands over the main window's centre
+        bool staysOnTop = false;
+        bool helpButtonHint = true;
+        QString helpTopic;  // shown by BHelp
+    };
+
+    SecondaryWindow(QWidget& mainWindow, Sound& sound, HelpViewer& help, const Look& look);
+    ~SecondaryWindow() override;
+
+    // Rescales the window and its controls by multiplier / divisor.
+    void RescaleWindow(int multiplier, int divisor);
+    // Whether the window is at its enlarged size (x 3/2).
+    bool Enlarged() const { return scaleNum_ > scaleDen_; }
+
+    // The typing cue of an edit field.
+    void TxtType();
+    // Shows the window's help topic.
+    void BHelpClick();
+
+    QPushButton* BHelp = nullptr;
+
+protected:
+    // Run when the window is shown by the program (not restored from the task bar),
+    // after it is placed and the main window is disabled ...
+    virtual void FormShow() {}
+    // ... and when it is hidden by the program or by its close button (not minimised),
+    // before the main window is enabled again.
+    virtual void FormHide() {}
+    // After a rescale, for what the window fits to its new size.
+    virtual void Rescaled() {}
+    // What Escape does: exactly the window's Renunta or Inchide, cue included.
+    virtual void Cancel() = 0;
+
+    // Makes BHelp ("?", 17 x 17 at the top, left at left); called where it comes in the
+    // window's tab order.
+    void AddHelpButton(int left);
+
+    Sound& sound() { return sound_; }
+    HelpViewer& help() { return help_; }
+    QWidget& mainWindow() { return mainWindow_; }
+
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void KeepAboveMainWindow();
+
+    QWidget& mainWindow_;
+    Sound& sound_;
+    HelpViewer& help_;
+    Centred centred_;
+    QString helpTopic_;
+    int scaleNum_ = 1;
+    int scaleDen_ = 1;
+};
+
+}  // namespace korvalis
