@@ -1,6 +1,5 @@
 // The shutter over the own board and the falling bomb. Both run with DrawBoard's
 // own message pump switched off and pump exactly once a frame themselves.
-#include <QPainter>
 #include <optional>
 
 #include "display/display.h"
@@ -42,15 +41,7 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
         for (int n = 30; n >= 1; --n) {
             DrawBoard(target, board);
-            {
-                QPainter p(&target.image);
-                QPen pen(Qt::black);
-                pen.setWidth(5);
-                p.setPen(pen);
-                // The hatch lines are white; the space between them stays transparent.
-                p.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
-                p.drawEllipse(QRect(cx - 3 * n, cy - 3 * n, 6 * n, 6 * n));
-            }
+            d_->bombCircles.Draw(target.image, cx, cy, n);
             target.notifyChanged();
             host_.pumpMessages();
             host_.sleepMs(50 - n);

@@ -32,13 +32,10 @@ void Blit(QImage& dst, const QImage& src, int x, int y) {
     const int y1 = std::min(dst.height(), y + src.height());
     if (x0 >= x1 || y0 >= y1) return;
     const size_t bytes = size_t(x1 - x0) * 4;
-    uint8_t* d = dst.bits() + y0 * dst.bytesPerLine() + size_t(x0) * 4;
-    const uint8_t* s = src.constBits() + (y0 - y) * src.bytesPerLine() + size_t(x0 - x) * 4;
-    for (int yy = y0; yy < y1; ++yy) {
-        std::memcpy(d, s, bytes);
-        d += dst.bytesPerLine();
-        s += src.bytesPerLine();
-    }
+    const qsizetype dstLine = dst.bytesPerLine(), srcLine = src.bytesPerLine();
+    uint8_t* d = dst.bits() + y0 * dstLine + size_t(x0) * 4;
+    const uint8_t* s = src.constBits() + (y0 - y) * srcLine + size_t(x0 - x) * 4;
+    for (int yy = y0; yy < y1; ++yy, d += dstLine, s += srcLine) std::memcpy(d, s, bytes);
 }
 
 Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
@@ -61,6 +58,10 @@ Display::~Display() = default;
 QImage Display::TargetCursorImage() const { return d_->target; }
 
 void Display::Impl::Compose(const Aeroport& board, const DisplayState& st) {
+    if (!tiles.Compose(boardBuffer, board, st)) ComposeStepByStep(board, st);
+}
+
+void Display::Impl::ComposeStepByStep(const Aeroport& board, const DisplayState& st) {
     QImage& buf = boardBuffer;
     std::memcpy(buf.bits(), foaie.constBits(), size_t(foaie.sizeInBytes()));
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <vector>
 
+#include "display/board_tiles.h"
+#include "display/bomb_circles.h"
 #include "display/display.h"
 #include "display/surface_fill.h"
 
@@ -14,9 +16,13 @@ struct Display::Impl {
     QImage foaie, select, lovit, marcaj, inchis, target;
     QImage boardBuffer{220, 220, QImage::Format_RGB32};
     FillStack fillStack;
+    BoardTiles tiles{foaie, select, marcaj, lovit};
+    BombCircles bombCircles;
 
-    // Composes the image of board in boardBuffer (the steps before the copy).
+    // Composes the image of board in boardBuffer (the steps before the copy): from
+    // the squares' kept looks, or step by step when the board needs that.
     void Compose(const Aeroport& board, const DisplayState& state);
+    void ComposeStepByStep(const Aeroport& board, const DisplayState& state);
 };
 
 // Copies src onto dst with its top-left corner at (x, y), cut off at dst's edges.

@@ -1,0 +1,39 @@
+// The falling bomb's circle: an ellipse in a 5-pixel black pen, hatched inside with
+// white diagonal crosses, as QPainter draws it. QPainter's wide pen is slow to
+// stroke (it goes through the path stroker and Qt's thread pool every frame), so
+// each of the thirty sizes is stroked once, on its own small image, and kept as
+// runs of pen and of inside pixels; a frame then writes those runs and the hatch,
+// whose crosses are fixed to the image's own pixel grid.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <memory>
+
+#include "display/board_tiles.h"
+
+namespace korvalis {
+
+class BombCircles {
+public:
+    BombCircles();
+    ~BombCircles();
+    // Draws the circle of size n (radius 3n) around (cx, cy) on image.
+    void Draw(QImage& image, int cx, int cy, int n);
+    // The same, drawn by QPainter each time.
+    static void DrawWithPainter(QImage& image, int cx, int cy, int n);
+
+    static constexpr int Sizes = 30;
+
+private:
+    struct Circle {
+        bool exact = true;  // false: drawn by QPainter every time
+        PixelRuns pen, inside;  // relative to the top-left of its rectangle
+    };
+    const Circle& CircleOf(int n);
+    std::array<std::unique_ptr<Circle>, Sizes + 1> circles_;
+    std::array<uint8_t, 8> hatch_{};  // per row (y mod 8), the hatched columns (x mod 8)
+    bool hatchKnown_ = false;
+};
+
+}  // namespace korvalis
