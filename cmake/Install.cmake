@@ -10,3 +10,32 @@ foreach(size ${KORVALIS_ICON_SIZES})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/korvalis.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The AppStream metadata a software centre shows. The screenshots are those of
+# docs/screenshots, named by the address they are published at.
+set(KORVALIS_APP_ID io.github.korvalis.korvalis)
+set(KORVALIS_HOMEPAGE "https://github.com/korvalis/korvalis" CACHE STRING
+    "The game's home page, named in the AppStream metadata")
+set(KORVALIS_SCREENSHOTS_URL
+    "https://raw.githubusercontent.com/korvalis/korvalis/main/docs/screenshots" CACHE STRING
+    "Where docs/screenshots is published, for the AppStream metadata")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/korvalis.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${KORVALIS_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KORVALIS_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, in the games section, compressed as Debian keeps manual pages
+# (gzip -n: no name or time stamp in the file, so it is the same on every build).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/korvalis.6.in ${PROJECT_BINARY_DIR}/packaging/korvalis.6
+               @ONLY)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz
+  COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${PROJECT_BINARY_DIR}/packaging/korvalis.6
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/korvalis.6
+  COMMENT "Compressing the manual page")
+add_custom_target(korvalis_manpage ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# Everything the installed game is made of, for `setup.sh play` and `setup.sh package`
+# to build without the tests and the benchmarks.
+add_custom_target(korvalis_game DEPENDS korvalis korvalis_manpage)

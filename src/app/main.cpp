@@ -12,8 +12,11 @@
 
 namespace {
 // Qt aborts with a terse message when no display can be opened; say what is wrong.
-bool HaveDisplay() {
+// A platform named on the command line (-platform offscreen) needs no display.
+bool HaveDisplay(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -21,7 +24,7 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     korvalis::SetApplicationIdentity();
-    if (!HaveDisplay()) {
+    if (!HaveDisplay(argc, argv)) {
         // --help and --version need no display, and a wrong option is named as such.
         const QCoreApplication core(argc, argv);
         const korvalis::CommandLine line = korvalis::ParseCommandLine(core.arguments());

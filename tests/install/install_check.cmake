@@ -1,14 +1,15 @@
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_check.cmake
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P install_check.cmake
 #
 # Installs the build into <scratch>/prefix, checks that the program, its help file,
-# the desktop entry and the icons are where a desktop expects them, that the command
+# the desktop entry, the icons, the AppStream metadata and the manual page are where a
+# desktop expects them and say what they should, that the command
 # line answers --help and --version and refuses what it does not know, then starts the
 # installed program offscreen from <scratch>/elsewhere and lets it run for a moment:
 # it must still be running when it is stopped, and a data folder named on its command
 # line (or the per-user one the desktop entry names) is the only place it touches.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(v BUILD_DIR WORK_DIR)
+foreach(v BUILD_DIR SOURCE_DIR WORK_DIR)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} is not set")
   endif()
@@ -42,7 +43,9 @@ foreach(size ${icon_sizes})
   list(APPEND icons ${prefix}/share/icons/hicolor/${size}x${size}/apps/korvalis.png)
 endforeach()
 set(svg ${prefix}/share/icons/hicolor/scalable/apps/korvalis.svg)
-foreach(f ${program} ${help} ${desktop} ${icons} ${svg})
+set(metainfo ${prefix}/share/metainfo/io.github.korvalis.korvalis.metainfo.xml)
+set(manpage ${prefix}/share/man/man6/korvalis.6.gz)
+foreach(f ${program} ${help} ${desktop} ${icons} ${svg} ${metainfo} ${manpage})
   if(NOT EXISTS ${f})
     fail("missing ${f}")
   endif()
@@ -127,7 +130,74 @@ if(EXISTS ${svg})
   endif()
 endif()
 
-# The command line answers without a window: with a display and without one.
+# The AppStream metadata: valid (when appstreamcli is installed), launching the
+# installed desktop entry, with English and Romanian texts, the screenshots, a content
+# rating and this version's release.
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} meta)
+  foreach(want "<launchable type=\"desktop-id\">korvalis.desktop</launchable>"
+               "<icon type=\"stock\">korvalis</icon>" "<summary>" "<summary xml:lang=\"ro\">"
+               "<p xml:lang=\"ro\">" "<screenshot type=\"default\">" "<content_rating type=\"oars-1.1\">"
+               "<release version=\"1.3.3.5\"" "<binary>korvalis</binary>")
+    string(FIND "${meta}" "${want}" at)
+    if(at EQUAL -1)
+      fail("the metainfo has no ${want}")
+    endif()
+  endforeach()
+  # Each screenshot is one of docs/screenshots.
+  string(REGEX MATCHALL "<image type=\"source\"[^>]*>[^<]*/([^/<]+)</image>" images "${meta}")
+  if(NOT images)
+    fail("the metainfo names no screenshot image")
+  endif()
+  foreach(image ${images})
+    string(REGEX REPLACE ".*/([^/<]+)</image>$" "\\1" name "${image}")
+    if(NOT EXISTS ${SOURCE_DIR}/docs/screenshots/${name})
+      fail("the metainfo's screenshot ${name} is not in docs/screenshots")
+    endif()
+  endforeach()
+  find_program(appstreamcli appstreamcli)
+  if(appstreamcli)
+    execute_process(COMMAND ${appstreamcli} validate --no-net ${metainfo}
+      RESULT_VARIABLE arc OUTPUT_VARIABLE aout ERROR_VARIABLE aout)
+    if(NOT arc EQUAL 0)
+      fail("appstreamcli validate: ${aout}")
+    endif()
+  else()
+    message(STATUS "appstreamcli is not installed: the metainfo is not validated")
+  endif()
+endif()
+
+# The manual page: gzip-compressed troff of section 6 that names the options, the
+# files, the port and the environment; read without warnings when man is installed.
+if(EXISTS ${manpage})
+  execute_process(COMMAND gzip -dc ${manpage} RESULT_VARIABLE zrc OUTPUT_VARIABLE man_text)
+  if(NOT zrc EQUAL 0)
+    fail("korvalis.6.gz does not decompress")
+  endif()
+  if(NOT man_text MATCHES "^\\.TH KORVALIS 6 [^\n]*\"Korvalis 1\\.3\\.3\\.5\"")
+    fail("the manual page has no title line .TH KORVALIS 6 ... \"Korvalis 1.3.3.5\"")
+  endif()
+  # troff spells a minus sign \-.
+  foreach(want "\\-\\-data\\-dir" "\\-\\-user\\-data" "\\-\\-help" "\\-\\-version" "Brevo.opt"
+               "Brevo.gls" "ajutor.hlp" "33247" "XDG_DATA_HOME" "QT_QPA_PLATFORM" ".SH EXIT STATUS")
+    string(FIND "${man_text}" "${want}" at)
+    if(at EQUAL -1)
+      fail("the manual page does not say ${want}")
+    endif()
+  endforeach()
+  find_program(man_program man)
+  if(man_program)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+        ${man_program} --warnings -E UTF-8 -l ${manpage}
+      RESULT_VARIABLE mrc OUTPUT_VARIABLE mout ERROR_VARIABLE merr)
+    if(NOT mrc EQUAL 0 OR NOT merr STREQUAL "")
+      fail("man -l korvalis.6.gz (${mrc}): ${merr}")
+    endif()
+  endif()
+endif()
+
+# The command line answers without a window: with a display and without one (a
+# platform named on the command line stands for a display, and Qt takes it off).
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(display_vars DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
@@ -151,9 +221,11 @@ if(EXISTS ${program})
     endif()
     foreach(case "--help|0|--data-dir <folder>" "-h|0|--user-data" "--version|0|korvalis 1.3.3.5"
                  "--no-such-option|2|Unknown option 'no-such-option'"
-                 "surplus|2|Unexpected argument 'surplus'")
+                 "surplus|2|Unexpected argument 'surplus'"
+                 "-platform,offscreen,--version|0|korvalis 1.3.3.5")
       string(REPLACE "|" ";" case "${case}")
       list(GET case 0 arg)
+      string(REPLACE "," ";" arg "${arg}")
       list(GET case 1 want_rc)
       list(GET case 2 want_text)
       execute_process(COMMAND ${program} ${arg} WORKING_DIRECTORY ${elsewhere}
