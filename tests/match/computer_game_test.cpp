@@ -15,7 +15,8 @@ int ExploredCount(const Calc& calc) {
 // Whether the computer's turn just run took a probe: a probe always learns an open
 // cell other than the one bombed.
 struct TurnWatch {
-    explicit TurnWatch(const MatchRig& rig) : rig(rig), miss(rig.calc.MissGrid), hit(rig.calc.HitGrid) {}
+    explicit TurnWatch(const MatchRig& watched)
+        : rig(watched), miss(watched.calc.MissGrid), hit(watched.calc.HitGrid) {}
     bool probed() const {
         // The end of a game clears the own board; the bomb then learnt one cell at most.
         const bool known = !rig.match.OwnBoard.Shots.empty();

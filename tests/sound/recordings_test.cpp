@@ -88,7 +88,7 @@ TEST_P(RecordingTest, IsMonoImaAdpcmOfAboutItsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cues, RecordingTest, ::testing::ValuesIn(Recordings()),
-                         [](const auto& info) { return std::to_string(info.param.cue); });
+                         [](const auto& test) { return std::to_string(test.param.cue); });
 
 }  // namespace
 }  // namespace korvalis
