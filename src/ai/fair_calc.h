@@ -1,0 +1,46 @@
+// The fair computer opponent: it never looks at the player's board. It keeps every
+// fleet that agrees with what its bombs revealed and chooses its next bomb from
+// those fleets alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/fleet_set.h"
+#include "board/aeroport.h"
+#include "platform/random.h"
+
+namespace korvalis {
+
+class FairCalc {
+public:
+    explicit FairCalc(Random& random) : random_(random) {}
+
+    // New game: every fleet possible again, no cell bombed.
+    void ResetComputer();
+    // An unbombed cell; a cockpit that every remaining fleet has, at once.
+    CellPos ChooseTarget();
+    // What the bomb at the cell revealed. A cell bombed twice, or a reveal no
+    // remaining fleet shows, is ignored (the set would otherwise be emptied).
+    void RecordShot(CellPos cell, bool hit, bool cockpit);
+
+    const FleetSet& fleets() const { return set_; }
+    bool IsBombed(CellPos cell) const { return IsValidCell(cell) && bombed_[CellIndex(cell)]; }
+    int CockpitsDown() const { return cockpitsDown_; }
+
+    // How the choice weighs a bomb, besides its chance of a cockpit: per bit its
+    // reveal brings about the fleet, and per bit about where the cockpits are.
+    struct Weights {
+        double information = 0.25;
+        double cockpitInformation = 0.25;
+    };
+    Weights weights;
+
+private:
+    Random& random_;
+    FleetSet set_;
+    std::array<bool, 100> bombed_{};
+    int cockpitsDown_ = 0;
+};
+
+}  // namespace korvalis

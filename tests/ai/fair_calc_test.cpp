@@ -1,0 +1,164 @@
+// The fair computer: the fleets it keeps, and its bombs chosen from them alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "ai/calc.h"
+#include "ai/fair_calc.h"
+#include "board/shapes.h"
+
+namespace korvalis {
+namespace {
+
+// The table's fleets as boards, built with the board's own PlacePlane.
+Aeroport BoardOf(uint32_t fleet) {
+    const FleetTable& t = FleetTable::Get();
+    Aeroport board;
+    ClearBoard(board);
+    for (uint8_t p : t.fleets[fleet]) {
+        const PlaneSpot& s = t.spots[p];
+        EXPECT_TRUE(PlacePlane(board, s.cell(), s.orientation));
+    }
+    return board;
+}
+
+bool IsCockpit(const Aeroport& board, CellPos cell) {
+    for (int i = 0; i < board.PlaneCount; ++i)
+        if (board.Planes[i].cell() == cell) return true;
+    return false;
+}
+
+struct Bomb {
+    CellPos cell;
+    bool hit, cockpit;
+};
+
+Bomb BombOn(const Aeroport& board, CellPos cell) {
+    return {cell, board.Cells[CellIndex(cell)] != 0, IsCockpit(board, cell)};
+}
+
+TEST(FleetTable, CountsEveryFleetOfThreeOnce) {
+    // Placements and fleets counted afresh with PlacePlane on boards.
+    std::vector<PlaneSpot> spots;
+    std::vector<std::array<uint64_t, 2>> masks;
+    for (int col = 1; col <= 10; ++col)
+        for (int row = 1; row <= 10; ++row)
+            for (int o = 1; o <= 4; ++o) {
+                Aeroport board;
+                ClearBoard(board);
+                if (!PlacePlane(board, MakeCell(uint8_t(col), uint8_t(row)), o)) continue;
+                spots.push_back({int8_t(col), int8_t(row), uint8_t(o)});
+                std::array<uint64_t, 2> m{};
+                for (int i = 0; i < 100; ++i)
+                    if (board.Cells[i]) m[i / 64] |= uint64_t(1) << (i % 64);
+                masks.push_back(m);
+            }
+    ASSERT_EQ(spots.size(), 168u);
+    auto apart = [&](size_t a, size_t b) {
+        return (masks[a][0] & masks[b][0]) == 0 && (masks[a][1] & masks[b][1]) == 0;
+    };
+    int count = 0;
+    for (size_t a = 0; a < spots.size(); ++a)
+        for (size_t b = a + 1; b < spots.size(); ++b)
+            if (apart(a, b))
+                for (size_t c = b + 1; c < spots.size(); ++c) count += apart(a, c) && apart(b, c);
+    EXPECT_EQ(count, 66816);
+
+    const FleetTable& t = FleetTable::Get();
+    ASSERT_EQ(t.fleets.size(), 66816u);
+    EXPECT_TRUE(std::equal(spots.begin(), spots.end(), t.spots.begin()));
+    std::set<std::array<uint8_t, 3>> distinct(t.fleets.begin(), t.fleets.end());
+    EXPECT_EQ(distinct.size(), t.fleets.size());
+    for (uint32_t f = 0; f < t.fleets.size(); f += 997) EXPECT_EQ(BoardOf(f).PlaneCount, 3);
+}
+
+TEST(FairCalc, KeepsExactlyTheFleetsThatAgreeWithItsBombs) {
+    // A fleet and scripted bombs: a miss, body hits, a cockpit.
+    Aeroport own;
+    ClearBoard(own);
+    ASSERT_TRUE(PlacePlane(own, MakeCell(5, 5), 1));
+    ASSERT_TRUE(PlacePlane(own, MakeCell(8, 6), 4));
+    ASSERT_TRUE(PlacePlane(own, MakeCell(8, 5), 2));
+    const std::vector<CellPos> script{MakeCell(1, 1), MakeCell(4, 5), MakeCell(5, 5),
+                                      MakeCell(9, 2), MakeCell(2, 9), MakeCell(8, 9)};
+    // What each fleet of the table, as a board, shows at the scripted cells.
+    std::vector<std::vector<Bomb>> shows(FleetTable::kFleets);
+    for (uint32_t f = 0; f < FleetTable::kFleets; ++f) {
+        const Aeroport board = BoardOf(f);
+        for (CellPos cell : script) shows[f].push_back(BombOn(board, cell));
+    }
+    Random random(3);
+    FairCalc fair(random);
+    fair.ResetComputer();
+    for (size_t n = 1; n <= script.size(); ++n) {
+        const Bomb b = BombOn(own, script[n - 1]);
+        fair.RecordShot(b.cell, b.hit, b.cockpit);
+        std::vector<uint32_t> brute;
+        for (uint32_t f = 0; f < FleetTable::kFleets; ++f) {
+            bool agrees = true;
+            for (size_t k = 0; k < n; ++k) {
+                const Bomb y = BombOn(own, script[k]);
+                agrees = agrees && shows[f][k].hit == y.hit && shows[f][k].cockpit == y.cockpit;
+            }
+            if (agrees) brute.push_back(f);
+        }
+        ASSERT_EQ(fair.fleets().fleets(), brute) << n << " bombs";
+    }
+    EXPECT_GT(fair.fleets().size(), 0u);
+}
+
+TEST(FairCalc, ARevealNoFleetShowsLeavesTheSetAsItWas) {
+    Random random(3);
+    FairCalc fair(random);
+    fair.ResetComputer();
+    fair.RecordShot(MakeCell(1, 1), true, true);  // no aircraft has its cockpit in a corner
+    EXPECT_EQ(fair.fleets().size(), 66816u);
+    EXPECT_TRUE(fair.IsBombed(MakeCell(1, 1)));
+    fair.RecordShot(MakeCell(0, 3), false, false);  // off the board: ignored
+    fair.RecordShot(MakeCell(11, 3), false, false);
+    EXPECT_EQ(fair.fleets().size(), 66816u);
+}
+
+// Whole seeded games against uniformly random fleets and against the computer's own
+// RandomFleet fleets, checked bomb by bomb.
+TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
+    const FleetTable& t = FleetTable::Get();
+    Random random(2024);
+    Calc calc(random);
+    FairCalc fair(random);
+    int certainSeen = 0;
+    for (int game = 0; game < 120; ++game) {
+        Aeroport own;
+        if (game % 2 == 0) own = BoardOf(uint32_t(random(FleetTable::kFleets)));
+        else calc.RandomFleet(own);
+        fair.ResetComputer();
+        std::set<int> bombed;
+        int down = 0, bombs = 0;
+        while (down < 3 && bombs < 40) {
+            // The cells where every remaining fleet has a cockpit, not yet bombed.
+            std::set<int> certain;
+            for (int c = 0; c < 100; ++c)
+                if (!bombed.count(c) &&
+                    std::all_of(fair.fleets().fleets().begin(), fair.fleets().fleets().end(),
+                                [&](uint32_t f) { return t.RevealOf(f, c) == Reveal::Cockpit; }))
+                    certain.insert(c);
+            const CellPos cell = fair.ChooseTarget();
+            ASSERT_TRUE(IsValidCell(cell)) << "game " << game;
+            ASSERT_TRUE(bombed.insert(CellIndex(cell)).second) << "game " << game << " twice";
+            if (!certain.empty()) {
+                ++certainSeen;
+                ASSERT_TRUE(certain.count(CellIndex(cell))) << "game " << game;
+            }
+            const Bomb b = BombOn(own, cell);
+            fair.RecordShot(cell, b.hit, b.cockpit);
+            down += b.cockpit;
+            ++bombs;
+        }
+        ASSERT_EQ(down, 3) << "game " << game << " after " << bombs << " bombs";
+    }
+    EXPECT_GT(certainSeen, 30);
+}
+
+}  // namespace
+}  // namespace korvalis
