@@ -101,12 +101,60 @@ std::vector<Scored> Worths(const FleetTable& table, const std::vector<uint32_t>&
     return out;
 }
 
+using Bombed = std::array<bool, 100>;
+
+// The cell the worths choose, the first of equals; a certain cockpit first.
+int GreedyCell(const FleetTable& table, const std::vector<uint32_t>& alive,
+               const CellCounts& counts, const Bombed& bombed, const FairCalc::Weights& w) {
+    for (int c = 0; c < 100; ++c)
+        if (!bombed[c] && counts.cockpit[c] == counts.total) return c;
+    int cell = -1;
+    double best = -1;
+    for (const Scored& s : Worths(table, alive, counts, bombed, w))
+        if (s.worth > best + 1e-12) {
+            best = s.worth;
+            cell = s.cell;
+        }
+    return cell;
+}
+
+// The fleets split by what a bomb at the cell reveals.
+std::array<std::vector<uint32_t>, 3> Split(const FleetTable& table,
+                                           const std::vector<uint32_t>& alive, int cell) {
+    std::array<std::vector<uint32_t>, 3> part;
+    for (uint32_t f : alive) part[int(table.RevealOf(f, cell))].push_back(f);
+    return part;
+}
+
+// The bombs the worths' own choices need, on average over the fleets, to bring down
+// the cockpits still flying: the tree of their choices walked whole.
+double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
+                   const Bombed& bombed, int down, const FairCalc::Weights& w) {
+    if (down >= 3 || alive.empty()) return 0;
+    // One set of cockpits left: each of its unbombed cockpits is one bomb.
+    const uint32_t key = table.keys[alive.front()];
+    if (std::all_of(alive.begin(), alive.end(), [&](uint32_t f) { return table.keys[f] == key; }))
+        return 3 - down;
+    const CellCounts counts = CountCells(table, alive.data(), alive.size());
+    const int cell = GreedyCell(table, alive, counts, bombed, w);
+    Bombed after = bombed;
+    after[cell] = true;
+    const auto part = Split(table, alive, cell);
+    double cost = 1;
+    for (int o = 0; o < 3; ++o)
+        if (!part[o].empty())
+            cost += double(part[o].size()) / double(alive.size()) *
+                    PlayOutCost(table, part[o], after, down + (o == 2), w);
+    return cost;
+}
+
 }  // namespace
 
 void FairCalc::ResetComputer() {
     set_.Reset();
     bombed_.fill(false);
     cockpitsDown_ = 0;
+    bombs_.clear();
 }
 
 CellPos FairCalc::ChooseTarget() {
@@ -132,8 +180,27 @@ CellPos FairCalc::ChooseTarget() {
         opening = Worths(table, alive, counts, bombed_, weights);
         openingWeights = weights;
     }
-    const std::vector<Scored> scored = opens ? opening : Worths(table, alive, counts, bombed_, weights);
-    double best = -1;
+    std::vector<Scored> scored = opens ? opening : Worths(table, alive, counts, bombed_, weights);
+    if (alive.size() <= weights.playOutBelow) {
+        // Few fleets left: the best few bombs are each played out to the end, with
+        // the worths choosing after them, and the one needing fewest bombs is taken.
+        const size_t keep = std::min(scored.size(), size_t(weights.playOutCells));
+        std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
+                          [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+        scored.resize(keep);
+        for (Scored& s : scored) {
+            Bombed after = bombed_;
+            after[s.cell] = true;
+            const auto part = Split(table, alive, s.cell);
+            double cost = 1;
+            for (int o = 0; o < 3; ++o)
+                if (!part[o].empty())
+                    cost += double(part[o].size()) / double(alive.size()) *
+                            PlayOutCost(table, part[o], after, cockpitsDown_ + (o == 2), weights);
+            s.worth = -cost;
+        }
+    }
+    double best = -1e300;
     std::vector<int> ties;
     for (const Scored& s : scored) {
         if (s.worth > best + 1e-12) {
@@ -150,6 +217,7 @@ void FairCalc::RecordShot(CellPos cell, bool hit, bool cockpit) {
     if (!IsValidCell(cell) || bombed_[CellIndex(cell)]) return;
     const int c = CellIndex(cell);
     bombed_[c] = true;
+    bombs_.push_back(cell);
     const Reveal what = cockpit ? Reveal::Cockpit : hit ? Reveal::Body : Reveal::Miss;
     if (what == Reveal::Cockpit) ++cockpitsDown_;
     const FleetTable& table = FleetTable::Get();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ai/fleet_set.h"
 #include "board/aeroport.h"
@@ -27,12 +28,17 @@ public:
     const FleetSet& fleets() const { return set_; }
     bool IsBombed(CellPos cell) const { return IsValidCell(cell) && bombed_[CellIndex(cell)]; }
     int CockpitsDown() const { return cockpitsDown_; }
+    // The cells bombed this game, in order.
+    const std::vector<CellPos>& Bombs() const { return bombs_; }
 
     // How the choice weighs a bomb, besides its chance of a cockpit: per bit its
     // reveal brings about the fleet, and per bit about where the cockpits are.
     struct Weights {
         double information = 0.25;
         double cockpitInformation = 0.25;
+        // Under this many fleets, the best playOutCells bombs are played out.
+        size_t playOutBelow = 0;
+        int playOutCells = 6;
     };
     Weights weights;
 
@@ -41,6 +47,7 @@ private:
     FleetSet set_;
     std::array<bool, 100> bombed_{};
     int cockpitsDown_ = 0;
+    std::vector<CellPos> bombs_;
 };
 
 }  // namespace korvalis
