@@ -25,6 +25,8 @@ public:
 class NoNet : public NetLink {
 public:
     void CloseActiveSocket() override {}
+    void StopListening() override {}
+    void CloseAll() override {}
     QString LocalHostName() override { return {}; }
     QString PeerHostName() override { return {}; }
     bool IsClientSide() const override { return false; }
@@ -50,10 +52,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     Match& m = w.match;
     long bombs = 0;
     for (auto _ : state) {
-        m.VsComputer = true;
-        m.OwnNick = "Ana";
-        m.PeerNick = "Calculator";
-        m.StartNewGame();
+        m.BeginComputerGame(3, "Ana");
         // A preview on every cell, then the three aircraft.
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r) m.ILocMouseMove(Px(c), Px(r));
@@ -63,7 +62,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
         }
         m.BincClick();
         // The player bombs column by column until one side has won.
-        for (int i = 0; i < 100 && !m.GameFinished; ++i) {
+        for (int i = 0; i < 100 && !m.State().GameFinished(); ++i) {
             m.BBombClick();
             m.IAdvMouseMove(Px(i / 10 + 1), Px(i % 10 + 1));
             m.IAdvClick();

@@ -14,16 +14,15 @@ const QString kMainf = QStringLiteral("Mainf");
 }  // namespace
 
 void Match::EndGame() {
-    const uint64_t resets = resets_;
+    const ResetGuard guard(*this);
     controls_.setEnabled(kMainf, false);
     // Recording may ask the player (a games list that could not be written), and the
     // reveal and the show let events run: a match reset in any of them (the peer left,
     // the menu ended it) has gone to idle, and nothing of this game is played over it.
     RecordGame();
-    if (resets != resets_) return;
+    if (guard.WasReset()) return;
 
-    GameOverRunning = true;
-    GameFinished = true;
+    phase = Phase::Ending;
     controls_.setCaption("Binc", "Incepe");
     controls_.setEnabled("BDel", false);
     if (!display_.state.OwnBoardShown) {
@@ -34,10 +33,9 @@ void Match::EndGame() {
     }
     OwnCommitted = false;
     const auto resetMeanwhile = [&] {
-        if (resets == resets_) return false;
+        if (!guard.WasReset()) return false;
         // The frames after the reset went on over the idle picture: it goes back on top;
         // a transition gave the window back disabled, as it found it.
-        GameOverRunning = false;
         display_.DrawBoard(display_.ownImage, PreviewBoard);
         display_.DrawBoard(display_.enemyImage, EnemyView);
         controls_.setEnabled(kMainf, true);
@@ -62,7 +60,7 @@ void Match::EndGame() {
     if (resetMeanwhile()) return;
     OwnBoard.Cells = PreviewBoard.Cells;
 
-    GameOverRunning = false;
+    phase = Phase::Finished;
     controls_.setEnabled("Binc", false);
     controls_.setEnabled(kMainf, true);
     controls_.setEnabled("BCont", true);
@@ -78,11 +76,11 @@ void Match::EndGame() {
         }
         return;
     }
-    if ((PeerAnswered && !PeerContinues) || !Connected) {
+    if ((PeerAnswered && !PeerContinues) || !Connected()) {
         OpponentGaveUp();
     } else {
         SetEndButtons(true);
-        ChoicePending = true;
+        phase = Phase::Choosing;
     }
 }
 
@@ -96,12 +94,11 @@ void Match::SetEndButtons(bool show) {
 void Match::BContClick() {
     sound_.PlayCue(110);
     SendToPeer(MsgEndChoice(1));
-    ChoicePending = false;
     if (PeerAnswered) {
         StartNewGame();
     } else {
         controls_.setEnabled("BCont", false);
-        OwnContinued = true;
+        phase = Phase::Continued;
     }
 }
 
@@ -117,14 +114,14 @@ void Match::PeerEndAnswer(uint8_t value) {
     PeerContinues = value == 1;
     // While EndGame runs, or while the player has still to choose, the answer is only
     // recorded: EndGame's end or the player's "Continua" acts on it.
-    if (!GameOverRunning && !ChoicePending) {
+    if (!GameOverRunning() && !ChoicePending()) {
         if (PeerContinues) {
-            if (OwnContinued) StartNewGame();
+            if (OwnContinued()) StartNewGame();
         } else {
             OpponentGaveUp();
         }
     }
-    if (ChoicePending && !PeerContinues) OpponentGaveUp();
+    if (ChoicePending() && !PeerContinues) OpponentGaveUp();
 }
 
 void Match::OpponentGaveUp() {

@@ -65,15 +65,13 @@ void Match::StartNewGame() {
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
         if (!PeerNickSet) PeerNick = net_.PeerHostName();
     }
-    GameFinished = false;
+    phase = Phase::Placing;
     SetEndButtons(false);
     ShotsFired = 0;
     PeerAnswered = false;
-    ChoicePending = false;
     OneSideReady = VsComputer;
-    // A new match starts disarmed and forgets a "Continua" of the game before.
+    // A new match starts disarmed.
     BombArmed = false;
-    OwnContinued = false;
     FleetReceived = false;
 
     // Placement needs the own board in view. EndGame has raised the curtain, unless
@@ -110,7 +108,17 @@ void Match::StartNewGame() {
     controls_.setEnabled(kMainf, true);
 }
 
+void Match::BeginComputerGame(int difficulty, const QString& nick) {
+    VsComputer = true;
+    Difficulty = static_cast<uint8_t>(difficulty);
+    OwnNickSet = true;
+    OwnNick = nick.isEmpty() ? QStringLiteral("Om") : nick;
+    PeerNick = QStringLiteral("Calculator");
+    StartNewGame();
+}
+
 void Match::StartBattle() {
+    phase = Phase::Battle;
     controls_.setEnabled("GAdv", true);
     controls_.setEnabled("GLoc", false);
     controls_.setEnabled("BDel", true);
@@ -155,16 +163,15 @@ void Match::StartBattle() {
     }
 }
 
-void Match::ResetMatch() {
+void Match::ResetMatch(bool closeSocket) {
     ++resets_;
     controls_.setEnabled(kMainf, false);
-    if (ResetClosesSocket) net_.CloseActiveSocket();
+    if (closeSocket) net_.CloseActiveSocket();
+    phase = Phase::Idle;
     OwnCommitted = false;
-    Connected = false;
     VsComputer = false;
     PeerSocket = nullptr;
     BombArmed = false;
-    OwnContinued = false;
 
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;
@@ -184,7 +191,7 @@ void Match::ResetMatch() {
 }
 
 bool Match::ConfirmEndMatch() {
-    if (!Connected && !VsComputer) return false;
+    if (!Connected() && !VsComputer) return false;
     const MessageBox question{"Exista o conexiune activa, deconectati ?", "Conexiune",
                               Buttons::YesNo, Icon::Information, kMainf};
     if (host_.ask(question) == Answer::Yes) {
@@ -194,22 +201,7 @@ bool Match::ConfirmEndMatch() {
     return true;
 }
 
-void Match::SendToPeer(const QByteArray& bytes) {
-    if (Connected && PeerSocket != nullptr) PeerSocket->send(bytes);
-}
-
 // --- What the protocol reader calls -------------------------------------------------
-
-void Match::AcceptStep(Connection& conn) {
-    controls_.setVisible("TConSF", false);
-    PeerSocket = &conn;
-    Connected = true;
-    host_.pumpMessages();
-    // The connection may have gone (and the match been reset) while events ran.
-    if (!Connected) return;
-    SendToPeer(MsgName(ToSingleByte(OwnNick)));
-    StartNewGame();
-}
 
 void Match::OnFleet(const std::array<uint8_t, 9>& bytes) { ReceiveFleet(bytes); }
 

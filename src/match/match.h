@@ -11,6 +11,7 @@
 #include "ai/calc.h"
 #include "board/aeroport.h"
 #include "display/display.h"
+#include "match/match_state.h"
 #include "match/net_link.h"
 #include "net/protocol.h"
 #include "platform/controls.h"
@@ -33,12 +34,29 @@ struct MatchServices {
     NetLink& net;
 };
 
+// What the connection decisions show in the two connection windows; the windows
+// implement it. Without it nothing is shown and reports belong to the main window.
+class ConnectionWindows {
+public:
+    virtual ~ConnectionWindows() = default;
+    // The connection that waited for its accept (on the server's side, or on the
+    // client's) has gone: a shown connection window says so. True when one was shown.
+    virtual bool WaitingConnectionGone(bool serverSide) = 0;
+    // A socket error: both windows say the connection failed and take input again.
+    // Returns the name of the window the error report belongs to.
+    virtual QString ConnectionFailed() = 0;
+};
+
 // One match of one copy of the program. It changes the windows only through
 // Controls, by control name ("Mainf", "GLoc", "GAdv", "ILoc", "IAdv", "Binc",
 // "BDelU", "BBomb", "BDel", "BCont", "BRen", "BChat", "MChat", "TConSF"), and asks
 // the player only through Host::ask with owner "Mainf". The colours and the flags
 // OwnBoardShown, AnimationBusy and DrawPumpsMessages live in display.state.
-class Match : public PeerHandler {
+//
+// Its state is its own: the windows read it through State() and change it only by
+// the commands below. (The state is a private base so that the match's own code
+// names its fields as the game does.)
+class Match : public PeerHandler, private MatchState {
 public:
     // The main window's creation: sets every flag to its start value, clears
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
@@ -47,54 +65,47 @@ public:
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
-    // Fields of the main window.
-    QString OwnNick;
-    QString PeerNick;  // as decoded from the peer, at most 50 characters
-    bool OwnNickSet = false;
-    bool PeerNickSet = false;
-    bool VsComputer = false;
-    uint8_t Difficulty = 3;
-    bool Connected = false;
-    bool ConnectPending = false;
-    Connection* PeerSocket = nullptr;  // set by the accept; cleared by ResetMatch
+    const MatchState& State() const { return *this; }
 
-    // The four boards, for the whole run.
-    Aeroport OwnBoard;
-    Aeroport EnemyFleet;
-    Aeroport PreviewBoard;
-    Aeroport EnemyView;
+    void SetConnectionWindows(ConnectionWindows* windows) { windows_ = windows; }
 
-    // The match state.
-    bool PreviewValid = false;
-    uint8_t Orientation = 4;
-    bool OwnCommitted = false;
-    bool OneSideReady = false;
-    bool BombArmed = false;
-    uint8_t OwnPlanesLeft = 3;
-    uint8_t ShotsFired = 0;
-    bool PlayerWon = false;
-    bool GameFinished = false;
-    bool GameOverRunning = false;
-    bool ChoicePending = false;
-    bool OwnContinued = false;
-    bool PeerAnswered = false;
-    bool PeerContinues = false;
-    bool ResetClosesSocket = true;
-    CellPos HoverCell{};
-    CellPos LastHoverCell{};
-    CellPos AimCell{};
-    CellPos LastAimCell{};
-    uint8_t ScoutCycle = 1;
-    // The peer's fleet of this game has arrived; a second one is refused.
-    bool FleetReceived = false;
+    // Commands of the windows.
+    // The computer's game: its strength (1..10) and the player's name ("Om" when
+    // empty); the game starts at once.
+    void BeginComputerGame(int difficulty, const QString& nick);
+    // The server listens anew, or the client dials anew: a connection that was
+    // waiting for its accept is forgotten, so giving up before the next one closes it.
+    void BeginListen();
+    void BeginConnect(const QString& nick);
+    // The server's player turned the waiting client away.
+    void RejectClient();
+    // The server's player accepts the waiting client on conn; nick as typed.
+    void AcceptClient(Connection& conn, const QString& nick);
+    // The socket events, as the sockets report them.
+    // A client connected to the listening server: false when it is to be turned
+    // away (a connection waits or plays already).
+    bool ClientArrived();
+    // The client's connection is made; it waits for the accept byte.
+    void ConnectionMade();
+    // The peer, or the connection waiting for its accept, has gone.
+    void ConnectionLost(bool serverSide);
+    // A socket failed; report is the socket layer's description, shown to the player.
+    void SocketError(const QString& report);
+    // Bytes have arrived on conn. The server reads only while its match runs: the
+    // accept step belongs to the client.
+    void ReadFrom(Connection& conn, bool serverSide = false);
+    // A new connection's bytes begin with a header.
+    void ConnectionStarts() { reader_.StartConnection(); }
 
-    // The protocol reader's state, for the whole run.
-    Reader reader;
+    // A chat line typed by the player: shown and sent while connected; false (and
+    // nothing done) otherwise.
+    bool SendChat(const QString& text);
 
     // Life cycle.
     void StartNewGame();
     void StartBattle();
-    void ResetMatch();
+    // closeSocket: false when the connection is already gone.
+    void ResetMatch(bool closeSocket = true);
     // True when the match is still on (the player declined to end it).
     bool ConfirmEndMatch();
     // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
@@ -138,14 +149,14 @@ public:
     void ComputerTurn();
     // Appends the finished game to the games list.
     void RecordGame();
-    // Sends only while Connected and PeerSocket is set.
+    // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
     // Pixels of a board square on screen: 30 when "MMd" is checked, else 20.
     int SquareSize() const;
 
     // What the protocol reader calls.
-    bool IsConnected() const override { return Connected; }
-    bool IsGameOverRunning() const override { return GameOverRunning; }
+    bool IsConnected() const override { return Connected(); }
+    bool IsGameOverRunning() const override { return GameOverRunning(); }
     void AcceptStep(Connection& conn) override;
     void OnFleet(const std::array<uint8_t, 9>& bytes) override;
     void OnChat(const QByteArray& text) override;
@@ -155,6 +166,7 @@ public:
     void OnEndChoice(uint8_t choice) override;
 
 private:
+    friend struct MatchTestAccess;  // tests arrange a state directly
     // The cell under a pointer position; false when the position lies outside the image.
     bool CellAt(int x, int y, CellPos& cell) const;
 
@@ -178,6 +190,9 @@ private:
     Calc& calc_;
     GamesList& games_;
     NetLink& net_;
+    ConnectionWindows* windows_ = nullptr;
+    // The protocol reader's state, for the whole run.
+    Reader reader_;
     // Counts the resets, for ResetGuard.
     uint64_t resets_ = 0;
     // The battle-start transition runs; a first-move byte that arrives meanwhile waits

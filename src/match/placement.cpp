@@ -105,11 +105,11 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
         fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
     }
     if (!fits) {
-        const uint64_t resets = resets_;
+        const ResetGuard guard(*this);
         host_.ask({"Flota adversarului nu respecta regulile jocului", "Korvalis", Buttons::Ok,
                    Icon::Warning, "Mainf"});
         // The box lets events run: a dropped connection may have ended the match already.
-        if (resets == resets_) ResetMatch();
+        if (!guard.WasReset()) ResetMatch();
         return;
     }
     FleetReceived = true;

@@ -108,10 +108,10 @@ QString NetSession::LocalHostName() { return QHostInfo::localHostName(); }
 
 QString NetSession::PeerHostName() {
     QTcpSocket* socket = nullptr;
-    const Match& m = match();
-    if (m.PeerSocket == &clientConn_)
+    const Connection* peer = match().State().PeerSocket;
+    if (peer == &clientConn_)
         socket = clientConn_.socket();
-    else if (m.PeerSocket == &serverConn_)
+    else if (peer == &serverConn_)
         socket = serverConn_.socket();
     if (!socket) return QString();
     const QHostAddress address = socket->peerAddress();
@@ -123,7 +123,7 @@ QString NetSession::PeerHostName() {
     return lookedUpName_;
 }
 
-bool NetSession::IsClientSide() const { return main_.match().PeerSocket == &clientConn_; }
+bool NetSession::IsClientSide() const { return main_.match().State().PeerSocket == &clientConn_; }
 
 // --- ServSock ----------------------------------------------------------------------
 
@@ -171,7 +171,7 @@ Connection* NetSession::AcceptFirstClient() {
     serverClient_->readAll();
     serverAccepted_ = true;
     serverConn_.setSocket(serverClient_);
-    match().reader.StartConnection();
+    match().ConnectionStarts();
     serverClient_->write(AcceptSignal());
     return &serverConn_;
 }
@@ -279,8 +279,7 @@ void NetSession::ServSockListen() {
 
 void NetSession::ServSockClientConnect(QTcpSocket* socket) {
     if (!socket) return;
-    Match& m = match();
-    if (m.ConnectPending || serverClient_) {
+    if (serverClient_ || !match().ClientArrived()) {
         // One client at a time: a further one is turned away at once.
         socket->abort();
         socket->deleteLater();
@@ -305,7 +304,6 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
         Scope scope(*this);
         if (socket == serverClient_) ServerReadyRead();
     });
-    m.ConnectPending = true;
     const QHostAddress address = socket->peerAddress();
     if (address != lookedUp_) {
         lookedUpName_ = ReverseLookup(address);
@@ -324,19 +322,21 @@ void NetSession::ClSockConnecting() {
     if (main_.ConSF)
         main_.ConSF->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + PlainShown(clientHost_) +
                                kQ + QStringLiteral(" )"));
-    match().ConnectPending = true;
+    match().ConnectionMade();
 }
 
-void NetSession::ClSockDisconnect(bool serverSide) {
-    Match& m = match();
-    // After a finished game the peer may leave quietly; the end-of-game choice goes on.
-    // A connection that never was accepted is not part of that game.
-    if (m.GameFinished && m.Connected) {
-        m.Connected = false;
-        return;
-    }
-    // The waiting connection is gone, so a new one may come.
-    if (!m.Connected) m.ConnectPending = false;
+void NetSession::ClSockDisconnect(bool serverSide) { match().ConnectionLost(serverSide); }
+
+void NetSession::ServSockClientError(const QString& report) { match().SocketError(report); }
+
+void NetSession::StopListening() { DeactivateServer(); }
+
+void NetSession::CloseAll() {
+    DeactivateServer();
+    DeactivateClient();
+}
+
+bool NetSession::WaitingConnectionGone(bool serverSide) {
     const bool serverShown = main_.CServF && main_.CServF->isVisible();
     const bool connectShown = main_.ConSF && main_.ConSF->isVisible();
     if (serverShown) {
@@ -351,18 +351,10 @@ void NetSession::ClSockDisconnect(bool serverSide) {
         main_.ConSF->SetStatus(QStringLiteral("Serverul nu accepta"));
         main_.ConSF->SetInputs(true);
     }
-    if (serverShown || connectShown) return;
-    main_.host().ask({QStringLiteral("Conexiune Intrerupta"), QStringLiteral("Conexiune"),
-                      Buttons::Ok, Icon::Information, QStringLiteral("Mainf")});
-    m.ResetClosesSocket = false;  // the connection is already gone
-    m.ResetMatch();
-    m.ResetClosesSocket = true;
-    // Nothing should go on listening for a match that has ended.
-    if (serverSide) DeactivateServer();
+    return serverShown || connectShown;
 }
 
-void NetSession::ServSockClientError(const QString& report) {
-    Match& m = match();
+QString NetSession::ConnectionFailed() {
     if (main_.CServF) {
         main_.CServF->SetStatus(kSocketError);
         main_.CServF->SetB(false);
@@ -371,47 +363,21 @@ void NetSession::ServSockClientError(const QString& report) {
         main_.ConSF->SetStatus(kSocketError);
         main_.ConSF->SetInputs(true);
     }
-    m.ConnectPending = false;
-    const bool wasConnected = m.Connected;
-    DeactivateServer();
-    DeactivateClient();
-
-    // The socket layer's own report follows the status lines.
-    QString owner = QStringLiteral("Mainf");
-    if (main_.CServF && main_.CServF->isVisible())
-        owner = main_.CServF->objectName();
-    else if (main_.ConSF && main_.ConSF->isVisible())
-        owner = main_.ConSF->objectName();
-    main_.host().ask({report, QStringLiteral("Eroare Socket"), Buttons::Ok, Icon::Warning, owner});
-
-    // A match whose connection broke cannot go on.
-    if (wasConnected && m.Connected) {
-        if (m.GameFinished) {
-            m.Connected = false;
-        } else {
-            m.ResetClosesSocket = false;
-            m.ResetMatch();
-            m.ResetClosesSocket = true;
-        }
-    }
+    if (main_.CServF && main_.CServF->isVisible()) return main_.CServF->objectName();
+    if (main_.ConSF && main_.ConSF->isVisible()) return main_.ConSF->objectName();
+    return QStringLiteral("Mainf");
 }
 
 void NetSession::ServerReadyRead() {
-    Match& m = match();
-    // Bytes of a connection not accepted are dropped, and the accept step belongs to
-    // the client: the server reads only while its match runs.
+    // Bytes of a connection not accepted are dropped, so a close behind them is seen.
     if (!serverAccepted_) {
         serverClient_->readAll();
         return;
     }
-    if (!m.Connected && !m.GameOverRunning) return;
-    m.reader.SockRead(serverConn_, m);
+    match().ReadFrom(serverConn_, true);
 }
 
-void NetSession::ClientReadyRead() {
-    Match& m = match();
-    m.reader.SockRead(clientConn_, m);
-}
+void NetSession::ClientReadyRead() { match().ReadFrom(clientConn_); }
 
 void NetSession::ServerConnectionError(QTcpSocket* socket) {
     if (socket != serverClient_) return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "match/match.h"
 #include "match/net_link.h"
 #include "net/socket_connection.h"
 
@@ -20,7 +21,7 @@ namespace korvalis {
 class Match;
 class TMainf;
 
-class NetSession : public QObject, public NetLink {
+class NetSession : public QObject, public NetLink, public ConnectionWindows {
     Q_OBJECT
 public:
     static constexpr int kDefaultPort = 33247;
@@ -29,6 +30,10 @@ public:
     ~NetSession() override;
 
     void CloseActiveSocket() override;
+    void StopListening() override;
+    void CloseAll() override;
+    bool WaitingConnectionGone(bool serverSide) override;
+    QString ConnectionFailed() override;
     QString LocalHostName() override;
     QString PeerHostName() override;
     bool IsClientSide() const override;

@@ -49,8 +49,8 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
 }
 
 void TCalcF::FormShow() {
-    ENick->setText(match_.OwnNick);
-    SBDif->setValue(match_.Difficulty);  // a changed position runs SbDifChange
+    ENick->setText(match_.State().OwnNick);
+    SBDif->setValue(match_.State().Difficulty);  // a changed position runs SbDifChange
     ShowDifficulty();
 }
 
@@ -64,14 +64,8 @@ void TCalcF::ShowDifficulty() {
 
 void TCalcF::BAccClick() {
     sound().PlayCue(110);
-    Match& match = match_;
-    match.VsComputer = true;
-    match.Difficulty = static_cast<uint8_t>(SBDif->value());
     hide();
-    match.OwnNickSet = true;
-    match.OwnNick = ENick->text().isEmpty() ? QStringLiteral("Om") : ENick->text();
-    match.PeerNick = QStringLiteral("Calculator");
-    match.StartNewGame();
+    match_.BeginComputerGame(SBDif->value(), ENick->text());
 }
 
 void TCalcF::BRenClick() {

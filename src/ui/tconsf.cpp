@@ -84,7 +84,7 @@ void TConSF::SetStatus(const QString& text) { Lstat->setText(text); }
 QString TConSF::Status() const { return Lstat->text(); }
 
 void TConSF::FormShow() {
-    ENick->setText(match_.OwnNick);
+    ENick->setText(match_.State().OwnNick);
     SetStatus(QStringLiteral("Conexiune Inactiva"));
     const NetSession& net = net_;
     EPort->setText(QString::number(net.ClientPort()));
@@ -95,7 +95,7 @@ void TConSF::FormShow() {
 }
 
 void TConSF::FormHide() {
-    if (!match_.ConnectPending) net_.DeactivateClient();
+    if (!match_.State().ConnectPending()) net_.DeactivateClient();
 }
 
 void TConSF::TBConMClick() {
@@ -123,16 +123,7 @@ void TConSF::BStConClick() {
         net.SetClientTarget(port, EUser->text(), QString());
     else
         net.SetClientTarget(port, QString(), EIp->text());
-    Match& match = match_;
-    if (!ENick->text().isEmpty()) {
-        match.OwnNickSet = true;
-        match.OwnNick = ENick->text();
-    } else {
-        match.OwnNickSet = false;
-    }
-    // A new attempt is not pending until its connection is made, whatever the last
-    // match left set, so "Renunta" meanwhile closes it.
-    match.ConnectPending = false;
+    match_.BeginConnect(ENick->text());
     net.ActivateClient();
 }
 

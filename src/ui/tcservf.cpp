@@ -74,7 +74,7 @@ void TCServF::SetStatus(const QString& text) { Lstat->setText(text); }
 QString TCServF::Status() const { return Lstat->text(); }
 
 void TCServF::FormShow() {
-    ENick->setText(match_.OwnNick);
+    ENick->setText(match_.State().OwnNick);
     EPort->setText(QString::number(net_.ServerPort()));
     SetB(false);
     SetStatus(kInactive);
@@ -82,7 +82,7 @@ void TCServF::FormShow() {
 }
 
 void TCServF::FormHide() {
-    if (!match_.ConnectPending) net_.DeactivateServer();
+    if (!match_.State().ConnectPending()) net_.DeactivateServer();
 }
 
 void TCServF::BWaytClick() {
@@ -98,7 +98,7 @@ void TCServF::BWaytClick() {
                    Icon::Warning, objectName()});
         return;
     }
-    match_.ConnectPending = false;
+    match_.BeginListen();
     BWayt->setEnabled(false);
     EPort->setEnabled(false);
     NetSession& net = net_;
@@ -108,21 +108,9 @@ void TCServF::BWaytClick() {
 
 void TCServF::BAccClick() {
     sound().PlayCue(110);
-    Match& match = match_;
     Connection* conn = net_.AcceptFirstClient();
     if (!conn) return;  // the client has gone meanwhile
-    match.PeerSocket = conn;
-    match.Connected = true;
-    if (!ENick->text().isEmpty()) {
-        match.OwnNickSet = true;
-        match.OwnNick = ENick->text();
-        match.SendToPeer(MsgName(ToSingleByte(match.OwnNick)));
-    } else {
-        match.OwnNickSet = false;
-    }
-    hide();  // the socket stays open: a connection is pending
-    host_.pumpMessages();
-    match.StartNewGame();
+    match_.AcceptClient(*conn, ENick->text());
 }
 
 void TCServF::BResClick() {
@@ -130,7 +118,7 @@ void TCServF::BResClick() {
     NetSession& net = net_;
     net.DeactivateServer();
     net.ActivateServer();
-    match_.ConnectPending = false;
+    match_.RejectClient();
     BAcc->setEnabled(false);
     BRes->setEnabled(false);
     Bren->setEnabled(true);

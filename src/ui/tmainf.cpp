@@ -100,6 +100,7 @@ TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
     net_ = std::make_unique<NetSession>(*this);
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, *this, sound_, display_, calc_, *games_, *net_});
+    match_->SetConnectionWindows(net_.get());
     help_ = std::make_unique<HelpViewer>();
     qApp->installEventFilter(this);
 }
@@ -549,10 +550,8 @@ void TMainf::BChatClick() {
 }
 
 bool TMainf::EChatKeyPress(int key) {
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !match_->Connected) return false;
-    const QString text = EChat->text();
-    MChat->appendPlainText(QStringLiteral("<") + match_->OwnNick + QStringLiteral("> ") + text);
-    match_->SendToPeer(MsgChat(ToSingleByte(text)));
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!match_->SendChat(EChat->text())) return false;
     EChat->clear();
     return true;
 }

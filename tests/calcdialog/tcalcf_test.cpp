@@ -18,9 +18,12 @@
 #include "ui/program.h"
 #include "ui/tcalcf.h"
 #include "ui/tmainf.h"
+#include "support/match_access.h"
 
 namespace korvalis {
 namespace {
+
+using testing::Arrange;
 
 // One program in a fresh current directory.
 class CalcDialog : public ::testing::Test {
@@ -98,8 +101,8 @@ TEST_F(CalcDialog, LayoutCaptionsAndHelpContexts) {
 }
 
 TEST_F(CalcDialog, ShowingTakesTheDifficultyAndNameAndDisablesTheMainWindow) {
-    match().Difficulty = 7;
-    match().OwnNick = "Ana";
+    Arrange(match()).Difficulty = 7;
+    Arrange(match()).OwnNick = "Ana";
     dialog().show();
     EXPECT_EQ(dialog().SBDif->value(), 7);
     EXPECT_EQ(dialog().GBCmp->title(), "Grad de Dificultate : 7");
@@ -125,9 +128,9 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
         QString typed, nick;
     } cases[] = {{"", "Om"}, {"   ", "   "}, {"Ion", "Ion"}};
     for (const Case& c : cases) {
-        match().VsComputer = false;
-        match().OwnNickSet = false;
-        match().OwnNick = "x";
+        Arrange(match()).VsComputer = false;
+        Arrange(match()).OwnNickSet = false;
+        Arrange(match()).OwnNick = "x";
         main().calc().NoHitYet = false;
         Open();
         dialog().ENick->setText(c.typed);
@@ -136,11 +139,11 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
         Click(dialog().BAcc);
         EXPECT_FALSE(dialog().isVisible());
         EXPECT_TRUE(main().isEnabled());
-        EXPECT_TRUE(match().VsComputer);
-        EXPECT_EQ(match().Difficulty, 6);
-        EXPECT_TRUE(match().OwnNickSet);
-        EXPECT_EQ(match().OwnNick, c.nick) << c.typed.toStdString();
-        EXPECT_EQ(match().PeerNick, "Calculator");
+        EXPECT_TRUE(match().State().VsComputer);
+        EXPECT_EQ(match().State().Difficulty, 6);
+        EXPECT_TRUE(match().State().OwnNickSet);
+        EXPECT_EQ(match().State().OwnNick, c.nick) << c.typed.toStdString();
+        EXPECT_EQ(match().State().PeerNick, "Calculator");
         // The new game reset the computer: it has learnt nothing and has a fleet.
         EXPECT_TRUE(main().calc().NoHitYet);
         EXPECT_EQ(main().calc().ComputerFleet.PlaneCount, 3);
@@ -150,11 +153,11 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
 }
 
 TEST_F(CalcDialog, CancelChangesNothing) {
-    match().Difficulty = 4;
-    match().VsComputer = false;
-    match().OwnNick = "Ana";
-    match().OwnNickSet = false;
-    match().PeerNick = "Vlad";
+    Arrange(match()).Difficulty = 4;
+    Arrange(match()).VsComputer = false;
+    Arrange(match()).OwnNick = "Ana";
+    Arrange(match()).OwnNickSet = false;
+    Arrange(match()).PeerNick = "Vlad";
     Open();
     dialog().SBDif->setValue(9);
     dialog().ENick->setText("Altcineva");
@@ -162,11 +165,11 @@ TEST_F(CalcDialog, CancelChangesNothing) {
     Click(dialog().BRen);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_EQ(match().Difficulty, 4);
-    EXPECT_FALSE(match().VsComputer);
-    EXPECT_EQ(match().OwnNick, "Ana");
-    EXPECT_FALSE(match().OwnNickSet);
-    EXPECT_EQ(match().PeerNick, "Vlad");
+    EXPECT_EQ(match().State().Difficulty, 4);
+    EXPECT_FALSE(match().State().VsComputer);
+    EXPECT_EQ(match().State().OwnNick, "Ana");
+    EXPECT_FALSE(match().State().OwnNickSet);
+    EXPECT_EQ(match().State().PeerNick, "Vlad");
     EXPECT_EQ(player.cues(), std::vector<int>{111});
 }
 

@@ -53,8 +53,8 @@ protected:
         Hands hands{main()};
         // Over the index strip the preview does not fit.
         QTest::mouseMove(main().ILoc, QPoint(5, 100));
-        EXPECT_FALSE(match().PreviewValid);
-        EXPECT_EQ(match().PreviewBoard.CornerColour, LightRed);
+        EXPECT_FALSE(match().State().PreviewValid);
+        EXPECT_EQ(match().State().PreviewBoard.CornerColour, LightRed);
         hands.place(kPlayerFleet[0]);
         EXPECT_EQ(main().GLoc->title(), "<Ana> : Un Avion");
         EXPECT_TRUE(main().BDelU->isEnabled());
@@ -63,19 +63,19 @@ protected:
         const CellPos there = kPlayerFleet[1].cell();
         hands.moveOwn(there);
         QTest::mouseClick(main().ILoc, Qt::RightButton, {}, hands.at(there));
-        EXPECT_EQ(match().Orientation, 1);
-        EXPECT_TRUE(match().PreviewValid);
-        EXPECT_EQ(match().PreviewBoard.Highlight, there);
+        EXPECT_EQ(match().State().Orientation, 1);
+        EXPECT_TRUE(match().State().PreviewValid);
+        EXPECT_EQ(match().State().PreviewBoard.Highlight, there);
         hands.place(kPlayerFleet[1]);
         hands.place(kPlayerFleet[2]);
-        EXPECT_EQ(match().OwnBoard.PlaneCount, 3);
+        EXPECT_EQ(match().State().OwnBoard.PlaneCount, 3);
         EXPECT_EQ(main().GLoc->title(), "<Ana> : Trei Avioane");
         ASSERT_TRUE(main().Binc->isEnabled());
         EXPECT_EQ(main().Binc->text(), "Incepe");
     }
     void startBattle() {
         QTest::mouseClick(main().Binc, Qt::LeftButton);
-        ASSERT_TRUE(match().OwnCommitted);
+        ASSERT_TRUE(match().State().OwnCommitted);
         EXPECT_EQ(main().Binc->text(), "Ascunde");
         EXPECT_TRUE(main().GAdv->isEnabled());
         EXPECT_FALSE(main().GLoc->isEnabled());
@@ -122,8 +122,8 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     QTest::mouseClick(dialog.BAcc, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_TRUE(main().isEnabled());
-    EXPECT_TRUE(match().VsComputer);
-    EXPECT_EQ(match().Difficulty, 4);
+    EXPECT_TRUE(match().State().VsComputer);
+    EXPECT_EQ(match().State().Difficulty, 4);
     EXPECT_EQ(main().GLoc->title(), "<Ana> : Nici un Avion");
     EXPECT_EQ(main().GAdv->title(), "<Calculator> : Nici un Avion");
     EXPECT_TRUE(main().GLoc->isEnabled());
@@ -131,11 +131,11 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     // The first game: two misses, then the three cockpits; the player wins.
     placeFleet();
     startBattle();
-    const Aeroport first = match().EnemyFleet;
+    const Aeroport first = match().State().EnemyFleet;
     const std::vector<CellPos> water = Water(first);
     hands.bomb(water[0]);
     hands.bomb(water[1]);
-    EXPECT_EQ(match().ShotsFired, 2);
+    EXPECT_EQ(match().State().ShotsFired, 2);
     hands.bomb(first.Planes[0].cell());
     EXPECT_EQ(main().GAdv->title(), "<Calculator> : Doua Avioane");
     hands.bomb(first.Planes[1].cell());
@@ -147,22 +147,22 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     EXPECT_EQ(host.asked[0].caption, "Computer ?");
     EXPECT_EQ(host.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(host.asked[0].icon, Icon::Question);
-    EXPECT_TRUE(match().PlayerWon);
+    EXPECT_TRUE(match().State().PlayerWon);
     games.push_back({true, 5, host.clock});
 
     // Yes: a new game is placing at once, with the same names.
-    EXPECT_TRUE(match().VsComputer);
+    EXPECT_TRUE(match().State().VsComputer);
     EXPECT_TRUE(main().GLoc->isEnabled());
     EXPECT_FALSE(main().GAdv->isEnabled());
     EXPECT_FALSE(main().BBomb->isEnabled());
-    EXPECT_EQ(match().OwnBoard.PlaneCount, 0);
+    EXPECT_EQ(match().State().OwnBoard.PlaneCount, 0);
     EXPECT_EQ(main().GLoc->title(), "<Ana> : Nici un Avion");
     EXPECT_EQ(main().Binc->text(), "Incepe");
 
     // The second game: the player bombs only water and the computer wins.
     placeFleet();
     startBattle();
-    const std::vector<CellPos> water2 = Water(match().EnemyFleet);
+    const std::vector<CellPos> water2 = Water(match().State().EnemyFleet);
     host.clock = QDateTime(QDate(2026, 12, 19), QTime(9, 5, 42));
     host.answer(Answer::No);
     size_t next = 0;
@@ -172,14 +172,14 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     }
     ASSERT_EQ(host.asked.size(), 2u);
     EXPECT_EQ(host.asked[1].text, "Incercati un joc nou ?");
-    EXPECT_FALSE(match().PlayerWon);
-    EXPECT_EQ(match().OwnPlanesLeft, 0);
+    EXPECT_FALSE(match().State().PlayerWon);
+    EXPECT_EQ(match().State().OwnPlanesLeft, 0);
     games.push_back({false, static_cast<int>(next), host.clock});
 
     // No: cue 111 and idle.
     const std::vector<int> cues = player.cues();
     EXPECT_EQ(cues.back(), 111);
-    EXPECT_FALSE(match().VsComputer);
+    EXPECT_FALSE(match().State().VsComputer);
     EXPECT_FALSE(main().GLoc->isEnabled());
     EXPECT_FALSE(main().GAdv->isEnabled());
     EXPECT_FALSE(main().BBomb->isEnabled());

@@ -15,6 +15,7 @@
 #include "board/shapes.h"
 #include "match/match.h"
 #include "support/active_window.h"
+#include "support/match_access.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/board_view.h"
@@ -79,7 +80,7 @@ struct Hands {
     void moveOwn(CellPos c) { QTest::mouseMove(main.ILoc, at(c)); }
     // Turns with right clicks until the orientation is right, previews, places.
     void place(const PlaneSpot& p) {
-        while (match().Orientation != p.orientation)
+        while (match().State().Orientation != p.orientation)
             QTest::mouseClick(main.ILoc, Qt::RightButton, {}, at(p.cell()));
         moveOwn(p.cell());
         QTest::mouseClick(main.ILoc, Qt::LeftButton, {}, at(p.cell()));

@@ -59,16 +59,16 @@ struct Copy {
     Match& match() { return main().match(); }
     Hands hands() { return Hands{main()}; }
     bool placing() {
-        return match().Connected && main().GLoc->isEnabled() && !match().OwnCommitted &&
-               match().OwnBoard.PlaneCount == 0 && main().isEnabled();
+        return match().State().Connected() && main().GLoc->isEnabled() && !match().State().OwnCommitted &&
+               match().State().OwnBoard.PlaneCount == 0 && main().isEnabled();
     }
     bool myTurn() { return main().BBomb->isEnabled() && main().BBomb->isVisible(); }
     bool choosing() {
-        return match().GameFinished && !match().GameOverRunning && main().BCont->isVisible() &&
+        return match().State().GameFinished() && !match().State().GameOverRunning() && main().BCont->isVisible() &&
                main().BCont->isEnabled();
     }
     bool idle() {
-        return !match().Connected && !main().GLoc->isEnabled() && !main().GAdv->isEnabled() &&
+        return !match().State().Connected() && !main().GLoc->isEnabled() && !main().GAdv->isEnabled() &&
                main().isEnabled();
     }
     QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
@@ -125,14 +125,14 @@ inline void Accept(Copy& server, Copy& client, bool byAddress) {
     TCServF& s = *server.main().CServF;
     ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith("Accesare"); }));
     const QString q = "\"";
-    ASSERT_TRUE(SpinUntil([&] { return client.match().ConnectPending; }));
+    ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
     EXPECT_EQ(client.main().ConSF->Status(),
               "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
     QTest::mouseClick(s.BAcc, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
-    ASSERT_TRUE(SpinUntil([&] { return server.match().PeerNickSet; }));
-    EXPECT_EQ(server.match().PeerNick, client.match().OwnNick);
-    EXPECT_EQ(client.match().PeerNick, server.match().OwnNick);
+    ASSERT_TRUE(SpinUntil([&] { return server.match().State().PeerNickSet; }));
+    EXPECT_EQ(server.match().State().PeerNick, client.match().State().OwnNick);
+    EXPECT_EQ(client.match().State().PeerNick, server.match().State().OwnNick);
     EXPECT_FALSE(s.isVisible());
     EXPECT_FALSE(client.main().ConSF->isVisible());
 }

@@ -17,26 +17,26 @@ protected:
     // loser bombs only water. Both copies end up offering "Continua".
     void playOut(Copy& winner, Copy& loser) {
         std::vector<CellPos> cockpits;
-        for (const PlaneSpot& p : loser.match().OwnBoard.Planes) cockpits.push_back(p.cell());
-        const std::vector<CellPos> water = Water(winner.match().OwnBoard);
+        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes) cockpits.push_back(p.cell());
+        const std::vector<CellPos> water = Water(winner.match().State().OwnBoard);
         size_t hit = 0, miss = 0;
-        while (!winner.match().GameFinished) {
+        while (!winner.match().State().GameFinished()) {
             ASSERT_TRUE(SpinUntil([&] { return winner.myTurn() || loser.myTurn(); }));
             const bool winnersTurn = winner.myTurn();
             Copy& target = winnersTurn ? loser : winner;
-            const size_t before = target.match().OwnBoard.Shots.size();
+            const size_t before = target.match().State().OwnBoard.Shots.size();
             (winnersTurn ? winner : loser)
                 .hands()
                 .bomb(winnersTurn ? cockpits.at(hit++) : water.at(miss++));
             // The last bomb ends the game, whose show clears the board.
             ASSERT_TRUE(SpinUntil([&] {
-                return target.match().OwnBoard.Shots.size() > before || target.match().GameFinished;
+                return target.match().State().OwnBoard.Shots.size() > before || target.match().State().GameFinished();
             }));
         }
         ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));
-        EXPECT_TRUE(winner.match().PlayerWon);
-        EXPECT_FALSE(loser.match().PlayerWon);
-        bombs.push_back({winner.match().ShotsFired, loser.match().ShotsFired});
+        EXPECT_TRUE(winner.match().State().PlayerWon);
+        EXPECT_FALSE(loser.match().State().PlayerWon);
+        bombs.push_back({winner.match().State().ShotsFired, loser.match().State().ShotsFired});
     }
     void expectRows(int game, bool serverWon) {
         SCOPED_TRACE(game);

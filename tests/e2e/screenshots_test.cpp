@@ -192,7 +192,7 @@ protected:
         shoot(&main(), "main_placement");
         me.host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
         main().MDeconectareClick();
-        ASSERT_FALSE(match().VsComputer);
+        ASSERT_FALSE(match().State().VsComputer);
     }
     // Mid-battle in a network game against a second copy, after a few lines of chat;
     // notes on the opponent's board and a line typed, not yet sent.
@@ -213,9 +213,9 @@ protected:
         ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> multumesc"); }));
 
         PlaceBoth(me, peer);
-        const std::vector<CellPos> mine = Water(peer.match().OwnBoard);
-        const std::vector<CellPos> theirs = Water(me.match().OwnBoard);
-        std::vector<CellPos> ownTargets = {mine[3], mine[20], peer.match().OwnBoard.Planes[1].cell(),
+        const std::vector<CellPos> mine = Water(peer.match().State().OwnBoard);
+        const std::vector<CellPos> theirs = Water(me.match().State().OwnBoard);
+        std::vector<CellPos> ownTargets = {mine[3], mine[20], peer.match().State().OwnBoard.Planes[1].cell(),
                                            mine[41], mine[57]};
         std::vector<CellPos> peerTargets = {theirs[2], theirs[15], MakeCell(3, 2), theirs[33],
                                             theirs[50]};
@@ -227,9 +227,9 @@ protected:
             size_t& next = &shooter == &me ? own : other;
             if (next == targets.size()) break;
             Copy& target = &shooter == &me ? peer : me;
-            const size_t before = target.match().OwnBoard.Shots.size();
+            const size_t before = target.match().State().OwnBoard.Shots.size();
             shooter.hands().bomb(targets[next++]);
-            ASSERT_TRUE(SpinUntil([&] { return target.match().OwnBoard.Shots.size() > before; }));
+            ASSERT_TRUE(SpinUntil([&] { return target.match().State().OwnBoard.Shots.size() > before; }));
         }
         hands.note(mine[30], false);
         hands.note(mine[31], false);
@@ -241,7 +241,7 @@ protected:
 
         QTest::mouseClick(main().BChat, Qt::LeftButton);
         main().MDeconectareClick();  // answered Yes
-        ASSERT_TRUE(SpinUntil([&] { return !peer.match().Connected && !match().Connected; }));
+        ASSERT_TRUE(SpinUntil([&] { return !peer.match().State().Connected() && !match().State().Connected(); }));
         main().EChat->clear();
     }
     void shootHelpAndAbout() {

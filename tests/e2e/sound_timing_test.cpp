@@ -89,10 +89,10 @@ TEST(SoundOnTheDummyOutput, NothingWaitsLongerThanTheSoundsLast) {
         QTest::mouseClick(main.Binc, Qt::LeftButton);  // the commit cue plays to its end
         ASSERT_TRUE(main.BBomb->isEnabled());
         // One bomb, announced, and the computer's, announced as well.
-        const size_t before = main.match().OwnBoard.Shots.size();
-        hands.bomb(Water(main.match().EnemyFleet).front());
-        ASSERT_EQ(main.match().ShotsFired, 1);
-        ASSERT_EQ(main.match().OwnBoard.Shots.size(), before + 1);
+        const size_t before = main.match().State().OwnBoard.Shots.size();
+        hands.bomb(Water(main.match().State().EnemyFleet).front());
+        ASSERT_EQ(main.match().State().ShotsFired, 1);
+        ASSERT_EQ(main.match().State().OwnBoard.Shots.size(), before + 1);
     }  // the closing cue plays to its end
     const qint64 wholeMs = whole.elapsed();
     QDir::setCurrent(previous);

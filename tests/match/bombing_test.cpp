@@ -1,6 +1,7 @@
 // The battle on the opponent's board: cursors, arming, dropping, cancelling, the
 // player's notes, "Sterge", and the opponent's bomb on the own board.
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -15,11 +16,10 @@ constexpr CellPos kWater = MakeCell(1, 1);
 struct Battle : ::testing::Test {
     Battle() {
         Match& m = rig.match;
-        m.OwnNick = "Ana";
-        m.PeerNick = "Ion";
-        m.OwnNickSet = m.PeerNickSet = true;
-        m.Connected = true;
-        m.PeerSocket = &rig.conn;
+        Arrange(m).OwnNick = "Ana";
+        Arrange(m).PeerNick = "Ion";
+        Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
+        Arrange(m).PeerSocket = &rig.conn;
         m.StartNewGame();
         rig.placeFleet();
         m.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
@@ -44,17 +44,17 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
         {true, MakeCell(10, 10), CursorShape::Target, 105},
     };
     for (const auto& c : cases) {
-        rig.match.BombArmed = c.armed;
-        rig.match.LastAimCell = NoCell;
+        Arrange(rig.match).BombArmed = c.armed;
+        Arrange(rig.match).LastAimCell = NoCell;
         rig.player.clear();
         rig.moveEnemy(c.cell);
         EXPECT_EQ(rig.controls.cursor("IAdv"), c.cursor);
         EXPECT_EQ(rig.cues(), std::vector<int>{c.cue});
-        EXPECT_EQ(rig.match.EnemyView.Highlight, c.cell);
+        EXPECT_EQ(rig.match.State().EnemyView.Highlight, c.cell);
     }
     // A bombed cell shows the no-drop cursor even while armed.
     rig.bomb(kWater);
-    rig.match.BombArmed = true;
+    Arrange(rig.match).BombArmed = true;
     rig.moveEnemy(kBody);
     rig.player.clear();
     rig.moveEnemy(kWater);
@@ -69,19 +69,19 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
 TEST_F(Battle, ArmingTurnsTheCornerRed) {
     rig.match.BBombClick();
     EXPECT_EQ(rig.cues(), std::vector<int>{102});
-    EXPECT_TRUE(rig.match.BombArmed);
+    EXPECT_TRUE(rig.match.State().BombArmed);
     EXPECT_FALSE(rig.enabled("BBomb"));
-    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightRed);
+    EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightRed);
 }
 
 TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
-    EXPECT_EQ(rig.match.AimCell, NoCell);
+    EXPECT_EQ(rig.match.State().AimCell, NoCell);
     rig.match.BBombClick();
     rig.player.clear();
     rig.match.IAdvClick();
     EXPECT_TRUE(rig.cues().empty());
-    EXPECT_TRUE(rig.match.BombArmed);
-    EXPECT_TRUE(rig.match.EnemyView.Shots.empty());
+    EXPECT_TRUE(rig.match.State().BombArmed);
+    EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
 }
 
 TEST_F(Battle, AClickOnTheStripOrABombedCellKeepsTheBombArmed) {
@@ -94,12 +94,12 @@ TEST_F(Battle, AClickOnTheStripOrABombedCellKeepsTheBombArmed) {
         rig.conn.sent.clear();
         const QImage before = rig.display.enemyImage.image;
         rig.match.IAdvClick();
-        EXPECT_TRUE(rig.match.BombArmed);
+        EXPECT_TRUE(rig.match.State().BombArmed);
         EXPECT_TRUE(rig.cues().empty());
         EXPECT_TRUE(rig.conn.sent.empty());
         EXPECT_EQ(rig.display.enemyImage.image, before);
-        EXPECT_EQ(rig.match.EnemyView.Shots.size(), 1u);
-        rig.match.BombArmed = false;
+        EXPECT_EQ(rig.match.State().EnemyView.Shots.size(), 1u);
+        Arrange(rig.match).BombArmed = false;
     }
 }
 
@@ -127,27 +127,27 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
                                                 220 + c.shotClass}));
         ASSERT_EQ(rig.conn.sent.size(), 1u);
         EXPECT_EQ(rig.conn.sent[0], MsgShot(c.cell));
-        EXPECT_FALSE(rig.match.BombArmed);
+        EXPECT_FALSE(rig.match.State().BombArmed);
         EXPECT_FALSE(rig.enabled("BBomb"));  // the opponent's bomb hands the turn back
-        EXPECT_EQ(rig.match.ShotsFired, shots);
-        EXPECT_EQ(rig.match.EnemyView.CornerColour, LightGreen);
-        EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightRed);
+        EXPECT_EQ(rig.match.State().ShotsFired, shots);
+        EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightGreen);
+        EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightRed);
         EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);
         EXPECT_EQ(rig.caption("GAdv"), c.caption);
-        EXPECT_EQ(rig.match.EnemyView.Shots.back(), c.cell);
+        EXPECT_EQ(rig.match.State().EnemyView.Shots.back(), c.cell);
         rig.match.OnShot(static_cast<uint8_t>(shots), 10);
     }
-    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 1);
-    EXPECT_EQ(rig.match.EnemyView.Planes[0].cell(), kCockpit);
-    EXPECT_EQ(rig.match.EnemyView.Planes[0].orientation, 0);  // the cell only
+    EXPECT_EQ(rig.match.State().EnemyView.PlaneCount, 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Planes[0].cell(), kCockpit);
+    EXPECT_EQ(rig.match.State().EnemyView.Planes[0].orientation, 0);  // the cell only
 }
 
 TEST_F(Battle, ABombOnAPaintedCellShowsTheTruth) {
     rig.moveEnemy(kWater);
     rig.match.IAdvClick();
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     rig.bomb(kWater);
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
 }
 
 TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
@@ -156,23 +156,23 @@ TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
     rig.match.IAdvMouseDown(true, Px(1), Px(1));  // marking a painted cell
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
     rig.match.IAdvClick();
     EXPECT_EQ(rig.cues(), std::vector<int>{128});
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
 
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
     rig.match.IAdvClick();  // painting a marked cell
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
     rig.match.IAdvMouseDown(false, Px(1), Px(1));  // the left button does nothing here
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_EQ(rig.cues().back(), 128);
 
     // Neither on a bombed cell.
@@ -181,8 +181,8 @@ TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
     rig.player.clear();
     rig.match.IAdvClick();
     rig.match.IAdvMouseDown(true, Px(3), Px(3));
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kBody)], 0);
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kBody)], 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kBody)], 0);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kBody)], 1);
     EXPECT_TRUE(rig.cues().empty());
 }
 
@@ -192,14 +192,14 @@ TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     rig.player.clear();
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
     EXPECT_EQ(rig.cues(), (std::vector<int>{109, 105}));
-    EXPECT_FALSE(rig.match.BombArmed);
+    EXPECT_FALSE(rig.match.State().BombArmed);
     EXPECT_TRUE(rig.enabled("BBomb"));
     EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);  // changed back at once
-    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightRed);
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
+    EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightRed);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
     rig.match.IAdvClick();  // now a paint
-    EXPECT_EQ(rig.match.EnemyView.Cells[CellIndex(kWater)], 1);
-    EXPECT_TRUE(rig.match.EnemyView.Shots.empty());
+    EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
+    EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
 }
 
 TEST_F(Battle, SterseWipesNotesButKeepsBombsAndCockpits) {
@@ -219,10 +219,10 @@ TEST_F(Battle, SterseWipesNotesButKeepsBombsAndCockpits) {
     Grid cells{};
     cells[CellIndex(kCockpit)] = 1;
     cells[CellIndex(kBody)] = 1;
-    EXPECT_EQ(rig.match.EnemyView.Cells, cells);
-    EXPECT_EQ(rig.match.EnemyView.Marks, Grid{});
-    EXPECT_EQ(rig.match.EnemyView.Shots.size(), 3u);
-    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells, cells);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks, Grid{});
+    EXPECT_EQ(rig.match.State().EnemyView.Shots.size(), 3u);
+    EXPECT_EQ(rig.match.State().EnemyView.PlaneCount, 1);
 }
 
 TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
@@ -238,18 +238,18 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
         rig.match.ApplyIncomingShot(c.cell);
         EXPECT_EQ(rig.cues(), (std::vector<int>{220, 230 + c.cell.col, 240 + c.cell.row,
                                                 220 + c.shotClass - 3}));
-        EXPECT_TRUE(IsShot(rig.match.OwnBoard, c.cell));
-        EXPECT_EQ(rig.match.OwnPlanesLeft, c.left);
+        EXPECT_TRUE(IsShot(rig.match.State().OwnBoard, c.cell));
+        EXPECT_EQ(rig.match.State().OwnPlanesLeft, c.left);
         EXPECT_TRUE(rig.enabled("BBomb"));
-        EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);
+        EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightGreen);
     }
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
 }
 
 TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
     rig.match.OnShot(3, 1);  // a cockpit, counted once
-    ASSERT_EQ(rig.match.OwnPlanesLeft, 2);
-    const Aeroport board = rig.match.OwnBoard;
+    ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
+    const Aeroport board = rig.match.State().OwnBoard;
     const std::pair<int, int> shots[] = {{3, 1}, {0, 5}, {11, 1}, {5, 0}, {5, 11}, {255, 255}};
     for (auto [col, row] : shots) {
         rig.controls.setEnabled("BBomb", false);
@@ -257,8 +257,8 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
         const QImage before = rig.display.ownImage.image;
         rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
         EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
-        EXPECT_EQ(rig.match.OwnBoard, board);
-        EXPECT_EQ(rig.match.OwnPlanesLeft, 2);
+        EXPECT_EQ(rig.match.State().OwnBoard, board);
+        EXPECT_EQ(rig.match.State().OwnPlanesLeft, 2);
         EXPECT_FALSE(rig.enabled("BBomb"));
         EXPECT_EQ(rig.display.ownImage.image, before);
     }
@@ -279,14 +279,14 @@ TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
     const QImage covered = rig.display.ownImage.image;
     rig.player.clear();
     rig.match.OnShot(3, 3);
-    EXPECT_TRUE(IsShot(rig.match.OwnBoard, MakeCell(3, 3)));
+    EXPECT_TRUE(IsShot(rig.match.State().OwnBoard, MakeCell(3, 3)));
     for (int cue : {140, 121, 122, 123}) EXPECT_FALSE(rig.cuePlayed(cue)) << cue;
     EXPECT_EQ(rig.display.ownImage.image, covered);
     EXPECT_TRUE(rig.enabled("BBomb"));
 
     rig.match.BincClick();  // "Arata"
     BoardImage expected(true);
-    rig.display.DrawBoard(expected, rig.match.OwnBoard);
+    rig.display.DrawBoard(expected, rig.match.State().OwnBoard);
     EXPECT_EQ(rig.display.ownImage.image, expected.image);
 }
 
@@ -315,8 +315,8 @@ TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell
     rig.match.IAdvClick();
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], MsgShot(kWater));
-    EXPECT_EQ(rig.match.EnemyView.Shots, std::vector<CellPos>{kWater});
-    EXPECT_EQ(rig.match.ShotsFired, 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Shots, std::vector<CellPos>{kWater});
+    EXPECT_EQ(rig.match.State().ShotsFired, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole games against the computer: the first move, the computer's turn with its
 // probes, winning and losing, the question that follows and the games list.
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -19,8 +20,8 @@ struct TurnWatch {
         : rig(watched), miss(watched.calc.MissGrid), hit(watched.calc.HitGrid) {}
     bool probed() const {
         // The end of a game clears the own board; the bomb then learnt one cell at most.
-        const bool known = !rig.match.OwnBoard.Shots.empty();
-        const int bombed = known ? CellIndex(rig.match.OwnBoard.Shots.back()) : -1;
+        const bool known = !rig.match.State().OwnBoard.Shots.empty();
+        const int bombed = known ? CellIndex(rig.match.State().OwnBoard.Shots.back()) : -1;
         int learnt = 0;
         for (int i = 0; i < 100; ++i) {
             const bool now = rig.calc.MissGrid[i] || rig.calc.HitGrid[i];
@@ -37,7 +38,7 @@ struct TurnWatch {
 void MissUntilTheEnd(MatchRig& rig) {
     const size_t games = rig.games.records.size();
     while (rig.games.records.size() == games) {
-        ASSERT_TRUE(rig.enabled("BBomb")) << "bomb " << int(rig.match.ShotsFired);
+        ASSERT_TRUE(rig.enabled("BBomb")) << "bomb " << int(rig.match.State().ShotsFired);
         const auto water = rig.enemyWater();
         ASSERT_FALSE(water.empty());
         rig.bomb(water.front());
@@ -50,28 +51,28 @@ TEST(ComputerGame, TheBattleStartsAtTheCommitAndOneSideBombsFirst) {
         MatchRig rig(seed);
         bool enabledBeforeTheComputersBomb = false;
         rig.host.whilePumping([&] {
-            if (rig.match.OwnCommitted && rig.match.OwnBoard.Shots.empty() &&
-                rig.enabled("BBomb") && rig.match.VsComputer)
+            if (rig.match.State().OwnCommitted && rig.match.State().OwnBoard.Shots.empty() &&
+                rig.enabled("BBomb") && rig.match.State().VsComputer)
                 enabledBeforeTheComputersBomb = true;
             return false;
         });
         rig.startComputerGame();
         EXPECT_TRUE(rig.enabled("GAdv"));
         EXPECT_TRUE(rig.enabled("BBomb"));
-        EXPECT_EQ(rig.match.EnemyFleet, rig.calc.ComputerFleet);
+        EXPECT_EQ(rig.match.State().EnemyFleet, rig.calc.ComputerFleet);
         EXPECT_EQ(rig.caption("Binc"), "Ascunde");
-        const size_t shots = rig.match.OwnBoard.Shots.size();
+        const size_t shots = rig.match.State().OwnBoard.Shots.size();
         ASSERT_LE(shots, 1u);
         if (shots == 1) {
             computerFirstSeen = true;
             // It fell before the player could act; turn 1 carries a probe.
             EXPECT_FALSE(enabledBeforeTheComputersBomb);
             EXPECT_EQ(ExploredCount(rig.calc) >= 2, true);
-            EXPECT_EQ(rig.match.ScoutCycle, 2);
+            EXPECT_EQ(rig.match.State().ScoutCycle, 2);
             EXPECT_FALSE(rig.cuePlayed(140));  // no bomb cue against the computer
         } else {
             playerFirstSeen = true;
-            EXPECT_EQ(rig.match.ScoutCycle, 1);
+            EXPECT_EQ(rig.match.State().ScoutCycle, 1);
         }
     }
     EXPECT_TRUE(computerFirstSeen);
@@ -82,12 +83,12 @@ TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
     MatchRig rig(5);
     rig.startComputerGame(3);
     // Count turns from a fresh battle, whoever went first.
-    rig.match.ScoutCycle = 1;
+    Arrange(rig.match).ScoutCycle = 1;
     rig.calc.ResetComputer();
-    rig.match.OwnBoard.Shots.clear();
+    Arrange(rig.match).OwnBoard.Shots.clear();
     std::vector<int> probedTurns;
     for (int turn = 1; turn <= 13; ++turn) {
-        ASSERT_FALSE(rig.match.GameFinished) << "turn " << turn;
+        ASSERT_FALSE(rig.match.State().GameFinished()) << "turn " << turn;
         rig.controls.setEnabled("BBomb", false);
         TurnWatch watch(rig);
         rig.match.ComputerTurn();
@@ -95,20 +96,20 @@ TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
         if (watch.probed()) probedTurns.push_back(turn);
     }
     EXPECT_EQ(probedTurns, (std::vector<int>{1, 2, 3, 11, 12, 13}));
-    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), 13u);  // the probes added nothing
+    EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), 13u);  // the probes added nothing
 }
 
 TEST(ComputerGame, AProbeIsHeardAndSeenNowhere) {
     MatchRig rig(5);
     rig.startComputerGame(10);
-    rig.match.ScoutCycle = 1;
+    Arrange(rig.match).ScoutCycle = 1;
     rig.sound.CommentaryOn = true;
     rig.player.clear();
-    const size_t shots = rig.match.OwnBoard.Shots.size();
+    const size_t shots = rig.match.State().OwnBoard.Shots.size();
     TurnWatch watch(rig);
     rig.match.ComputerTurn();
     ASSERT_TRUE(watch.probed());
-    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), shots + 1);
+    EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), shots + 1);
     // One result cue of the falling bomb and one announcement, nothing for the probe.
     const auto cues = rig.cues();
     EXPECT_EQ(std::count(cues.begin(), cues.end(), 220), 1);
@@ -122,22 +123,27 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
     MatchRig rig(9);
     rig.host.answer(Answer::No);
     rig.startComputerGame(10);  // every turn would probe
+    // The game has ended once it is recorded; the No to the question then resets the
+    // match, which leaves nothing of the finished game behind.
+    const auto ended = [&] { return !rig.games.records.empty(); };
     int guard = 0;
-    while (!rig.match.GameFinished && guard++ < 100) {
+    while (!ended() && guard++ < 100) {
         rig.controls.setEnabled("BBomb", false);
         TurnWatch watch(rig);
-        const uint8_t cycle = rig.match.ScoutCycle;
-        const uint8_t left = rig.match.OwnPlanesLeft;
+        const uint8_t cycle = rig.match.State().ScoutCycle;
+        const uint8_t left = rig.match.State().OwnPlanesLeft;
         rig.match.ComputerTurn();
-        if (rig.match.GameFinished) {
+        if (ended()) {
             EXPECT_EQ(left, 1);
             EXPECT_FALSE(watch.probed());
-            EXPECT_EQ(rig.match.ScoutCycle, cycle);
+            EXPECT_EQ(rig.match.State().ScoutCycle, cycle);
         }
     }
-    ASSERT_TRUE(rig.match.GameFinished);
-    EXPECT_FALSE(rig.match.PlayerWon);
-    EXPECT_EQ(rig.match.OwnPlanesLeft, 0);
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(rig.match.State().phase, Phase::Idle);
+    EXPECT_FALSE(rig.match.State().GameFinished());
+    EXPECT_FALSE(rig.match.State().PlayerWon);
+    EXPECT_EQ(rig.match.State().OwnPlanesLeft, 0);
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
     ASSERT_EQ(rig.games.records.size(), 1u);
     EXPECT_FALSE(rig.games.records[0].Won);
@@ -149,7 +155,7 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
     EXPECT_EQ(rig.host.asked[0].icon, Icon::Question);
     EXPECT_EQ(rig.host.asked[0].owner, "Mainf");
     EXPECT_TRUE(rig.cuePlayed(111));
-    EXPECT_FALSE(rig.match.VsComputer);
+    EXPECT_FALSE(rig.match.State().VsComputer);
     EXPECT_FALSE(rig.enabled("BBomb"));
     EXPECT_FALSE(rig.enabled("GAdv"));
 }
@@ -159,14 +165,14 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     rig.host.clock = QDateTime(QDate(2000, 1, 1), QTime(12, 0));
     rig.host.answer(Answer::Yes);
     rig.startComputerGame(3);
-    const Aeroport theirs = rig.match.EnemyFleet;
+    const Aeroport theirs = rig.match.State().EnemyFleet;
     // Three misses, then the three cockpits.
     for (int i = 0; i < 3; ++i) rig.bomb(rig.enemyWater().front());
     for (int i = 0; i < 3; ++i) {
-        ASSERT_FALSE(rig.match.GameFinished);
+        ASSERT_FALSE(rig.match.State().GameFinished());
         rig.bomb(theirs.Planes[i].cell());
     }
-    EXPECT_TRUE(rig.match.PlayerWon);
+    EXPECT_TRUE(rig.match.State().PlayerWon);
     ASSERT_EQ(rig.games.records.size(), 1u);
     const GameRecord& rec = rig.games.records[0];
     EXPECT_EQ(rec.PlayerName, "Ana");
@@ -177,18 +183,18 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     EXPECT_TRUE(rig.games.appended[0]);
     // The next game: placement again, a new computer fleet waiting.
     ASSERT_EQ(rig.host.asked.size(), 1u);
-    EXPECT_TRUE(rig.match.VsComputer);
-    EXPECT_FALSE(rig.match.GameFinished);
+    EXPECT_TRUE(rig.match.State().VsComputer);
+    EXPECT_FALSE(rig.match.State().GameFinished());
     EXPECT_TRUE(rig.enabled("GLoc"));
     EXPECT_FALSE(rig.enabled("GAdv"));
-    EXPECT_EQ(rig.match.ShotsFired, 0);
-    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+    EXPECT_EQ(rig.match.State().ShotsFired, 0);
+    EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
     rig.placeFleet();
     rig.match.BincClick();
-    EXPECT_EQ(rig.match.EnemyFleet, rig.calc.ComputerFleet);
-    EXPECT_NE(rig.match.EnemyFleet.Planes, theirs.Planes);
-    EXPECT_LE(rig.match.ScoutCycle, 2);  // the counter starts again
+    EXPECT_EQ(rig.match.State().EnemyFleet, rig.calc.ComputerFleet);
+    EXPECT_NE(rig.match.State().EnemyFleet.Planes, theirs.Planes);
+    EXPECT_LE(rig.match.State().ScoutCycle, 2);  // the counter starts again
 }
 
 TEST(ComputerGame, AWholeGameLostByMissing) {
@@ -196,32 +202,32 @@ TEST(ComputerGame, AWholeGameLostByMissing) {
     rig.host.answer(Answer::No);
     rig.startComputerGame(1);
     MissUntilTheEnd(rig);
-    EXPECT_FALSE(rig.match.PlayerWon);
+    EXPECT_FALSE(rig.match.State().PlayerWon);
     ASSERT_EQ(rig.games.records.size(), 1u);
     EXPECT_FALSE(rig.games.records[0].Won);
-    EXPECT_EQ(rig.games.records[0].Bombs, rig.match.ShotsFired);
+    EXPECT_EQ(rig.games.records[0].Bombs, rig.match.State().ShotsFired);
     EXPECT_EQ(rig.games.records[0].OpponentName, "Calculator (1)");
     // The own fleet's cells are back in the own board, without bombs.
     Aeroport fleet;
     for (const auto& p : kFleet) PlacePlane(fleet, p.cell(), p.orientation);
-    EXPECT_EQ(rig.match.OwnBoard.Cells, fleet.Cells);
+    EXPECT_EQ(rig.match.State().OwnBoard.Cells, fleet.Cells);
 }
 
 TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
     MatchRig rig(3);
     rig.host.answer(Answer::Yes);  // the next game leaves the opponent's board alone
     rig.startComputerGame();
-    const Aeroport theirs = rig.match.EnemyFleet;
+    const Aeroport theirs = rig.match.State().EnemyFleet;
     rig.moveEnemy(rig.enemyWater().back());
-    rig.match.IAdvMouseDown(true, Px(rig.match.AimCell.col), Px(rig.match.AimCell.row));
-    const CellPos marked = rig.match.AimCell;
+    rig.match.IAdvMouseDown(true, Px(rig.match.State().AimCell.col), Px(rig.match.State().AimCell.row));
+    const CellPos marked = rig.match.State().AimCell;
     for (int i = 0; i < 3; ++i) rig.bomb(theirs.Planes[i].cell());
     ASSERT_EQ(rig.games.records.size(), 1u);
-    EXPECT_EQ(rig.match.EnemyView.Cells, theirs.Cells);
-    EXPECT_EQ(rig.match.EnemyView.Planes, theirs.Planes);
-    EXPECT_EQ(rig.match.EnemyView.PlaneCount, 3);
-    EXPECT_EQ(rig.match.EnemyView.Marks[CellIndex(marked)], 1);
-    EXPECT_EQ(rig.match.EnemyView.Shots.size(), 3u);
+    EXPECT_EQ(rig.match.State().EnemyView.Cells, theirs.Cells);
+    EXPECT_EQ(rig.match.State().EnemyView.Planes, theirs.Planes);
+    EXPECT_EQ(rig.match.State().EnemyView.PlaneCount, 3);
+    EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(marked)], 1);
+    EXPECT_EQ(rig.match.State().EnemyView.Shots.size(), 3u);
 }
 
 TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
@@ -237,7 +243,7 @@ TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
     // The next game's placement commits with it.
     rig.placeFleet();
     rig.match.BincClick();
-    EXPECT_TRUE(rig.match.OwnCommitted);
+    EXPECT_TRUE(rig.match.State().OwnCommitted);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
 }
 
@@ -257,12 +263,12 @@ TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
     for (const auto& c : cases) {
         MatchRig rig;
         rig.host.clock = QDateTime(QDate(1899, 12, 31), QTime(6, 0));
-        rig.match.VsComputer = c.vsComputer;
-        rig.match.Difficulty = static_cast<uint8_t>(c.difficulty);
-        rig.match.OwnNick = c.own;
-        rig.match.PeerNick = c.peer;
-        rig.match.PlayerWon = true;
-        rig.match.ShotsFired = 42;
+        Arrange(rig.match).VsComputer = c.vsComputer;
+        Arrange(rig.match).Difficulty = static_cast<uint8_t>(c.difficulty);
+        Arrange(rig.match).OwnNick = c.own;
+        Arrange(rig.match).PeerNick = c.peer;
+        Arrange(rig.match).PlayerWon = true;
+        Arrange(rig.match).ShotsFired = 42;
         rig.match.RecordGame();
         ASSERT_EQ(rig.games.records.size(), 1u);
         const GameRecord& r = rig.games.records[0];
@@ -285,7 +291,7 @@ TEST(ComputerGame, AMatchEndedDuringTheFallingBombIsNotBombedOn) {
     MatchRig rig(5);
     rig.startComputerGame();
     rig.host.answer(Answer::Yes);  // "deconectati ?"
-    const size_t shots = rig.match.OwnBoard.Shots.size();
+    const size_t shots = rig.match.State().OwnBoard.Shots.size();
     bool ended = false;
     rig.host.whilePumping([&] {
         if (ended || !rig.display.state.AnimationBusy) return false;
@@ -296,8 +302,8 @@ TEST(ComputerGame, AMatchEndedDuringTheFallingBombIsNotBombedOn) {
     rig.controls.setEnabled("BBomb", false);
     rig.match.ComputerTurn();
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(rig.match.VsComputer);
-    EXPECT_EQ(rig.match.OwnBoard.Shots.size(), shots);
+    EXPECT_FALSE(rig.match.State().VsComputer);
+    EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), shots);
     EXPECT_FALSE(rig.enabled("BBomb"));
     EXPECT_TRUE(rig.games.records.empty());
 }
@@ -313,16 +319,14 @@ TEST(NetworkGame, AShotWhoseFallingBombSawTheMatchResetIsNotApplied) {
         if (dropped || !target.display.state.AnimationBusy) return false;
         dropped = true;
         // The connection drops in the middle of a battle.
-        target.match.ResetClosesSocket = false;
-        target.match.ResetMatch();
-        target.match.ResetClosesSocket = true;
+        target.match.ResetMatch(false);
         return false;
     });
     shooter.bomb(MakeCell(3, 1));
     target.deliver();
     EXPECT_TRUE(dropped);
-    EXPECT_TRUE(target.match.OwnBoard.Shots.empty());
-    EXPECT_EQ(target.match.OwnPlanesLeft, 3);
+    EXPECT_TRUE(target.match.State().OwnBoard.Shots.empty());
+    EXPECT_EQ(target.match.State().OwnPlanesLeft, 3);
     EXPECT_FALSE(target.enabled("BBomb"));
     EXPECT_EQ(target.net.closes, 0);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 // Resets the match at the n-th pump from now, as a dropped connection does.
 void ResetAtPump(MatchRig& rig, int n = 1) {
     rig.host.atPump(n, [&rig] {
-        rig.match.ResetClosesSocket = false;
-        rig.match.ResetMatch();
-        rig.match.ResetClosesSocket = true;
+        rig.match.ResetMatch(false);
     });
 }
 
@@ -23,25 +22,25 @@ void ExpectIdle(MatchRig& rig) {
         EXPECT_FALSE(rig.enabled(name)) << name;
     EXPECT_TRUE(rig.enabled("Mainf"));
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
-    EXPECT_FALSE(rig.match.OwnCommitted);
+    EXPECT_FALSE(rig.match.State().OwnCommitted);
 
     // One idle picture, in both records and on both images.
     bool idlePicture = false;
-    for (int n = 2; n <= 6; ++n) idlePicture |= rig.match.PreviewBoard.Cells == LoadPicture(n);
+    for (int n = 2; n <= 6; ++n) idlePicture |= rig.match.State().PreviewBoard.Cells == LoadPicture(n);
     EXPECT_TRUE(idlePicture);
-    EXPECT_EQ(rig.match.EnemyView, rig.match.PreviewBoard);
+    EXPECT_EQ(rig.match.State().EnemyView, rig.match.State().PreviewBoard);
     Display check(rig.host, rig.random, rig.sound, rig.controls);
     check.state = rig.display.state;
     check.state.DrawPumpsMessages = false;
-    check.DrawBoard(check.ownImage, rig.match.PreviewBoard);
+    check.DrawBoard(check.ownImage, rig.match.State().PreviewBoard);
     EXPECT_EQ(rig.display.ownImage.image, check.ownImage.image);
     EXPECT_EQ(rig.display.enemyImage.image, check.ownImage.image);
 }
 
 void StartComputerPlacement(MatchRig& rig) {
-    rig.match.VsComputer = true;
-    rig.match.OwnNick = "Ana";
-    rig.match.PeerNick = "Calculator";
+    Arrange(rig.match).VsComputer = true;
+    Arrange(rig.match).OwnNick = "Ana";
+    Arrange(rig.match).PeerNick = "Calculator";
     rig.match.StartNewGame();
     rig.placeFleet();
 }
@@ -63,7 +62,7 @@ TEST(TransitionReset, TheBattleStartAgainstTheComputer) {
         ResetAtPump(rig);
         rig.match.BincClick();
         seen.insert(TransitionCue(rig));
-        EXPECT_FALSE(rig.match.VsComputer);
+        EXPECT_FALSE(rig.match.State().VsComputer);
         ExpectIdle(rig);
     }
     EXPECT_EQ(seen.size(), 4u);  // every transition was interrupted
@@ -74,12 +73,11 @@ TEST(TransitionReset, TheNewNetworkGame) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         MatchRig rig(seed);
-        rig.match.Connected = true;
-        rig.match.PeerSocket = &rig.conn;
+        Arrange(rig.match).PeerSocket = &rig.conn;
         ResetAtPump(rig);
         rig.match.StartNewGame();
         seen.insert(TransitionCue(rig));
-        EXPECT_FALSE(rig.match.Connected);
+        EXPECT_FALSE(rig.match.State().Connected());
         ExpectIdle(rig);
     }
     EXPECT_EQ(seen.size(), 4u);  // every transition was interrupted
@@ -94,8 +92,8 @@ TEST(TransitionReset, TheComputersFallingBomb) {
     // The player's bomb draws both boards (two pumps); the computer's then falls.
     ResetAtPump(rig, 5);
     rig.match.IAdvClick();
-    ASSERT_FALSE(rig.match.VsComputer);
-    EXPECT_TRUE(rig.match.OwnBoard.Shots.empty());
+    ASSERT_FALSE(rig.match.State().VsComputer);
+    EXPECT_TRUE(rig.match.State().OwnBoard.Shots.empty());
     ExpectIdle(rig);
 }
 
@@ -107,8 +105,8 @@ TEST(TransitionReset, TheOpponentsFallingBomb) {
     ResetAtPump(target, 5);
     p.onTurn().bomb(MakeCell(3, 1));
     target.deliver();
-    ASSERT_FALSE(target.match.Connected);
-    EXPECT_TRUE(target.match.OwnBoard.Shots.empty());
+    ASSERT_FALSE(target.match.State().Connected());
+    EXPECT_TRUE(target.match.State().OwnBoard.Shots.empty());
     ExpectIdle(target);
 }
 
@@ -118,7 +116,7 @@ void PlayUntilAWins(LinkedPair& p) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
     size_t next = 0;
     for (int guard = 0; guard < 20 && p.a.games.records.empty(); ++guard) {
         if (p.a.enabled("BBomb")) {
@@ -140,8 +138,8 @@ bool Asked(const MatchRig& rig, const QString& text) {
 
 void ExpectNoGameOverIdle(MatchRig& rig) {
     ExpectIdle(rig);
-    EXPECT_FALSE(rig.match.GameOverRunning);
-    EXPECT_FALSE(rig.match.ChoicePending);
+    EXPECT_FALSE(rig.match.State().GameOverRunning());
+    EXPECT_FALSE(rig.match.State().ChoicePending());
     EXPECT_FALSE(rig.visible("BCont"));
     EXPECT_FALSE(rig.visible("BRen"));
     // The reset said what there was to say: no second end of the match follows.
@@ -155,9 +153,7 @@ TEST(TransitionReset, TheEndOfGameWhileTheGamesListWarns) {
     p.commitBoth();
     // The games list's warning box is up when the peer leaves.
     p.a.games.onAdd = [&p] {
-        p.a.match.ResetClosesSocket = false;
-        p.a.match.ResetMatch();
-        p.a.match.ResetClosesSocket = true;
+        p.a.match.ResetMatch(false);
     };
     p.a.player.clear();
     PlayUntilAWins(p);
@@ -198,19 +194,16 @@ TEST(CurtainReset, TheIdlePictureComesBackOverTheCurtain) {
     for (bool hiding : {true, false}) {
         SCOPED_TRACE(hiding ? "lowering" : "raising");
         MatchRig rig;
-        rig.match.OwnNick = "Ana";
-        rig.match.OwnNickSet = rig.match.PeerNickSet = true;
-        rig.match.Connected = true;
-        rig.match.PeerSocket = &rig.conn;
+        Arrange(rig.match).OwnNick = "Ana";
+        Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
+        Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.StartNewGame();
         rig.placeFleet();
         rig.match.BincClick();  // committed, waiting for the opponent's fleet
         if (!hiding) rig.match.BincClick();  // the curtain is down; the next press raises it
         QImage idle;
         rig.host.atPump(3, [&] {
-            rig.match.ResetClosesSocket = false;
-            rig.match.ResetMatch();
-            rig.match.ResetClosesSocket = true;
+            rig.match.ResetMatch(false);
             idle = rig.display.ownImage.image;
         });
         rig.match.BincClick();

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -11,32 +12,31 @@ namespace {
 TEST(MatchCreation, EveryFlagStartsAsTheWindowsCreationSetsIt) {
     MatchRig rig;
     const Match& m = rig.match;
-    EXPECT_TRUE(m.OwnNick.isEmpty());
-    EXPECT_FALSE(m.OwnNickSet);
-    EXPECT_FALSE(m.PeerNickSet);
-    EXPECT_FALSE(m.VsComputer);
-    EXPECT_EQ(m.Difficulty, 3);
-    EXPECT_FALSE(m.Connected);
-    EXPECT_EQ(m.PeerSocket, nullptr);
-    EXPECT_FALSE(m.OwnCommitted);
-    EXPECT_FALSE(m.GameOverRunning);
-    EXPECT_FALSE(m.BombArmed);
-    EXPECT_TRUE(m.ResetClosesSocket);
-    EXPECT_EQ(m.reader.RxType, 1);
-    EXPECT_EQ(m.reader.RxLen, 0);
-    EXPECT_FALSE(m.reader.RxBusy);
+    EXPECT_TRUE(m.State().OwnNick.isEmpty());
+    EXPECT_FALSE(m.State().OwnNickSet);
+    EXPECT_FALSE(m.State().PeerNickSet);
+    EXPECT_FALSE(m.State().VsComputer);
+    EXPECT_EQ(m.State().Difficulty, 3);
+    EXPECT_FALSE(m.State().Connected());
+    EXPECT_EQ(m.State().PeerSocket, nullptr);
+    EXPECT_FALSE(m.State().OwnCommitted);
+    EXPECT_FALSE(m.State().GameOverRunning());
+    EXPECT_FALSE(m.State().BombArmed);
+    EXPECT_EQ(ArrangeReader(rig.match).RxType, 1);
+    EXPECT_EQ(ArrangeReader(rig.match).RxLen, 0);
+    EXPECT_FALSE(ArrangeReader(rig.match).RxBusy);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
     EXPECT_FALSE(rig.display.state.AnimationBusy);
-    EXPECT_EQ(m.PreviewBoard.CornerColour, LightYellow);  // cleared
+    EXPECT_EQ(m.State().PreviewBoard.CornerColour, LightYellow);  // cleared
     EXPECT_EQ(rig.caption("BChat"), "Arata Chatul");
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
 }
 
 TEST(GroupCaption, NameAndCountText) {
     MatchRig rig;
-    rig.match.OwnNick = "Ana";
-    rig.match.PeerNick = "Ion";
+    Arrange(rig.match).OwnNick = "Ana";
+    Arrange(rig.match).PeerNick = "Ion";
     struct Case {
         bool own;
         int count;
@@ -52,7 +52,7 @@ TEST(GroupCaption, NameAndCountText) {
 
 TEST(GroupCaption, ControlCharactersOfANameShowAsSpaces) {
     MatchRig rig;
-    rig.match.PeerNick = QString("I\non\t<b>");
+    Arrange(rig.match).PeerNick = QString("I\non\t<b>");
     EXPECT_EQ(rig.match.GroupCaption(false, 1), "<I on <b>> : Un Avion");
 }
 
@@ -65,11 +65,11 @@ TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
         if (rig.enabled("Mainf")) disabledAtEveryPump = false;
         return false;
     });
-    rig.match.VsComputer = true;
-    rig.match.OwnNick = "Ana";
-    rig.match.PeerNick = "Calculator";
-    rig.match.BombArmed = true;  // left armed by an earlier match
-    rig.match.OwnContinued = true;
+    Arrange(rig.match).VsComputer = true;
+    Arrange(rig.match).OwnNick = "Ana";
+    Arrange(rig.match).PeerNick = "Calculator";
+    Arrange(rig.match).BombArmed = true;  // left armed by an earlier match
+    Arrange(rig.match).phase = Phase::Continued;
     rig.match.StartNewGame();
 
     EXPECT_GT(pumps, 0);
@@ -85,12 +85,12 @@ TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
     EXPECT_FALSE(rig.visible("BRen"));
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
     EXPECT_EQ(rig.caption("GAdv"), "<Calculator> : Nici un Avion");
-    EXPECT_EQ(rig.match.Orientation, 4);
-    EXPECT_TRUE(rig.match.OneSideReady);
-    EXPECT_FALSE(rig.match.BombArmed);
-    EXPECT_FALSE(rig.match.OwnContinued);
-    EXPECT_EQ(rig.match.ShotsFired, 0);
-    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+    EXPECT_EQ(rig.match.State().Orientation, 4);
+    EXPECT_TRUE(rig.match.State().OneSideReady);
+    EXPECT_FALSE(rig.match.State().BombArmed);
+    EXPECT_FALSE(rig.match.State().OwnContinued());
+    EXPECT_EQ(rig.match.State().ShotsFired, 0);
+    EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
     // The computer has chosen its fleet for this game.
     EXPECT_EQ(rig.calc.ComputerFleet.PlaneCount, 3);
     EXPECT_TRUE(rig.calc.NoHitYet);
@@ -109,14 +109,14 @@ TEST(StartNewGame, NetworkGameNamesByHostNameOnlyWhatWasNotSet) {
     };
     for (const auto& c : cases) {
         MatchRig rig;
-        rig.match.OwnNick = "Ana";
-        rig.match.PeerNick = "Ion";
-        rig.match.OwnNickSet = c.ownSet;
-        rig.match.PeerNickSet = c.peerSet;
+        Arrange(rig.match).OwnNick = "Ana";
+        Arrange(rig.match).PeerNick = "Ion";
+        Arrange(rig.match).OwnNickSet = c.ownSet;
+        Arrange(rig.match).PeerNickSet = c.peerSet;
         rig.match.StartNewGame();
-        EXPECT_EQ(rig.match.OwnNick, c.own);
-        EXPECT_EQ(rig.match.PeerNick, c.peer);
-        EXPECT_FALSE(rig.match.OneSideReady);
+        EXPECT_EQ(rig.match.State().OwnNick, c.own);
+        EXPECT_EQ(rig.match.State().PeerNick, c.peer);
+        EXPECT_FALSE(rig.match.State().OneSideReady);
     }
 }
 
@@ -124,29 +124,27 @@ TEST(ResetMatch, ReturnsToIdleAndClosesTheSocketOnlyWhenAsked) {
     for (bool closes : {true, false}) {
         MatchRig rig;
         rig.startComputerGame();
-        rig.match.Connected = true;
-        rig.match.PeerSocket = &rig.conn;
-        rig.match.BombArmed = true;
-        rig.match.OwnContinued = true;
+        Arrange(rig.match).PeerSocket = &rig.conn;
+        Arrange(rig.match).BombArmed = true;
+        Arrange(rig.match).phase = Phase::Continued;
         rig.display.state.OwnBoardShown = false;
-        rig.match.ResetClosesSocket = closes;
-        rig.match.ResetMatch();
+        rig.match.ResetMatch(closes);
 
         EXPECT_EQ(rig.net.closes, closes ? 1 : 0);
-        EXPECT_FALSE(rig.match.Connected);
-        EXPECT_FALSE(rig.match.VsComputer);
-        EXPECT_FALSE(rig.match.OwnCommitted);
-        EXPECT_FALSE(rig.match.BombArmed);
-        EXPECT_FALSE(rig.match.OwnContinued);
-        EXPECT_EQ(rig.match.PeerSocket, nullptr);
+        EXPECT_FALSE(rig.match.State().Connected());
+        EXPECT_FALSE(rig.match.State().VsComputer);
+        EXPECT_FALSE(rig.match.State().OwnCommitted);
+        EXPECT_FALSE(rig.match.State().BombArmed);
+        EXPECT_FALSE(rig.match.State().OwnContinued());
+        EXPECT_EQ(rig.match.State().PeerSocket, nullptr);
         EXPECT_TRUE(rig.display.state.OwnBoardShown);
         EXPECT_EQ(rig.caption("Binc"), "Incepe");
         for (const char* name : {"GAdv", "GLoc", "BDel", "BDelU", "BBomb", "Binc"})
             EXPECT_FALSE(rig.enabled(name)) << name;
         EXPECT_TRUE(rig.enabled("Mainf"));
         // An idle picture on the opponent's board, carried over from the preview.
-        EXPECT_EQ(rig.match.EnemyView.Cells, rig.match.PreviewBoard.Cells);
-        EXPECT_NE(rig.match.EnemyView.Cells, Grid{});
+        EXPECT_EQ(rig.match.State().EnemyView.Cells, rig.match.State().PreviewBoard.Cells);
+        EXPECT_NE(rig.match.State().EnemyView.Cells, Grid{});
     }
 }
 
@@ -164,8 +162,8 @@ TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
     };
     for (const auto& c : cases) {
         MatchRig rig;
-        rig.match.Connected = c.connected;
-        rig.match.VsComputer = c.vsComputer;
+        Arrange(rig.match).PeerSocket = c.connected ? &rig.conn : nullptr;
+        Arrange(rig.match).VsComputer = c.vsComputer;
         rig.host.answer(c.answer);
         EXPECT_EQ(rig.match.ConfirmEndMatch(), c.stillOn);
         ASSERT_EQ(rig.host.asked.size(), c.asked ? 1u : 0u);
@@ -178,17 +176,15 @@ TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
             EXPECT_EQ(box.owner, "Mainf");
         }
         // Declining keeps the match as it was.
-        EXPECT_EQ(rig.match.Connected, c.connected && !c.reset);
-        EXPECT_EQ(rig.match.VsComputer, c.vsComputer && !c.reset);
+        EXPECT_EQ(rig.match.State().Connected(), c.connected && !c.reset);
+        EXPECT_EQ(rig.match.State().VsComputer, c.vsComputer && !c.reset);
     }
 }
 
 TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
     MatchRig rig;
     rig.match.SendToPeer(MsgEndChoice(1));
-    rig.match.Connected = true;
-    rig.match.SendToPeer(MsgEndChoice(1));  // no socket yet
-    rig.match.PeerSocket = &rig.conn;
+    Arrange(rig.match).PeerSocket = &rig.conn;
     rig.match.SendToPeer(MsgEndChoice(2));
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("070102"));
@@ -197,8 +193,8 @@ TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
 TEST(MainWindowShown, PutsAnIdlePictureOnBothBoards) {
     MatchRig rig;
     rig.match.MainWindowShown();
-    EXPECT_NE(rig.match.PreviewBoard.Cells, Grid{});
-    EXPECT_EQ(rig.match.EnemyView.Cells, rig.match.PreviewBoard.Cells);
+    EXPECT_NE(rig.match.State().PreviewBoard.Cells, Grid{});
+    EXPECT_EQ(rig.match.State().EnemyView.Cells, rig.match.State().PreviewBoard.Cells);
 }
 
 // A name in a board group's caption is shown as it was typed or sent: a group box
@@ -223,7 +219,7 @@ QString Shown(const QString& title) {
 TEST(GroupCaption, AmpersandsInANameAreShownAndMakeNoShortcut) {
     for (const QString name : {"Tom & Jerry", "&Joc", "A&&B", "x&"}) {
         MatchRig rig;
-        rig.match.OwnNick = name;
+        Arrange(rig.match).OwnNick = name;
         const QString own = rig.match.GroupCaption(true, 1);
         EXPECT_EQ(Shown(own), "<" + name + "> : Un Avion") << name.toStdString();
         EXPECT_TRUE(QKeySequence::mnemonic(own).isEmpty()) << name.toStdString();
@@ -246,10 +242,10 @@ TEST(ResetMatch, FromTheEndOfGameChoiceBringsBackTheBattleButtons) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
     int hits = 0;
     size_t next = 0;
-    for (int guard = 0; guard < 20 && !p.a.match.GameFinished; ++guard) {
+    for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[hits++].cell());
             p.b.deliver();
@@ -259,7 +255,7 @@ TEST(ResetMatch, FromTheEndOfGameChoiceBringsBackTheBattleButtons) {
         }
     }
     for (MatchRig* side : {&p.a, &p.b}) {
-        ASSERT_TRUE(side->match.ChoicePending);
+        ASSERT_TRUE(side->match.State().ChoicePending());
         ASSERT_TRUE(side->visible("BCont"));
         side->host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
         EXPECT_FALSE(side->match.ConfirmEndMatch());

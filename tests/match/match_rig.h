@@ -17,6 +17,7 @@
 #include "support/match_fakes.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 
@@ -62,7 +63,7 @@ struct MatchRig {
     // Places one aircraft as the player does: turn until the orientation is right,
     // point at the cockpit, click.
     void place(const PlaneSpot& p) {
-        while (match.Orientation != p.orientation) match.ILocMouseUp(true, 0, 0);
+        while (match.State().Orientation != p.orientation) match.ILocMouseUp(true, 0, 0);
         moveOwn(p.cell());
         match.ILocClick();
     }
@@ -72,11 +73,11 @@ struct MatchRig {
 
     // A game against the computer up to the battle.
     void startComputerGame(uint8_t difficulty = 3) {
-        match.VsComputer = true;
-        match.Difficulty = difficulty;
-        match.OwnNick = "Ana";
-        match.OwnNickSet = true;
-        match.PeerNick = "Calculator";
+        Arrange(match).VsComputer = true;
+        Arrange(match).Difficulty = difficulty;
+        Arrange(match).OwnNick = "Ana";
+        Arrange(match).OwnNickSet = true;
+        Arrange(match).PeerNick = "Calculator";
         match.StartNewGame();
         placeFleet();
         match.BincClick();
@@ -94,8 +95,8 @@ struct MatchRig {
         std::vector<CellPos> out;
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
-                if (match.EnemyFleet.Cells[CellIndex(c, r)] == 0 &&
-                    !IsShot(match.EnemyView, MakeCell(c, r)))
+                if (match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0 &&
+                    !IsShot(match.State().EnemyView, MakeCell(c, r)))
                     out.push_back(MakeCell(c, r));
         return out;
     }
@@ -103,7 +104,7 @@ struct MatchRig {
     // Runs the reader over whatever has arrived.
     void deliver() {
         for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard)
-            match.reader.SockRead(conn, match);
+            match.ReadFrom(conn);
     }
 };
 
@@ -117,16 +118,15 @@ struct LinkedPair {
     // The server's player accepts the waiting client; both start a new game.
     void connect(const QString& serverName = "Ana", const QString& clientName = "Ion") {
         a.conn.send(AcceptSignal());
-        a.match.PeerSocket = &a.conn;
-        a.match.Connected = true;
+        Arrange(a.match).PeerSocket = &a.conn;
         if (!serverName.isEmpty()) {
-            a.match.OwnNickSet = true;
-            a.match.OwnNick = serverName;
+            Arrange(a.match).OwnNickSet = true;
+            Arrange(a.match).OwnNick = serverName;
             a.match.SendToPeer(MsgName(serverName.toLatin1()));
         }
         a.match.StartNewGame();
-        b.match.OwnNick = clientName;
-        b.match.OwnNickSet = !clientName.isEmpty();
+        Arrange(b.match).OwnNick = clientName;
+        Arrange(b.match).OwnNickSet = !clientName.isEmpty();
         b.deliver();
         a.deliver();
     }

@@ -2,6 +2,7 @@
 // whole game to its end, and the choices after it ("Continua", "Renunta", the
 // opponent giving up or gone); plus the chat line and the name as they arrive.
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -13,9 +14,9 @@ void PlayUntilAWins(LinkedPair& p, bool deliverLast = true) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
     size_t next = 0;
-    for (int guard = 0; guard < 20 && !p.a.match.GameFinished; ++guard) {
+    for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[acockpit++].cell());
             if (acockpit < 3 || deliverLast) p.b.deliver();
@@ -25,26 +26,26 @@ void PlayUntilAWins(LinkedPair& p, bool deliverLast = true) {
             p.a.deliver();
         }
     }
-    ASSERT_TRUE(p.a.match.GameFinished);
+    ASSERT_TRUE(p.a.match.State().GameFinished());
 }
 
 TEST(NetworkGame, TheAcceptExchangesTheNamesAndStartsBothGames) {
     LinkedPair p;
     p.connect();
     EXPECT_FALSE(p.b.visible("TConSF"));
-    EXPECT_EQ(p.b.match.PeerSocket, &p.b.conn);
-    EXPECT_TRUE(p.b.match.Connected);
+    EXPECT_EQ(p.b.match.State().PeerSocket, &p.b.conn);
+    EXPECT_TRUE(p.b.match.State().Connected());
     ASSERT_GE(p.b.conn.sent.size(), 1u);
     EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0603496f6e"));
-    EXPECT_EQ(p.a.match.PeerNick, "Ion");
-    EXPECT_EQ(p.b.match.PeerNick, "Ana");
-    EXPECT_TRUE(p.a.match.PeerNickSet);
-    EXPECT_TRUE(p.b.match.PeerNickSet);
+    EXPECT_EQ(p.a.match.State().PeerNick, "Ion");
+    EXPECT_EQ(p.b.match.State().PeerNick, "Ana");
+    EXPECT_TRUE(p.a.match.State().PeerNickSet);
+    EXPECT_TRUE(p.b.match.State().PeerNickSet);
     EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Trei Avioane");
     for (MatchRig* side : {&p.a, &p.b}) {
         EXPECT_TRUE(side->enabled("GLoc"));
         EXPECT_FALSE(side->enabled("GAdv"));
-        EXPECT_FALSE(side->match.OneSideReady);
+        EXPECT_FALSE(side->match.State().OneSideReady);
     }
 }
 
@@ -53,16 +54,16 @@ TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     // The accept step lets events run once, connected, before it sends the name.
     bool connectedAtFirstPump = false, nothingSentYet = false;
     p.b.host.atPump(1, [&] {
-        connectedAtFirstPump = p.b.match.Connected && p.b.match.PeerSocket == &p.b.conn;
+        connectedAtFirstPump = p.b.match.State().Connected() && p.b.match.State().PeerSocket == &p.b.conn;
         nothingSentYet = p.b.conn.sent.empty();
     });
     p.connect("", "");
     EXPECT_TRUE(connectedAtFirstPump);
     EXPECT_TRUE(nothingSentYet);
     EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0600"));
-    EXPECT_EQ(p.b.match.OwnNick, "masina-locala");
-    EXPECT_EQ(p.a.match.PeerNick, "masina-vecina");
-    EXPECT_FALSE(p.a.match.PeerNickSet);
+    EXPECT_EQ(p.b.match.State().OwnNick, "masina-locala");
+    EXPECT_EQ(p.a.match.State().PeerNick, "masina-vecina");
+    EXPECT_FALSE(p.a.match.State().PeerNickSet);
 }
 
 TEST(NetworkGame, ExactlyOneSideBombsFirst) {
@@ -90,9 +91,9 @@ TEST(NetworkGame, AWholeGameWonAndLost) {
     p.commitBoth();
     PlayUntilAWins(p);
     // The loser learnt of it from the shot itself.
-    EXPECT_TRUE(p.b.match.GameFinished);
-    EXPECT_TRUE(p.a.match.PlayerWon);
-    EXPECT_FALSE(p.b.match.PlayerWon);
+    EXPECT_TRUE(p.b.match.State().GameFinished());
+    EXPECT_TRUE(p.a.match.State().PlayerWon);
+    EXPECT_FALSE(p.b.match.State().PlayerWon);
     ASSERT_EQ(p.a.games.records.size(), 1u);
     ASSERT_EQ(p.b.games.records.size(), 1u);
     EXPECT_TRUE(p.a.games.records[0].Won);
@@ -101,7 +102,7 @@ TEST(NetworkGame, AWholeGameWonAndLost) {
     EXPECT_EQ(p.b.games.records[0].OpponentName, "Ana");
     EXPECT_EQ(p.a.games.records[0].Bombs, 3);
     for (MatchRig* side : {&p.a, &p.b}) {
-        EXPECT_TRUE(side->match.ChoicePending);
+        EXPECT_TRUE(side->match.State().ChoicePending());
         EXPECT_TRUE(side->visible("BCont"));
         EXPECT_TRUE(side->visible("BRen"));
         EXPECT_FALSE(side->visible("BBomb"));
@@ -109,16 +110,16 @@ TEST(NetworkGame, AWholeGameWonAndLost) {
         EXPECT_TRUE(side->enabled("BCont"));
         EXPECT_FALSE(side->enabled("Binc"));
         EXPECT_EQ(side->caption("Binc"), "Incepe");
-        EXPECT_FALSE(side->match.OwnCommitted);
+        EXPECT_FALSE(side->match.State().OwnCommitted);
         EXPECT_TRUE(side->enabled("Mainf"));
-        EXPECT_EQ(side->match.EnemyView.PlaneCount, 3);
+        EXPECT_EQ(side->match.State().EnemyView.PlaneCount, 3);
     }
     // The loser's own image shows its fleet again, bodies only, with a green corner.
     Aeroport fleet;
     for (const auto& s : kFleet) PlacePlane(fleet, s.cell(), s.orientation);
-    EXPECT_EQ(p.b.match.OwnBoard.Cells, fleet.Cells);
-    EXPECT_TRUE(p.b.match.OwnBoard.Shots.empty());
-    EXPECT_EQ(p.b.match.OwnBoard.CornerColour, LightGreen);
+    EXPECT_EQ(p.b.match.State().OwnBoard.Cells, fleet.Cells);
+    EXPECT_TRUE(p.b.match.State().OwnBoard.Shots.empty());
+    EXPECT_EQ(p.b.match.State().OwnBoard.CornerColour, LightGreen);
     EXPECT_TRUE(p.b.enabled("BBomb"));
     EXPECT_EQ(p.b.caption("GLoc"), "<Ion> : Nici un Avion");
     EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Nici un Avion");
@@ -136,22 +137,22 @@ TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
     EXPECT_EQ(p.a.cues().front(), 110);
     EXPECT_EQ(p.a.conn.sent.back(), QByteArray::fromHex("070101"));
     EXPECT_FALSE(p.a.enabled("BCont"));
-    EXPECT_TRUE(p.a.match.OwnContinued);
-    EXPECT_TRUE(p.a.match.GameFinished);
+    EXPECT_TRUE(p.a.match.State().OwnContinued());
+    EXPECT_TRUE(p.a.match.State().GameFinished());
     p.b.deliver();
-    EXPECT_TRUE(p.b.match.PeerAnswered);
-    EXPECT_TRUE(p.b.match.GameFinished);  // recorded, the player has still to choose
+    EXPECT_TRUE(p.b.match.State().PeerAnswered);
+    EXPECT_TRUE(p.b.match.State().GameFinished());  // recorded, the player has still to choose
     EXPECT_TRUE(p.b.visible("BCont"));
 
     // b chooses after the answer: its new game starts at once, and a's on the reply.
     p.b.match.BContClick();
-    EXPECT_FALSE(p.b.match.GameFinished);
+    EXPECT_FALSE(p.b.match.State().GameFinished());
     EXPECT_TRUE(p.b.enabled("GLoc"));
     EXPECT_FALSE(p.b.visible("BCont"));
     EXPECT_TRUE(p.b.visible("BBomb"));
     p.a.deliver();
-    EXPECT_FALSE(p.a.match.GameFinished);
-    EXPECT_FALSE(p.a.match.OwnContinued);
+    EXPECT_FALSE(p.a.match.State().GameFinished());
+    EXPECT_FALSE(p.a.match.State().OwnContinued());
     EXPECT_TRUE(p.a.enabled("GLoc"));
 
     // The next game runs from the fleets; the names are not sent again.
@@ -159,8 +160,8 @@ TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
     p.commitBoth();
     EXPECT_EQ(p.a.conn.sent.size(), sent + 1);  // the fleet only
     EXPECT_NE(p.a.enabled("BBomb"), p.b.enabled("BBomb"));
-    EXPECT_EQ(p.a.match.EnemyFleet.PlaneCount, 3);
-    EXPECT_EQ(p.a.match.ShotsFired, 0);
+    EXPECT_EQ(p.a.match.State().EnemyFleet.PlaneCount, 3);
+    EXPECT_EQ(p.a.match.State().ShotsFired, 0);
 }
 
 TEST(NetworkGame, RenuntaEndsBothSides) {
@@ -172,7 +173,7 @@ TEST(NetworkGame, RenuntaEndsBothSides) {
     p.b.match.BRenClick();
     EXPECT_EQ(p.b.cues().front(), 111);
     EXPECT_EQ(p.b.conn.sent.back(), QByteArray::fromHex("070102"));
-    EXPECT_FALSE(p.b.match.Connected);
+    EXPECT_FALSE(p.b.match.State().Connected());
     EXPECT_EQ(p.b.net.closes, 1);
     EXPECT_FALSE(p.b.visible("BCont"));
     EXPECT_TRUE(p.b.visible("BBomb"));
@@ -187,7 +188,7 @@ TEST(NetworkGame, RenuntaEndsBothSides) {
     EXPECT_EQ(box.buttons, Buttons::Ok);
     EXPECT_EQ(box.icon, Icon::Information);
     EXPECT_EQ(box.owner, "Mainf");
-    EXPECT_FALSE(p.a.match.Connected);
+    EXPECT_FALSE(p.a.match.State().Connected());
     EXPECT_EQ(p.a.net.closes, 1);
     EXPECT_FALSE(p.a.visible("BCont"));
     EXPECT_FALSE(p.a.visible("BRen"));
@@ -213,7 +214,7 @@ TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
     bool buttonsShown = false;
     p.a.host.whilePumping([&] {
         if (p.a.visible("BCont")) buttonsShown = true;
-        if (!p.a.match.GameOverRunning || delivered) return false;
+        if (!p.a.match.State().GameOverRunning() || delivered) return false;
         delivered = true;
         p.b.deliver();           // the winning shot reaches b, whose game ends
         p.b.match.BRenClick();   // b gives up at once
@@ -224,10 +225,10 @@ TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(buttonsShown);
     EXPECT_FALSE(p.a.visible("BCont"));
-    EXPECT_FALSE(p.a.match.ChoicePending);
+    EXPECT_FALSE(p.a.match.State().ChoicePending());
     ASSERT_EQ(p.a.host.asked.size(), 1u);
     EXPECT_EQ(p.a.host.asked[0].text, "Adversarul a renutat");
-    EXPECT_FALSE(p.a.match.Connected);
+    EXPECT_FALSE(p.a.match.State().Connected());
     EXPECT_EQ(p.a.games.records.size(), 1u);
 }
 
@@ -239,16 +240,16 @@ TEST(NetworkGame, AShotAndTheGiveUpInOneReadAreHandledInOrder) {
     p.a.match.BRenClick();  // the winning shot and the give-up now wait together
     bool endGameSeen = false;
     p.b.host.whilePumping([&] {
-        if (p.b.match.GameOverRunning) endGameSeen = true;
+        if (p.b.match.State().GameOverRunning()) endGameSeen = true;
         return endGameSeen;
     });
     p.b.deliver();
     EXPECT_TRUE(endGameSeen);  // the falling bomb and EndGame ran first
-    EXPECT_FALSE(p.b.match.PlayerWon);
+    EXPECT_FALSE(p.b.match.State().PlayerWon);
     EXPECT_EQ(p.b.games.records.size(), 1u);
     ASSERT_EQ(p.b.host.asked.size(), 1u);
     EXPECT_EQ(p.b.host.asked[0].text, "Adversarul a renutat");
-    EXPECT_FALSE(p.b.match.Connected);
+    EXPECT_FALSE(p.b.match.State().Connected());
     EXPECT_FALSE(p.b.visible("BCont"));
     EXPECT_FALSE(p.b.enabled("BBomb"));
 }
@@ -259,21 +260,21 @@ TEST(NetworkGame, AnOpponentGoneAtTheEndLeavesTheWindowIdle) {
     p.commitBoth();
     // The peer disconnects while b's EndGame runs: only Connected is cleared.
     p.b.host.whilePumping([&] {
-        if (!p.b.match.GameOverRunning) return false;
-        p.b.match.Connected = false;
+        if (!p.b.match.State().GameOverRunning()) return false;
+        Arrange(p.b.match).PeerSocket = nullptr;
         return true;
     });
     PlayUntilAWins(p);
     ASSERT_EQ(p.b.host.asked.size(), 1u);
     EXPECT_EQ(p.b.host.asked[0].text, "Adversarul a renutat");
     EXPECT_EQ(p.b.net.closes, 1);
-    EXPECT_FALSE(p.b.match.ChoicePending);
+    EXPECT_FALSE(p.b.match.State().ChoicePending());
     // No bomb button and no own fleet in the idle window.
     EXPECT_FALSE(p.b.enabled("BBomb"));
     BoardImage idle(true);
-    p.b.display.DrawBoard(idle, p.b.match.PreviewBoard);
+    p.b.display.DrawBoard(idle, p.b.match.State().PreviewBoard);
     EXPECT_EQ(p.b.display.ownImage.image, idle.image);
-    EXPECT_FALSE(p.b.match.BombArmed);
+    EXPECT_FALSE(p.b.match.State().BombArmed);
 }
 
 TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
@@ -283,7 +284,7 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
     } cases[] = {{"Arata Chatul", true}, {"Ascunde Chatul", false}};
     for (const auto& c : cases) {
         MatchRig rig;
-        rig.match.PeerNick = "Ion";
+        Arrange(rig.match).PeerNick = "Ion";
         rig.controls.setCaption("BChat", c.chatCaption);
         rig.controls.setBold("BChat", !c.bold);
         rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
@@ -298,17 +299,17 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
 
 TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
     MatchRig rig;
-    rig.match.PeerNick = "masina-vecina";
+    Arrange(rig.match).PeerNick = "masina-vecina";
     rig.match.OnName(QByteArray());
-    EXPECT_EQ(rig.match.PeerNick, "masina-vecina");
-    EXPECT_FALSE(rig.match.PeerNickSet);
+    EXPECT_EQ(rig.match.State().PeerNick, "masina-vecina");
+    EXPECT_FALSE(rig.match.State().PeerNickSet);
 
-    rig.match.EnemyView.PlaneCount = 1;
+    Arrange(rig.match).EnemyView.PlaneCount = 1;
     rig.match.OnName(QByteArray("\xaa" "tefan") + QByteArray(60, 'x'));
-    EXPECT_TRUE(rig.match.PeerNickSet);
-    EXPECT_EQ(rig.match.PeerNick.size(), 50);
-    EXPECT_TRUE(rig.match.PeerNick.startsWith(QString::fromUtf8("\xc8\x98tefan")));
-    EXPECT_EQ(rig.caption("GAdv"), "<" + rig.match.PeerNick + "> : Doua Avioane");
+    EXPECT_TRUE(rig.match.State().PeerNickSet);
+    EXPECT_EQ(rig.match.State().PeerNick.size(), 50);
+    EXPECT_TRUE(rig.match.State().PeerNick.startsWith(QString::fromUtf8("\xc8\x98tefan")));
+    EXPECT_EQ(rig.caption("GAdv"), "<" + rig.match.State().PeerNick + "> : Doua Avioane");
 
     rig.match.OnName(QByteArray("I\ton"));
     EXPECT_EQ(rig.caption("GAdv"), "<I on> : Doua Avioane");
@@ -357,11 +358,11 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     });
     p.b.match.BincClick();  // "Ascunde"
     EXPECT_EQ(p.b.games.records.size(), 1u);
-    EXPECT_FALSE(p.b.match.GameFinished);
+    EXPECT_FALSE(p.b.match.State().GameFinished());
     EXPECT_FALSE(p.b.display.state.AnimationBusy);
     p.b.player.clear();
     p.b.moveOwn(MakeCell(5, 5));
-    EXPECT_TRUE(p.b.match.PreviewValid);
+    EXPECT_TRUE(p.b.match.State().PreviewValid);
     EXPECT_EQ(p.b.cues(), std::vector<int>{105});
 }
 
@@ -393,9 +394,9 @@ TEST(FirstMove, TheServersBombButtonWaitsForItsBattleStart) {
         EXPECT_TRUE(p.a.enabled("BBomb"));
         // Whatever the server bombs now stays on its view of the opponent's board.
         p.a.bomb(MakeCell(3, 1));
-        EXPECT_TRUE(IsShot(p.a.match.EnemyView, MakeCell(3, 1)));
+        EXPECT_TRUE(IsShot(p.a.match.State().EnemyView, MakeCell(3, 1)));
         p.b.deliver();
-        EXPECT_TRUE(IsShot(p.b.match.OwnBoard, MakeCell(3, 1)));
+        EXPECT_TRUE(IsShot(p.b.match.State().OwnBoard, MakeCell(3, 1)));
     }
     EXPECT_TRUE(checked);
 }

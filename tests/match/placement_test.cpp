@@ -1,16 +1,17 @@
 // Hiding the fleet: previews under the pointer, placing, turning, taking back,
 // committing, the peer's fleet and the curtain.
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
 
 struct Placement : ::testing::Test {
     Placement() {
-        rig.match.OwnNick = "Ana";
-        rig.match.OwnNickSet = true;
-        rig.match.PeerNickSet = true;
-        rig.match.PeerNick = "Ion";
+        Arrange(rig.match).OwnNick = "Ana";
+        Arrange(rig.match).OwnNickSet = true;
+        Arrange(rig.match).PeerNickSet = true;
+        Arrange(rig.match).PeerNick = "Ion";
         rig.match.StartNewGame();  // a network game: nothing starts the battle alone
         rig.player.clear();
     }
@@ -19,14 +20,14 @@ struct Placement : ::testing::Test {
 
 TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
     rig.moveOwn(MakeCell(5, 5));
-    EXPECT_TRUE(rig.match.PreviewValid);
-    EXPECT_EQ(rig.match.PreviewBoard.CornerColour, LightYellow);
-    EXPECT_EQ(rig.match.PreviewBoard.Highlight, MakeCell(5, 5));
-    EXPECT_EQ(rig.match.PreviewBoard.PlaneCount, 1);
+    EXPECT_TRUE(rig.match.State().PreviewValid);
+    EXPECT_EQ(rig.match.State().PreviewBoard.CornerColour, LightYellow);
+    EXPECT_EQ(rig.match.State().PreviewBoard.Highlight, MakeCell(5, 5));
+    EXPECT_EQ(rig.match.State().PreviewBoard.PlaneCount, 1);
     ASSERT_EQ(rig.player.requests.size(), 1u);
     EXPECT_EQ(rig.player.requests[0].name, "#105");
     EXPECT_TRUE(rig.player.requests[0].noStop);
-    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);  // only the preview holds it
+    EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);  // only the preview holds it
 
     // Within the same cell: no cue, no drawing.
     const QImage before = rig.display.ownImage.image;
@@ -35,8 +36,8 @@ TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
 
     // Nose up at row 8 leaves the tail off the board: drawn all the same, red corner.
     rig.moveOwn(MakeCell(5, 8));
-    EXPECT_FALSE(rig.match.PreviewValid);
-    EXPECT_EQ(rig.match.PreviewBoard.CornerColour, LightRed);
+    EXPECT_FALSE(rig.match.State().PreviewValid);
+    EXPECT_EQ(rig.match.State().PreviewBoard.CornerColour, LightRed);
     EXPECT_EQ(rig.player.requests.back().name, "#106");
     EXPECT_FALSE(rig.player.requests.back().noStop);
     EXPECT_NE(rig.display.ownImage.image, before);
@@ -45,12 +46,12 @@ TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
 TEST_F(Placement, TheIndexStripPreviewsNothingThatCanBePlaced) {
     for (CellPos strip : {MakeCell(0, 4), MakeCell(4, 0), MakeCell(0, 0)}) {
         rig.moveOwn(strip);
-        EXPECT_FALSE(rig.match.PreviewValid);
+        EXPECT_FALSE(rig.match.State().PreviewValid);
         EXPECT_EQ(rig.cues().back(), 106);
         rig.player.clear();
         rig.match.ILocClick();
         EXPECT_TRUE(rig.cues().empty());
-        EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 0);
+        EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
     }
 }
 
@@ -60,25 +61,25 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
         rig.player.clear();
         rig.place(kFleet[i]);
         EXPECT_EQ(rig.cues().back(), 107);
-        EXPECT_EQ(rig.match.OwnBoard.PlaneCount, i + 1);
+        EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, i + 1);
         EXPECT_EQ(rig.caption("GLoc"), captions[i]);
         EXPECT_TRUE(rig.enabled("BDelU"));
         EXPECT_EQ(rig.enabled("Binc"), i == 2);
     }
-    EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);
-    EXPECT_EQ(rig.match.OwnBoard.Planes[2], kFleet[2]);
+    EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightGreen);
+    EXPECT_EQ(rig.match.State().OwnBoard.Planes[2], kFleet[2]);
 
     // Further clicks and moves do nothing; a right click still turns and sounds.
-    const Aeroport board = rig.match.OwnBoard;
-    const Aeroport preview = rig.match.PreviewBoard;
+    const Aeroport board = rig.match.State().OwnBoard;
+    const Aeroport preview = rig.match.State().PreviewBoard;
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
     rig.match.ILocClick();
     rig.match.ILocMouseUp(true, Px(9), Px(9));
     EXPECT_EQ(rig.cues(), std::vector<int>{108});
-    EXPECT_EQ(rig.match.Orientation, 1);
-    EXPECT_EQ(rig.match.OwnBoard, board);
-    EXPECT_EQ(rig.match.PreviewBoard, preview);
+    EXPECT_EQ(rig.match.State().Orientation, 1);
+    EXPECT_EQ(rig.match.State().OwnBoard, board);
+    EXPECT_EQ(rig.match.State().PreviewBoard, preview);
 }
 
 TEST_F(Placement, ASecondClickOnTheSameCellPlacesNoPhantomAircraft) {
@@ -86,7 +87,7 @@ TEST_F(Placement, ASecondClickOnTheSameCellPlacesNoPhantomAircraft) {
     rig.match.ILocClick();
     rig.player.clear();
     rig.match.ILocClick();  // the pointer has not moved: PreviewValid is the old answer
-    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 1);
+    EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Un Avion");
 }
@@ -96,15 +97,15 @@ TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
     for (int expected : {1, 2, 3, 4, 1}) {
         rig.player.clear();
         rig.match.ILocMouseUp(true, Px(5), Px(5));
-        EXPECT_EQ(rig.match.Orientation, expected);
+        EXPECT_EQ(rig.match.State().Orientation, expected);
         EXPECT_EQ(rig.cues().front(), 108);
         EXPECT_EQ(rig.cues().back(), 105);  // previewed again without leaving the cell
-        EXPECT_EQ(rig.match.PreviewBoard.Planes[0].orientation, expected);
+        EXPECT_EQ(rig.match.State().PreviewBoard.Planes[0].orientation, expected);
     }
     rig.player.clear();
     rig.match.ILocMouseUp(false, Px(5), Px(5));
     EXPECT_TRUE(rig.cues().empty());
-    EXPECT_EQ(rig.match.Orientation, 1);
+    EXPECT_EQ(rig.match.State().Orientation, 1);
 }
 
 TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
@@ -121,14 +122,14 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
         rig.controls.setChecked("MMd", c.enlarged);
         EXPECT_EQ(rig.match.SquareSize(), c.enlarged ? 30 : 20);
         rig.match.ILocMouseMove(c.x, c.y);
-        EXPECT_EQ(rig.match.HoverCell, c.cell) << c.x << "," << c.y;
+        EXPECT_EQ(rig.match.State().HoverCell, c.cell) << c.x << "," << c.y;
     }
     // A position outside the image names no cell at all.
     rig.controls.setChecked("MMd", false);
-    const CellPos last = rig.match.HoverCell;
+    const CellPos last = rig.match.State().HoverCell;
     rig.match.ILocMouseMove(220, 5);
     rig.match.ILocMouseMove(-1, 5);
-    EXPECT_EQ(rig.match.HoverCell, last);
+    EXPECT_EQ(rig.match.State().HoverCell, last);
 }
 
 TEST_F(Placement, TakingBackAircraft) {
@@ -139,17 +140,16 @@ TEST_F(Placement, TakingBackAircraft) {
     EXPECT_FALSE(rig.enabled("Binc"));
     EXPECT_TRUE(rig.enabled("BDelU"));
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
-    EXPECT_EQ(rig.match.OwnBoard.CornerColour, LightGreen);  // until the next preview
+    EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightGreen);  // until the next preview
     rig.match.BDelUClick();
     rig.match.BDelUClick();
     EXPECT_FALSE(rig.enabled("BDelU"));
-    EXPECT_EQ(rig.match.OwnBoard.Cells, Grid{});
+    EXPECT_EQ(rig.match.State().OwnBoard.Cells, Grid{});
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
 }
 
 TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
-    rig.match.Connected = true;
-    rig.match.PeerSocket = &rig.conn;
+    Arrange(rig.match).PeerSocket = &rig.conn;
     rig.placeFleet();
     rig.player.clear();
     rig.match.BincClick();
@@ -158,12 +158,12 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
     EXPECT_FALSE(rig.player.requests[0].async);
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("0209030104080104050604"));
-    EXPECT_TRUE(rig.match.OwnCommitted);
-    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_TRUE(rig.match.State().OwnCommitted);
+    EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_FALSE(rig.enabled("BDelU"));
     EXPECT_FALSE(rig.enabled("GAdv"));  // the battle waits for the opponent's fleet
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
-    EXPECT_EQ(rig.match.OwnBoard.Highlight, NoCell);
+    EXPECT_EQ(rig.match.State().OwnBoard.Highlight, NoCell);
 
     // The opponent's fleet starts the battle.
     rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
@@ -172,15 +172,15 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
     EXPECT_TRUE(rig.enabled("BDel"));
     EXPECT_TRUE(rig.enabled("Binc"));
     EXPECT_EQ(rig.caption("GAdv"), "<Ion> : Trei Avioane");
-    EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 3);
-    EXPECT_EQ(rig.match.EnemyView.CornerColour, LightGreen);
-    EXPECT_EQ(rig.match.OwnPlanesLeft, 3);
-    EXPECT_EQ(rig.match.ScoutCycle, 1);
+    EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 3);
+    EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightGreen);
+    EXPECT_EQ(rig.match.State().OwnPlanesLeft, 3);
+    EXPECT_EQ(rig.match.State().ScoutCycle, 1);
 }
 
 TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
     rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
-    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_FALSE(rig.enabled("GAdv"));
     rig.placeFleet();
     rig.match.BincClick();
@@ -205,23 +205,22 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
     for (const auto& bytes : bad) {
         SCOPED_TRACE(::testing::PrintToString(bytes));
         MatchRig rig;
-        rig.match.Connected = true;
-        rig.match.PeerSocket = &rig.conn;
+        Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.StartNewGame();
         rig.placeFleet();
         rig.match.BincClick();  // committed: only the peer's fleet is awaited
         rig.host.asked.clear();
 
         rig.match.ReceiveFleet(bytes);
-        EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 0);
-        EXPECT_EQ(rig.match.EnemyFleet.Cells, Grid{});
+        EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 0);
+        EXPECT_EQ(rig.match.State().EnemyFleet.Cells, Grid{});
         EXPECT_FALSE(rig.enabled("GAdv"));  // no battle
         ASSERT_EQ(rig.host.asked.size(), 1u);
         EXPECT_EQ(rig.host.asked[0].text, "Flota adversarului nu respecta regulile jocului");
         EXPECT_EQ(rig.host.asked[0].owner, "Mainf");
         // The match is over and its connection closed.
-        EXPECT_FALSE(rig.match.Connected);
-        EXPECT_FALSE(rig.match.OwnCommitted);
+        EXPECT_FALSE(rig.match.State().Connected());
+        EXPECT_FALSE(rig.match.State().OwnCommitted);
         EXPECT_EQ(rig.net.closes, 1);
         EXPECT_EQ(rig.caption("Binc"), "Incepe");
     }
@@ -229,13 +228,13 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
 
 TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
     rig.match.ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
-    EXPECT_EQ(rig.match.EnemyFleet.PlaneCount, 3);
-    EXPECT_TRUE(rig.match.OneSideReady);
+    EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 3);
+    EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_TRUE(rig.host.asked.empty());
     // A second fleet in one game places nothing more.
-    const Aeroport first = rig.match.EnemyFleet;
+    const Aeroport first = rig.match.State().EnemyFleet;
     rig.match.ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
-    EXPECT_EQ(rig.match.EnemyFleet, first);
+    EXPECT_EQ(rig.match.State().EnemyFleet, first);
     EXPECT_TRUE(rig.host.asked.empty());
 }
 
@@ -257,14 +256,14 @@ TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
     EXPECT_EQ(rig.cues(), std::vector<int>{116});
 
     // Behind the curtain the own-image handlers ignore everything.
-    const CellPos hover = rig.match.HoverCell;
-    const uint8_t orientation = rig.match.Orientation;
+    const CellPos hover = rig.match.State().HoverCell;
+    const uint8_t orientation = rig.match.State().Orientation;
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
     rig.match.ILocMouseUp(true, Px(9), Px(9));
     rig.match.ILocClick();
-    EXPECT_EQ(rig.match.HoverCell, hover);
-    EXPECT_EQ(rig.match.Orientation, orientation);
+    EXPECT_EQ(rig.match.State().HoverCell, hover);
+    EXPECT_EQ(rig.match.State().Orientation, orientation);
     EXPECT_TRUE(rig.cues().empty());
 
     rig.match.BincClick();

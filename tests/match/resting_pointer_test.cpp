@@ -1,22 +1,23 @@
 // A pointer that rests where it was in the game before still previews and aims in the
 // next one, without the player having to move it off the cell first.
 #include "match_rig.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
 
 TEST(RestingPointer, TheFirstMoveOfANewGamePreviewsOnTheCellLastPointedAt) {
     MatchRig rig;
-    rig.match.OwnNickSet = rig.match.PeerNickSet = true;
+    Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
     rig.match.StartNewGame();
     rig.moveOwn(MakeCell(5, 5));
     rig.match.StartNewGame();  // the rematch; the pointer has not moved
     rig.player.clear();
     rig.moveOwn(MakeCell(5, 5));
-    EXPECT_TRUE(rig.match.PreviewValid);
+    EXPECT_TRUE(rig.match.State().PreviewValid);
     EXPECT_EQ(rig.cues(), std::vector<int>{105});
     rig.match.ILocClick();
-    EXPECT_EQ(rig.match.OwnBoard.PlaneCount, 1);
+    EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
 }
 
 TEST(RestingPointer, TheFirstMoveOfABattleAimsOnTheCellLastAimedAt) {
@@ -24,10 +25,10 @@ TEST(RestingPointer, TheFirstMoveOfABattleAimsOnTheCellLastAimedAt) {
     rig.startComputerGame();
     rig.moveEnemy(MakeCell(4, 4));
     rig.match.StartBattle();  // as a new battle would begin, with AimCell forgotten
-    ASSERT_EQ(rig.match.AimCell, NoCell);
+    ASSERT_EQ(rig.match.State().AimCell, NoCell);
     rig.moveEnemy(MakeCell(4, 4));
-    EXPECT_EQ(rig.match.AimCell, MakeCell(4, 4));
-    EXPECT_EQ(rig.match.EnemyView.Highlight, MakeCell(4, 4));
+    EXPECT_EQ(rig.match.State().AimCell, MakeCell(4, 4));
+    EXPECT_EQ(rig.match.State().EnemyView.Highlight, MakeCell(4, 4));
 }
 
 }  // namespace

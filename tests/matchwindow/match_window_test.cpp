@@ -55,7 +55,7 @@ protected:
 
     void moveOwn(CellPos c) { QTest::mouseMove(main().ILoc, At(c)); }
     void place(const PlaneSpot& p) {
-        while (match().Orientation != p.orientation)
+        while (match().State().Orientation != p.orientation)
             QTest::mouseClick(main().ILoc, Qt::RightButton, {}, At(p.cell()));
         moveOwn(p.cell());
         QTest::mouseClick(main().ILoc, Qt::LeftButton, {}, At(p.cell()));
@@ -81,49 +81,49 @@ protected:
 TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     shot("0_idle");
     startAgainstTheComputer();
-    EXPECT_TRUE(match().VsComputer);
+    EXPECT_TRUE(match().State().VsComputer);
     EXPECT_EQ(main().GLoc->title(), "<Ana> : Nici un Avion");
     EXPECT_EQ(main().GAdv->title(), "<Calculator> : Nici un Avion");
 
     // Placement: a preview under the pointer, a turn, three aircraft.
     moveOwn(MakeCell(5, 8));
-    EXPECT_FALSE(match().PreviewValid);
+    EXPECT_FALSE(match().State().PreviewValid);
     shot("1_preview_red");
     place(kFleet[0]);
-    EXPECT_EQ(match().OwnBoard.PlaneCount, 1);
+    EXPECT_EQ(match().State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(main().BDelU->isEnabled());
     QTest::mouseClick(main().ILoc, Qt::RightButton, {}, At(MakeCell(6, 6)));
-    EXPECT_EQ(match().Orientation, 1);
+    EXPECT_EQ(match().State().Orientation, 1);
     shot("2_preview_turned");
     place(kFleet[1]);
     place(kFleet[2]);
-    EXPECT_EQ(match().OwnBoard.PlaneCount, 3);
+    EXPECT_EQ(match().State().OwnBoard.PlaneCount, 3);
     EXPECT_EQ(main().GLoc->title(), "<Ana> : Trei Avioane");
     ASSERT_TRUE(main().Binc->isEnabled());
     shot("3_fleet_placed");
 
     QTest::mouseClick(main().Binc, Qt::LeftButton);
-    EXPECT_TRUE(match().OwnCommitted);
+    EXPECT_TRUE(match().State().OwnCommitted);
     EXPECT_EQ(main().Binc->text(), "Ascunde");
     EXPECT_TRUE(main().GAdv->isEnabled());
     ASSERT_TRUE(main().BBomb->isEnabled());
 
     // A painted guess and a mark, then bombs: two misses and the three cockpits.
-    const Aeroport theirs = match().EnemyFleet;
+    const Aeroport theirs = match().State().EnemyFleet;
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
             if (theirs.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
     QTest::mouseMove(main().IAdv, At(water[5]));
     QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, At(water[5]));
-    EXPECT_EQ(match().EnemyView.Cells[CellIndex(water[5])], 1);
+    EXPECT_EQ(match().State().EnemyView.Cells[CellIndex(water[5])], 1);
     QTest::mouseMove(main().IAdv, At(water[6]));
     QTest::mousePress(main().IAdv, Qt::RightButton, {}, At(water[6]));
     QTest::mouseRelease(main().IAdv, Qt::RightButton, {}, At(water[6]));
-    EXPECT_EQ(match().EnemyView.Marks[CellIndex(water[6])], 1);
+    EXPECT_EQ(match().State().EnemyView.Marks[CellIndex(water[6])], 1);
     bomb(water[0]);
     bomb(water[1]);
-    EXPECT_EQ(match().ShotsFired, 2);
+    EXPECT_EQ(match().State().ShotsFired, 2);
     QTest::mouseMove(main().IAdv, At(water[2]));
     QTest::mouseMove(main().IAdv, At(water[1]));
     EXPECT_EQ(main().IAdv->cursor().shape(), Qt::ForbiddenCursor);  // over a bombed cell
@@ -149,14 +149,14 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     EXPECT_EQ(main().Binc->text(), "Incepe");
     for (const auto& p : kFleet) place(p);
     QTest::mouseClick(main().Binc, Qt::LeftButton);
-    ASSERT_TRUE(match().OwnCommitted);
+    ASSERT_TRUE(match().State().OwnCommitted);
     QTest::mouseClick(main().Binc, Qt::LeftButton);  // "Ascunde": the curtain comes down
     EXPECT_FALSE(main().display().state.OwnBoardShown);
     EXPECT_EQ(main().Binc->text(), "Arata");
     shot("5_curtain_down");
 
     host.answer(Answer::No);
-    const Aeroport second = match().EnemyFleet;
+    const Aeroport second = match().State().EnemyFleet;
     size_t next = 0;
     while (host.asked.size() < 2 && next < 100) {
         ASSERT_TRUE(main().BBomb->isEnabled());
@@ -168,9 +168,9 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
         bomb(c);
     }
     ASSERT_EQ(host.asked.size(), 2u);
-    EXPECT_FALSE(match().PlayerWon);
+    EXPECT_FALSE(match().State().PlayerWon);
     EXPECT_TRUE(main().display().state.OwnBoardShown);  // raised for the end
-    EXPECT_FALSE(match().VsComputer);
+    EXPECT_FALSE(match().State().VsComputer);
     EXPECT_FALSE(main().BBomb->isEnabled());
     EXPECT_EQ(main().Binc->text(), "Incepe");
     ASSERT_EQ(main().GListF->SGgl->rowCount(), 2);

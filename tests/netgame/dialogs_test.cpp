@@ -7,6 +7,7 @@
 
 #include "netgame_fixture.h"
 #include "ui/help_viewer.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(NetGameTest, ConnectDialogLayout) {
 
 TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     Copy& a = copy();
-    a.match().OwnNick = "Ana";
+    Arrange(a.match()).OwnNick = "Ana";
     a.main().MCreareClick();
     TCServF& s = a.serv();
     ASSERT_TRUE(s.isVisible());

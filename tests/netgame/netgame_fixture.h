@@ -20,6 +20,7 @@
 #include <random>
 
 #include "match/match.h"
+#include "support/match_access.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/netsession.h"
@@ -79,20 +80,20 @@ struct Copy {
         return n;
     }
     bool inPlacement() {
-        return match().Connected && main().isEnabled("GLoc") && !match().OwnCommitted &&
-               !match().GameFinished && match().OwnBoard.PlaneCount == 0;
+        return match().State().Connected() && main().isEnabled("GLoc") && !match().State().OwnCommitted &&
+               !match().State().GameFinished() && match().State().OwnBoard.PlaneCount == 0;
     }
-    bool inBattle() { return main().isEnabled("GAdv") && match().OwnCommitted; }
+    bool inBattle() { return main().isEnabled("GAdv") && match().State().OwnCommitted; }
     bool myTurn() { return main().isEnabled("BBomb") && main().isVisible("BBomb"); }
     bool choosing() {
-        return match().GameFinished && !match().GameOverRunning && main().isVisible("BCont");
+        return match().State().GameFinished() && !match().State().GameOverRunning() && main().isVisible("BCont");
     }
 
     // Places and commits a fleet as the player does.
     void commit(const std::array<PlaneSpot, 3>& fleet) {
         Match& m = match();
         for (const PlaneSpot& p : fleet) {
-            while (m.Orientation != p.orientation) m.ILocMouseUp(true, 0, 0);
+            while (m.State().Orientation != p.orientation) m.ILocMouseUp(true, 0, 0);
             // The pointer comes from elsewhere, as a hand on the mouse does: a move
             // onto the cell it last was on (in the game before) shows nothing new.
             m.ILocMouseMove(0, 0);
@@ -182,7 +183,7 @@ protected:
     // The server's player accepts the waiting client; both copies start placing.
     void accept(Copy& server, Copy& client) {
         ASSERT_TRUE(SpinUntil([&] { return server.serv().Status().startsWith("Accesare"); }));
-        ASSERT_TRUE(SpinUntil([&] { return client.match().ConnectPending; }));
+        ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
         server.serv().BAcc->click();
         ASSERT_TRUE(SpinUntil([&] { return server.inPlacement() && client.inPlacement(); }));
     }
@@ -191,14 +192,14 @@ protected:
         const int port = listen(server, "Ana");
         dial(client, port, "Ion");
         accept(server, client);
-        ASSERT_TRUE(SpinUntil([&] { return server.match().PeerNickSet; }));
+        ASSERT_TRUE(SpinUntil([&] { return server.match().State().PeerNickSet; }));
     }
     // Both fleets committed, the server's first unless clientFirst.
     void startBattle(Copy& server, Copy& client, bool clientFirst = false) {
         Copy& first = clientFirst ? client : server;
         Copy& second = clientFirst ? server : client;
         first.commit(kFleetA);
-        ASSERT_TRUE(SpinUntil([&] { return second.match().FleetReceived; }));
+        ASSERT_TRUE(SpinUntil([&] { return second.match().State().FleetReceived; }));
         second.commit(kFleetB);
         const bool ok = SpinUntil([&] {
             return server.inBattle() && client.inBattle() && (server.myTurn() != client.myTurn());
@@ -209,23 +210,23 @@ protected:
     // bombs water in between.
     void playToTheEnd(Copy& winner, Copy& loser) {
         std::vector<CellPos> targets;
-        for (const PlaneSpot& p : loser.match().OwnBoard.Planes) targets.push_back(p.cell());
+        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes) targets.push_back(p.cell());
         std::vector<CellPos> water;
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
-                if (winner.match().OwnBoard.Cells[CellIndex(c, r)] == 0)
+                if (winner.match().State().OwnBoard.Cells[CellIndex(c, r)] == 0)
                     water.push_back(MakeCell(c, r));
         size_t hit = 0, miss = 0;
-        for (int guard = 0; guard < 20 && !winner.match().GameFinished; ++guard) {
+        for (int guard = 0; guard < 20 && !winner.match().State().GameFinished(); ++guard) {
             ASSERT_TRUE(SpinUntil([&] { return winner.myTurn() || loser.myTurn(); }));
             Copy& shooter = winner.myTurn() ? winner : loser;
             Copy& target = winner.myTurn() ? loser : winner;
-            const size_t before = target.match().OwnBoard.Shots.size();
+            const size_t before = target.match().State().OwnBoard.Shots.size();
             const CellPos cell = &shooter == &winner ? targets.at(hit++) : water.at(miss++);
             shooter.bomb(cell);
             // The last shot ends the game, whose show clears the board.
             ASSERT_TRUE(SpinUntil([&] {
-                return target.match().OwnBoard.Shots.size() > before || target.match().GameFinished;
+                return target.match().State().OwnBoard.Shots.size() > before || target.match().State().GameFinished();
             }));
         }
         ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));

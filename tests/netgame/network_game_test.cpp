@@ -12,6 +12,7 @@
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "netgame_fixture.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -37,21 +38,21 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     EXPECT_TRUE(a.serv().BRes->isEnabled());
     EXPECT_FALSE(a.serv().Bren->isEnabled());
     EXPECT_FALSE(a.serv().ENick->isEnabled());
-    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    ASSERT_TRUE(SpinUntil([&] { return b.match().State().ConnectPending(); }));
     EXPECT_EQ(b.con().Status(), "Conectare ( User: " + kQ + "localhost" + kQ + " )");
     EXPECT_FALSE(b.con().BStCon->isEnabled());
-    EXPECT_FALSE(b.match().Connected);  // until the accept byte comes
+    EXPECT_FALSE(b.match().State().Connected());  // until the accept byte comes
 
     accept(a, b);
-    ASSERT_TRUE(SpinUntil([&] { return a.match().PeerNickSet && b.match().PeerNickSet; }));
+    ASSERT_TRUE(SpinUntil([&] { return a.match().State().PeerNickSet && b.match().State().PeerNickSet; }));
     EXPECT_FALSE(a.serv().isVisible());
     EXPECT_FALSE(b.con().isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
     EXPECT_TRUE(b.main().isEnabled("Mainf"));
-    EXPECT_EQ(a.match().OwnNick, "Ana");
-    EXPECT_EQ(a.match().PeerNick, "Ion");
-    EXPECT_EQ(b.match().OwnNick, "Ion");
-    EXPECT_EQ(b.match().PeerNick, "Ana");
+    EXPECT_EQ(a.match().State().OwnNick, "Ana");
+    EXPECT_EQ(a.match().State().PeerNick, "Ion");
+    EXPECT_EQ(b.match().State().OwnNick, "Ion");
+    EXPECT_EQ(b.match().State().PeerNick, "Ana");
     EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
     EXPECT_EQ(b.main().caption("GLoc"), "<Ion> : Nici un Avion");
     EXPECT_FALSE(a.net().IsClientSide());
@@ -78,13 +79,13 @@ TEST_F(NetGameTest, EachConnectionIsReadFromItsFirstByte) {
     Copy& a = copy();
     Copy& b = copy();
     for (Copy* c : {&a, &b}) {
-        c->match().reader.RxType = 3;
-        c->match().reader.RxLen = 20;
+        ArrangeReader(c->match()).RxType = 3;
+        ArrangeReader(c->match()).RxLen = 20;
     }
     connectPair(a, b);
-    ASSERT_TRUE(SpinUntil([&] { return b.match().PeerNickSet; }));
-    EXPECT_EQ(a.match().PeerNick, "Ion");
-    EXPECT_EQ(b.match().PeerNick, "Ana");
+    ASSERT_TRUE(SpinUntil([&] { return b.match().State().PeerNickSet; }));
+    EXPECT_EQ(a.match().State().PeerNick, "Ion");
+    EXPECT_EQ(b.match().State().PeerNick, "Ana");
 }
 
 TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
@@ -92,20 +93,20 @@ TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
     Copy& b = copy();
     const int port = listen(a, "");
     dial(b, port, "", true);
-    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    ASSERT_TRUE(SpinUntil([&] { return b.match().State().ConnectPending(); }));
     // Connecting by address leaves the host name empty.
     EXPECT_EQ(b.con().Status(), "Conectare ( User: " + kQ + kQ + " )");
     accept(a, b);
     SpinFor(100);
     const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
-    EXPECT_FALSE(a.match().OwnNickSet);
-    EXPECT_FALSE(b.match().OwnNickSet);
-    EXPECT_FALSE(a.match().PeerNickSet);  // the client sent 06 00
-    EXPECT_FALSE(b.match().PeerNickSet);  // the server sent nothing
-    EXPECT_EQ(a.match().OwnNick, QHostInfo::localHostName());
-    EXPECT_EQ(b.match().OwnNick, QHostInfo::localHostName());
-    EXPECT_EQ(a.match().PeerNick, lookedUp);
-    EXPECT_EQ(b.match().PeerNick, lookedUp);
+    EXPECT_FALSE(a.match().State().OwnNickSet);
+    EXPECT_FALSE(b.match().State().OwnNickSet);
+    EXPECT_FALSE(a.match().State().PeerNickSet);  // the client sent 06 00
+    EXPECT_FALSE(b.match().State().PeerNickSet);  // the server sent nothing
+    EXPECT_EQ(a.match().State().OwnNick, QHostInfo::localHostName());
+    EXPECT_EQ(b.match().State().OwnNick, QHostInfo::localHostName());
+    EXPECT_EQ(a.match().State().PeerNick, lookedUp);
+    EXPECT_EQ(b.match().State().PeerNick, lookedUp);
 }
 
 TEST_F(NetGameTest, FleetsInEitherOrderStartTheBattleWithOneSideFirst) {
@@ -115,8 +116,8 @@ TEST_F(NetGameTest, FleetsInEitherOrderStartTheBattleWithOneSideFirst) {
         Copy& b = copy();
         connectPair(a, b);
         startBattle(a, b, clientFirst);
-        EXPECT_EQ(a.match().EnemyFleet.Cells, b.match().OwnBoard.Cells);
-        EXPECT_EQ(b.match().EnemyFleet.Cells, a.match().OwnBoard.Cells);
+        EXPECT_EQ(a.match().State().EnemyFleet.Cells, b.match().State().OwnBoard.Cells);
+        EXPECT_EQ(b.match().State().EnemyFleet.Cells, a.match().State().OwnBoard.Cells);
         EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
         EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane");
         copies_.clear();
@@ -129,23 +130,23 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     connectPair(a, b);
     startBattle(a, b);
     playToTheEnd(a, b);
-    EXPECT_TRUE(a.match().PlayerWon);
-    EXPECT_FALSE(b.match().PlayerWon);
-    EXPECT_EQ(b.match().OwnPlanesLeft, 0);
+    EXPECT_TRUE(a.match().State().PlayerWon);
+    EXPECT_FALSE(b.match().State().PlayerWon);
+    EXPECT_EQ(b.match().State().OwnPlanesLeft, 0);
     EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion");
 
     a.main().BCont->click();
     b.main().BCont->click();
     ASSERT_TRUE(SpinUntil([&] { return a.inPlacement() && b.inPlacement(); }));
-    EXPECT_TRUE(a.match().Connected);
-    EXPECT_TRUE(b.match().Connected);
+    EXPECT_TRUE(a.match().State().Connected());
+    EXPECT_TRUE(b.match().State().Connected());
 
     // The second game, won by the client this time; then the server gives up.
     startBattle(a, b, true);
     playToTheEnd(b, a);
     a.main().BRen->click();
-    ASSERT_TRUE(SpinUntil([&] { return !b.match().Connected && b.asked("Adversarul a renutat"); }));
-    EXPECT_FALSE(a.match().Connected);
+    ASSERT_TRUE(SpinUntil([&] { return !b.match().State().Connected() && b.asked("Adversarul a renutat"); }));
+    EXPECT_FALSE(a.match().State().Connected());
     EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
     EXPECT_FALSE(b.asked("Conexiune Intrerupta"));
     SpinFor(100);
@@ -170,8 +171,8 @@ TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
         EXPECT_EQ(box.caption, "Conexiune");
         EXPECT_EQ(box.icon, Icon::Information);
         EXPECT_EQ(box.owner, "Mainf");
-        EXPECT_FALSE(a.match().Connected);
-        EXPECT_EQ(a.match().PeerSocket, nullptr);
+        EXPECT_FALSE(a.match().State().Connected());
+        EXPECT_EQ(a.match().State().PeerSocket, nullptr);
         EXPECT_FALSE(a.main().isEnabled("GAdv"));
         EXPECT_FALSE(a.main().isEnabled("BBomb"));
         EXPECT_FALSE(a.net().IsServerActive());
@@ -187,7 +188,7 @@ TEST_F(NetGameTest, PeerLeavingAfterAFinishedGameIsQuiet) {
     startBattle(a, b);
     playToTheEnd(a, b);
     b.main().MDeconectareClick();
-    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     SpinFor(100);
     EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
     EXPECT_TRUE(a.main().isVisible("BCont"));  // the choice after the game goes on
@@ -229,8 +230,8 @@ TEST_F(NetGameTest, OneClientAtATime) {
     // During the match as well.
     c.con().BStCon->click();
     ASSERT_TRUE(SpinUntil([&] { return c.con().Status() == "Serverul nu accepta"; }));
-    EXPECT_TRUE(a.match().Connected);
-    EXPECT_EQ(a.match().PeerNick, "Ion");
+    EXPECT_TRUE(a.match().State().Connected());
+    EXPECT_EQ(a.match().State().PeerNick, "Ion");
 }
 
 TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
@@ -249,7 +250,7 @@ TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
     EXPECT_TRUE(a.net().IsServerActive());
     dial(c, port, "Dan");
     accept(a, c);
-    EXPECT_EQ(a.match().OwnNick, "Ana");
+    EXPECT_EQ(a.match().State().OwnNick, "Ana");
 }
 
 // However a waiting client goes, with or without bytes before it (more than the
@@ -282,7 +283,7 @@ TEST_F(NetGameTest, WaitingClientLeavingByAnyPathFreesTheSlot) {
             raw.disconnectFromHost();
         }
         ASSERT_TRUE(SpinUntil([&] { return a.serv().Status() == listening; }));
-        EXPECT_FALSE(a.match().ConnectPending);
+        EXPECT_FALSE(a.match().State().ConnectPending());
         EXPECT_FALSE(a.serv().BAcc->isEnabled());
         EXPECT_TRUE(a.serv().Bren->isEnabled());
         EXPECT_TRUE(a.net().IsServerActive());
@@ -304,7 +305,7 @@ TEST_F(NetGameTest, PendingClientLeavingAfterTheServerDialogClosedInterrupts) {
     drop(b);
     ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
     EXPECT_FALSE(a.net().IsServerActive());
-    EXPECT_FALSE(a.match().ConnectPending);
+    EXPECT_FALSE(a.match().State().ConnectPending());
 }
 
 TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
@@ -317,12 +318,12 @@ TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
     ASSERT_FALSE(a.host.asked.empty());
     EXPECT_EQ(a.host.asked.back().text, "Conexiunea a cazut");
     EXPECT_EQ(a.host.asked.back().owner, "Mainf");
-    EXPECT_FALSE(a.match().Connected);
+    EXPECT_FALSE(a.match().State().Connected());
     EXPECT_FALSE(a.main().isEnabled("GAdv"));
     EXPECT_FALSE(a.net().IsServerActive());
     // The peer sees the connection go.
     ASSERT_TRUE(SpinUntil([&] { return b.asked("Conexiune Intrerupta"); }));
-    EXPECT_FALSE(b.match().Connected);
+    EXPECT_FALSE(b.match().State().Connected());
 }
 
 TEST_F(NetGameTest, AcceptedAfterTheConnectDialogWasClosed) {
@@ -330,19 +331,19 @@ TEST_F(NetGameTest, AcceptedAfterTheConnectDialogWasClosed) {
     Copy& b = copy();
     const int port = listen(a, "Ana");
     dial(b, port, "Ion");
-    ASSERT_TRUE(SpinUntil([&] { return b.match().ConnectPending; }));
+    ASSERT_TRUE(SpinUntil([&] { return b.match().State().ConnectPending(); }));
     b.con().BRen->click();
     EXPECT_FALSE(b.con().isVisible());
     accept(a, b);
 }
 
 TEST_F(NetGameTest, RejectionAfterAFinishedComputerGameStillReported) {
-    // GameFinished stays set after a game until the next one starts; a client that is
-    // then turned away still hears of it.
+    // A copy whose last game has finished dials a server; turned away, it still hears
+    // of it.
     Copy& a = copy();
     Copy& b = copy();
     const int port = listen(a, "Ana");
-    b.match().GameFinished = true;
+    Arrange(b.match()).phase = Phase::Finished;
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
     a.serv().BRes->click();
@@ -363,7 +364,7 @@ TEST_F(NetGameTest, SocketErrorsShowInTheDialogAndReset) {
     EXPECT_EQ(b.host.asked.back().icon, Icon::Warning);
     EXPECT_FALSE(b.host.asked.back().text.isEmpty());
     EXPECT_TRUE(b.con().BStCon->isEnabled());
-    EXPECT_FALSE(b.match().ConnectPending);
+    EXPECT_FALSE(b.match().State().ConnectPending());
     EXPECT_FALSE(b.net().IsClientActive());
 
     // A port already in use.
@@ -434,13 +435,13 @@ TEST_F(NetGameTest, ABoxInsideAReadHoldsTheFloodingPeerBackOnBothSides) {
         Copy& target = a.myTurn() ? b : a;
         sides << (&target == &a ? "server" : "client");
         SCOPED_TRACE(sides.last().toStdString());
-        auto* conn = dynamic_cast<SocketConnection*>(target.match().PeerSocket);
+        auto* conn = dynamic_cast<SocketConnection*>(target.match().State().PeerSocket);
         ASSERT_NE(conn, nullptr);
         QTcpSocket* socket = conn->socket();
         qint64 most = 0;
         bool boxed = false;
         target.host.whilePumping([&] {
-            if (!target.match().reader.RxBusy) return false;
+            if (!ArrangeReader(target.match()).RxBusy) return false;
             for (int i = 0; i < perBox; ++i)
                 shooter.match().SendToPeer(MsgChat(NumberedLine(sent++)));
             EXPECT_TRUE(SpinUntil([&] { return socket->bytesAvailable() >= bound; }, 20000));
@@ -454,11 +455,11 @@ TEST_F(NetGameTest, ABoxInsideAReadHoldsTheFloodingPeerBackOnBothSides) {
         CellPos water{};
         for (int c = 1; c <= 10 && !IsValidCell(water); ++c)
             for (int r = 1; r <= 10 && !IsValidCell(water); ++r)
-                if (target.match().OwnBoard.Cells[CellIndex(c, r)] == 0 &&
-                    !IsShot(target.match().OwnBoard, MakeCell(c, r)))
+                if (target.match().State().OwnBoard.Cells[CellIndex(c, r)] == 0 &&
+                    !IsShot(target.match().State().OwnBoard, MakeCell(c, r)))
                     water = MakeCell(c, r);
         shooter.bomb(water);
-        const QString nick = "<" + shooter.match().OwnNick + "> ";
+        const QString nick = "<" + shooter.match().State().OwnNick + "> ";
         ASSERT_TRUE(SpinUntil(
             [&] {
                 return boxed && target.main().MChat->document()->lastBlock().text() ==
@@ -483,7 +484,7 @@ TEST_F(NetGameTest, DialogsOfferTheLastPortAndServerAgain) {
     dial(b, port, "Ion");
     accept(a, b);
     b.main().MDeconectareClick();
-    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     b.main().MConectareClick();
     EXPECT_EQ(b.con().EUser->text(), "localhost");
     EXPECT_EQ(b.con().EIp->text(), "");
@@ -502,7 +503,7 @@ TEST_F(NetGameTest, DialogsOfferTheLastPortAndServerAgain) {
     dial(b, port2, "Ion", true);
     accept(a, b);
     b.main().MDeconectareClick();
-    ASSERT_TRUE(SpinUntil([&] { return !a.match().Connected; }));
+    ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     b.main().MConectareClick();
     EXPECT_EQ(b.con().EUser->text(), "");
     EXPECT_EQ(b.con().EIp->text(), "127.0.0.1");
@@ -522,7 +523,7 @@ TEST_F(NetGameTest, CancelledConnectAfterAMatchLeavesNothingOpen) {
         Copy& again = wasClient ? b : a;
         Copy& other = wasClient ? a : b;
         again.main().MDeconectareClick();
-        ASSERT_TRUE(SpinUntil([&] { return !other.match().Connected; }));
+        ASSERT_TRUE(SpinUntil([&] { return !other.match().State().Connected(); }));
 
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
@@ -536,7 +537,7 @@ TEST_F(NetGameTest, CancelledConnectAfterAMatchLeavesNothingOpen) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(again.net().IsClientActive());
         SpinFor(200);
-        EXPECT_FALSE(again.match().ConnectPending);
+        EXPECT_FALSE(again.match().State().ConnectPending());
         EXPECT_FALSE(again.net().IsClientActive());
         copies_.clear();
     }

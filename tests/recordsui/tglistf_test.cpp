@@ -15,10 +15,12 @@
 #include "support/active_window.h"
 #include "ui/tglistf.h"
 #include "ui/tmainf.h"
+#include "support/match_access.h"
 
 namespace korvalis {
 namespace {
 
+using testing::Arrange;
 using testing::RecordsRig;
 
 GameRecord Game(const QByteArray& player, const QByteArray& opponent, bool won, int bombs) {
@@ -56,12 +58,12 @@ struct ListRig : RecordsRig {
     // The match's own recording of a finished game.
     void Finish(bool vsComputer, const QString& peer, bool won, int bombs, int difficulty = 3) {
         Match& m = match();
-        m.OwnNick = "Ana";
-        m.PeerNick = peer;
-        m.VsComputer = vsComputer;
-        m.Difficulty = static_cast<uint8_t>(difficulty);
-        m.PlayerWon = won;
-        m.ShotsFired = static_cast<uint8_t>(bombs);
+        Arrange(m).OwnNick = "Ana";
+        Arrange(m).PeerNick = peer;
+        Arrange(m).VsComputer = vsComputer;
+        Arrange(m).Difficulty = static_cast<uint8_t>(difficulty);
+        Arrange(m).PlayerWon = won;
+        Arrange(m).ShotsFired = static_cast<uint8_t>(bombs);
         m.RecordGame();
     }
 };

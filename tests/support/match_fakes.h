@@ -17,11 +17,15 @@ namespace korvalis::testing {
 class FakeNetLink : public NetLink {
 public:
     void CloseActiveSocket() override { ++closes; }
+    void StopListening() override { ++stops; }
+    void CloseAll() override { ++closesAll; }
     QString LocalHostName() override { return localHost; }
     QString PeerHostName() override { return peerHost; }
     bool IsClientSide() const override { return clientSide; }
 
     int closes = 0;
+    int stops = 0;
+    int closesAll = 0;
     QString localHost = "masina-locala";
     QString peerHost = "masina-vecina";
     bool clientSide = false;

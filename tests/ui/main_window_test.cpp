@@ -20,6 +20,7 @@
 #include "ui/tcolf.h"
 #include "ui/tglistf.h"
 #include "ui_fixture.h"
+#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -295,15 +296,14 @@ struct FakeConnection : Connection {
 TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
     TMainf& m = main();
     FakeConnection peer;
-    m.match().OwnNick = "Ion";
-    m.match().PeerSocket = &peer;
+    Arrange(m.match()).OwnNick = "Ion";
     m.EChat->setText("salut");
     EXPECT_FALSE(m.EChatKeyPress(Qt::Key_Return));  // not connected: kept, nothing sent
     EXPECT_EQ(m.EChat->text(), "salut");
     EXPECT_TRUE(peer.sent.isEmpty());
     EXPECT_EQ(m.MChat->toPlainText(), "");
 
-    m.match().Connected = true;
+    Arrange(m.match()).PeerSocket = &peer;
     EXPECT_FALSE(m.EChatKeyPress(Qt::Key_A));
     player.clear();
     EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Return));
@@ -317,8 +317,7 @@ TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
     EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Enter));
     EXPECT_EQ(peer.sent, QByteArray("\x03\x00", 2));
     EXPECT_EQ(m.MChat->toPlainText(), "<Ion> salut\n<Ion> ");
-    m.match().PeerSocket = nullptr;
-    m.match().Connected = false;
+    Arrange(m.match()).PeerSocket = nullptr;
 }
 
 TEST_F(UiTest, HelpAndDialogCommands) {
@@ -355,14 +354,14 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
             program = std::make_unique<Program>(host, player);
             TMainf& m = main();
             QWidget* dialog = c.dialog(m);
-            m.match().VsComputer = true;
+            Arrange(m.match()).VsComputer = true;
             host.asked.clear();
             host.answer(answer);
             (m.*c.click)();
             ASSERT_EQ(host.asked.size(), 1u);
             EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
             EXPECT_EQ(dialog->isVisible(), answer == Answer::Yes);
-            EXPECT_EQ(m.match().VsComputer, answer == Answer::No);
+            EXPECT_EQ(m.match().State().VsComputer, answer == Answer::No);
             dialog->hide();
         }
     }

@@ -1,0 +1,19 @@
+// Tests arrange a match's state directly, as no window may: Arrange(match).OwnBoard
+// = ... sets up a board, a phase or a connection without playing up to it.
+#pragma once
+
+#include "match/match.h"
+
+namespace korvalis {
+
+struct MatchTestAccess {
+    static MatchState& State(Match& match) { return match; }
+    static Reader& PeerReader(Match& match) { return match.reader_; }
+};
+
+namespace testing {
+inline MatchState& Arrange(Match& match) { return MatchTestAccess::State(match); }
+inline Reader& ArrangeReader(Match& match) { return MatchTestAccess::PeerReader(match); }
+}  // namespace testing
+
+}  // namespace korvalis
