@@ -26,13 +26,24 @@ void BoardView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* e) {
+    swallowed_ &= ~Qt::MouseButtons(e->button());  // in case a release went elsewhere
     const QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton) leftDown_ = true;
     if (onPress && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton))
         onPress(e->button() == Qt::RightButton, pos.x(), pos.y());
 }
 
+void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
+    // QWidget would take it for one more press.
+    e->accept();
+    swallowed_ |= e->button();
+}
+
 void BoardView::mouseReleaseEvent(QMouseEvent* e) {
+    if (swallowed_ & e->button()) {
+        swallowed_ &= ~Qt::MouseButtons(e->button());
+        return;
+    }
     const QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton) {
         const bool click = leftDown_ && rect().contains(pos);

@@ -18,6 +18,8 @@ public:
 
     BoardImage& image() { return image_; }
 
+    // The second click of a double-click is not handed on (the platform reports its
+    // press as a double-click): each click here has acted already on the first.
     std::function<void(int x, int y)> onMove;
     std::function<void(bool right, int x, int y)> onPress;
     // A left press and release inside the image; comes before onRelease.
@@ -29,10 +31,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The second press of a double-click: not handed on, nor is its release.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     BoardImage& image_;
     bool leftDown_ = false;
+    Qt::MouseButtons swallowed_;  // buttons whose press was a double-click's second
 };
 
 }  // namespace korvalis

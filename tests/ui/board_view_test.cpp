@@ -1,5 +1,6 @@
 // The board image on screen: its picture stretched, and the mouse handed on in
 // widget pixels, a left click before the release that ends it.
+#include <QMouseEvent>
 #include <QTest>
 
 #include "match/match.h"
@@ -19,6 +20,17 @@ struct Recorded {
         v.onRelease = [this](bool r, int x, int y) { log << QString("release %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y); };
     }
 };
+
+// A double-click as the platform delivers it: press, release, then the second press
+// as a double-click event, and its release.
+void DoubleClick(QWidget* w, Qt::MouseButton b, QPoint p) {
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : b;
+        QMouseEvent e(t, p, w->mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
 
 TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
     struct Case {
@@ -40,6 +52,18 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
              QTest::mouseRelease(&v, Qt::LeftButton, {}, QPoint(300, 10));
          },
          {"press L 10,10", "release L 300,10"}},
+        // The second press of a double-click is not a second click: a painted guess
+        // would be painted and unpainted, a plane placed and removed.
+        {"left double-click", [](BoardView& v) { DoubleClick(&v, Qt::LeftButton, {40, 50}); },
+         {"press L 40,50", "click", "release L 40,50"}},
+        {"right double-click", [](BoardView& v) { DoubleClick(&v, Qt::RightButton, {7, 8}); },
+         {"press R 7,8", "release R 7,8"}},
+        {"a click after a double-click counts again",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::RightButton, {7, 8});
+             QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(9, 9));
+         },
+         {"press R 7,8", "release R 7,8", "press R 9,9", "release R 9,9"}},
     };
     BoardImage image(true);
     for (const Case& c : cases) {
@@ -53,7 +77,7 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
         c.act(view);
         // A click may bring a move with it on some platforms; the order of the rest holds.
         rec.log.removeIf([&](const QString& s) { return s.startsWith("move") && c.want.first() != s; });
-        EXPECT_EQ(rec.log, c.want);
+        EXPECT_EQ(rec.log.join(" | "), c.want.join(" | "));
     }
 }
 
