@@ -2,11 +2,13 @@
 # Korvalis set-up: installs what is missing, configures, builds, then plays or tests.
 #   ./setup.sh play    build the game (only its own targets) and run it, its files in build/play
 #   ./setup.sh test    build and run the whole test suite (no display or sound needed)
+#   ./setup.sh package build the game and make its Debian package, build/korvalis_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libgtest-dev
-          libbenchmark-dev fonts-liberation2 qt6-l10n-tools)
+          libbenchmark-dev fonts-liberation2 qt6-l10n-tools
+          dpkg-dev file appstream desktop-file-utils)
 build_dir=${KORVALIS_BUILD_DIR:-build}
 
 install_missing() {
@@ -55,8 +57,16 @@ test)
     cd "$build_dir"
     exec ctest --output-on-failure -j "$(nproc)"
     ;;
+package)
+    install_missing
+    configure_and_build --target korvalis_game
+    cd "$build_dir"
+    rm -f korvalis_*.deb
+    cpack -G DEB
+    echo "Install it with: sudo apt-get install ./$(ls korvalis_*.deb)  (from $build_dir)"
+    ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac
