@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,6 +20,7 @@ constexpr std::uint32_t WaitStepMs = 5;
 }  // namespace
 
 SdlWavePlayer::~SdlWavePlayer() {
+    idleTimer_.reset();
     if (device_ != 0) {
         SDL_ClearQueuedAudio(device_);
         SDL_CloseAudioDevice(device_);
@@ -41,15 +44,28 @@ bool SdlWavePlayer::open() {
     if (tried_) {
         // A device that went away (unplugged) leaves the program silent from then on.
         if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
-            SDL_CloseAudioDevice(device_);
-            device_ = 0;
-            endsAt_ = 0;
+            closeDevice();
+            asleep_ = false;
+        }
+        if (device_ == 0 && asleep_) {
+            asleep_ = false;
+            openDevice();
         }
         return device_ != 0;
     }
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
+    if (!openDevice()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+        return false;
+    }
+    return true;
+}
+
+// Opens the device, paused: play() starts it once the sound is queued.
+bool SdlWavePlayer::openDevice() {
     SDL_AudioSpec want{};
     want.freq = wanted_.rate;
     want.format = AUDIO_S16SYS;
@@ -57,25 +73,48 @@ bool SdlWavePlayer::open() {
     want.samples = 512;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystem_ = false;
+    if (device_ == 0) return false;
+    const int bytesPerFrame = int(SDL_AUDIO_BITSIZE(have.format) / 8) * have.channels;
+    if (have.freq <= 0 || bytesPerFrame <= 0) {
+        closeDevice();
         return false;
     }
+    // Opened again in another format (the system's output changed meanwhile): the
+    // kept recordings were converted for the old one.
+    if (have.freq != freq_ || have.channels != channels_ || have.format != format_) cache_.clear();
     freq_ = have.freq;
     channels_ = have.channels;
     format_ = have.format;
-    bytesPerFrame_ = int(SDL_AUDIO_BITSIZE(have.format) / 8) * have.channels;
+    bytesPerFrame_ = bytesPerFrame;
     bufferFrames_ = have.samples;
-    if (freq_ <= 0 || bytesPerFrame_ <= 0) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystem_ = false;
-        return false;
-    }
-    SDL_PauseAudioDevice(device_, 0);
+    sleepLater();  // a device opened for nothing closes again
     return true;
+}
+
+void SdlWavePlayer::closeDevice() {
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    endsAt_ = 0;
+}
+
+void SdlWavePlayer::sleepWhenIdle() {
+    if (device_ == 0) return;
+    if (isPlaying()) return sleepLater();
+    closeDevice();
+    asleep_ = true;
+}
+
+// Looks again IdleGraceMs after the queued sound is expected to end.
+void SdlWavePlayer::sleepLater() {
+    if (!QCoreApplication::instance()) return;
+    if (!idleTimer_) {
+        idleTimer_ = std::make_unique<QTimer>();
+        idleTimer_->setSingleShot(true);
+        QObject::connect(idleTimer_.get(), &QTimer::timeout, [this] { sleepWhenIdle(); });
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t left = endsAt_ > now ? endsAt_ - now : 0;
+    idleTimer_->start(int(std::min<std::uint64_t>(left, 60000)) + IdleGraceMs);
 }
 
 bool SdlWavePlayer::hasDevice() { return open(); }
@@ -166,9 +205,11 @@ void SdlWavePlayer::play(const QString& name, bool async, bool noStop) {
     endsAt_ = 0;
     if (c.bytes.empty()) return;
     if (SDL_QueueAudio(device_, c.bytes.data(), Uint32(c.bytes.size())) != 0) return;
+    SDL_PauseAudioDevice(device_, 0);
     ++accepted_;
     const std::uint64_t start = SDL_GetTicks64();
     endsAt_ = start + c.ms + latencyMs();
+    sleepLater();
     if (async) return;
     // A stalled device never keeps the program waiting far beyond the sound's length.
     const std::uint64_t giveUp = start + 3ull * c.ms + 1000;
@@ -179,6 +220,7 @@ void SdlWavePlayer::play(const QString& name, bool async, bool noStop) {
     // The device still holds its last buffer when the queue runs dry.
     endsAt_ = std::max(endsAt_, SDL_GetTicks64() + latencyMs());
     while (SDL_GetTicks64() < std::min(endsAt_, giveUp)) SDL_Delay(WaitStepMs);
+    sleepLater();
 }
 
 }  // namespace korvalis

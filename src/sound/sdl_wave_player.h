@@ -7,12 +7,22 @@
 // Recordings are the embedded WAVE resources, decoded with SDL_LoadWAV_RW once and kept
 // converted to the device format. A name with no usable recording plays a short beep
 // of our own. Without a sound device every request is silent and returns at once.
+//
+// Idle, the device is closed: SDL 2 keeps its audio thread feeding silence to an open
+// device even while it is paused, 43 wake-ups a second. Once a sound has ended and
+// nothing more came for IdleGraceMs, the device closes (a single-shot Qt timer, on
+// the thread that plays, when there is an application); the next sound opens it
+// again, queues, and only then starts it, so the sound starts as soon as it would on
+// a device left open.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
+
+#include <QTimer>
 
 #include "platform/wave_player.h"
 
@@ -46,6 +56,13 @@ public:
     std::uint32_t queuedMs() const;
     // Stops whatever is playing.
     void stop();
+    // Closes the device when nothing is queued or sounding; the idle timer calls it.
+    void sleepWhenIdle();
+    // The device is open (SDL's audio thread runs).
+    bool awake() const { return device_ != 0; }
+
+    // How long the device stays open after a sound has ended.
+    static constexpr int IdleGraceMs = 500;
 
     // The sound played for a name with no usable recording: 0.1 s, 880 Hz, signed
     // 16-bit mono at 22050 Hz.
@@ -57,6 +74,9 @@ private:
         std::uint32_t ms = 0;             // its length
     };
     bool open();
+    bool openDevice();
+    void closeDevice();
+    void sleepLater();
     const Clip& clip(const QString& name);
     bool convert(const std::uint8_t* data, std::uint32_t len, const void* spec, Clip& out) const;
     std::uint32_t latencyMs() const;
@@ -72,6 +92,8 @@ private:
     int bufferFrames_ = 0;
     std::uint64_t endsAt_ = 0;  // SDL tick at which the queued sound is expected to end
     int accepted_ = 0;
+    bool asleep_ = false;  // closed while idle, to be opened again for the next sound
+    std::unique_ptr<QTimer> idleTimer_;
     std::map<QString, Clip> cache_;  // keyed by the name in lower case
 };
 

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 
 #include "sound/sdl_wave_player.h"
@@ -71,6 +74,46 @@ TEST_F(SdlPlayerTest, MissingRecordingPlaysTheShortDefaultBeep) {
     player->play("no such sound", false, false);
     EXPECT_GE(SecondsSince(start), 0.08);
     EXPECT_EQ(player->acceptedRequests(), 2);
+}
+
+// SDL's audio threads of this process: one runs while a device is open, paused or
+// not, and is gone once the device is closed.
+int SdlAudioThreads() {
+    int n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        n += name.rfind("SDLAudio", 0) == 0;
+    }
+    return n;
+}
+
+TEST_F(SdlPlayerTest, AnIdleDeviceSleepsAndWakesForTheNextSound) {
+    player->play("#140", true, false);  // 1.98 s
+    player->sleepWhenIdle();  // still sounding: stays open, nothing cut
+    EXPECT_TRUE(player->awake());
+    EXPECT_GT(player->queuedMs(), 1000u);
+
+    player->stop();
+    player->sleepWhenIdle();
+    EXPECT_FALSE(player->awake());
+    EXPECT_EQ(SdlAudioThreads(), 0);
+    EXPECT_FALSE(player->isPlaying());
+
+    // A no-stop request finds nothing playing, opens the device and is heard whole.
+    player->play("#101", true, true);
+    EXPECT_TRUE(player->awake());
+    EXPECT_EQ(player->acceptedRequests(), 2);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_GT(player->queuedMs(), 0u);
+
+    // After a synchronous sound the device may sleep at once.
+    player->play("#106", false, false);  // 0.05 s
+    EXPECT_EQ(player->acceptedRequests(), 3);
+    player->sleepWhenIdle();
+    EXPECT_FALSE(player->awake());
+    EXPECT_EQ(SdlAudioThreads(), 0);
 }
 
 // Two copies of the program in one process: the second may find no device of its own
