@@ -21,27 +21,27 @@ void Match::RejectClient() {
 }
 
 void Match::AcceptClient(Connection& conn, const QString& nick) {
-    PeerSocket = &conn;
-    phase = Phase::Accepting;
     OwnNickSet = !nick.isEmpty();
-    if (OwnNickSet) {
-        OwnNick = nick;
-        SendToPeer(MsgName(ToSingleByte(OwnNick)));
-    }
-    controls_.setVisible("TCServF", false);  // the socket stays open: a connection is pending
-    host_.pumpMessages();
-    StartNewGame();
+    if (OwnNickSet) OwnNick = nick;
+    Accept(Side::Server, conn);
 }
 
-void Match::AcceptStep(Connection& conn) {
+void Match::AcceptStep(Connection& conn) { Accept(Side::Client, conn); }
+
+void Match::Accept(Side side, Connection& conn) {
     const ResetGuard guard(*this);
-    controls_.setVisible("TConSF", false);
+    // The connection is the peer's first, so hiding its window leaves it open.
     PeerSocket = &conn;
     phase = Phase::Accepting;
+    // The server names its player at once, and only by a name typed for it; the
+    // client names its player, whatever the name, once events have run.
+    if (side == Side::Server && OwnNickSet) SendToPeer(MsgName(ToSingleByte(OwnNick)));
+    controls_.setVisible(side == Side::Server ? "TCServF" : "TConSF", false);
     host_.pumpMessages();
-    // The connection may have gone (and the match been reset) while events ran.
+    // The connection may have gone (and the match been reset) while events ran: then
+    // no game starts, on either side.
     if (guard.WasReset()) return;
-    SendToPeer(MsgName(ToSingleByte(OwnNick)));
+    if (side == Side::Client) SendToPeer(MsgName(ToSingleByte(OwnNick)));
     StartNewGame();
 }
 

@@ -167,6 +167,9 @@ public:
 
 private:
     friend struct MatchTestAccess;  // tests arrange a state directly
+    enum class Side { Server, Client };
+    // The accept step of either side, under one reset guard.
+    void Accept(Side side, Connection& conn);
     // The cell under a pointer position; false when the position lies outside the image.
     bool CellAt(int x, int y, CellPos& cell) const;
 

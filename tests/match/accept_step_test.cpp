@@ -1,5 +1,5 @@
-// The client's accept step lets events run once; a connection that is gone by then
-// starts no game.
+// The accept step of either side lets events run once; a connection that is gone by
+// then starts no game, whatever the game before it left behind.
 #include "match_rig.h"
 #include "support/match_access.h"
 
@@ -29,6 +29,46 @@ TEST(AcceptStep, ADisconnectInsideItsPumpStartsNoGame) {
     EXPECT_FALSE(rig.enabled("GLoc"));
     EXPECT_FALSE(rig.enabled("Binc"));
     EXPECT_TRUE(rig.enabled("Mainf"));
+}
+
+// The peer drops while the accept step lets events run: on the server as on the
+// client, and after an earlier game as much as on a fresh start, the player hears
+// of it, the match is idle and no placement opens with nobody connected.
+TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
+    for (const bool server : {true, false}) {
+        for (const bool earlierGame : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (server ? "server" : "client")
+                                              << (earlierGame ? ", after a game" : ""));
+            MatchRig rig;
+            if (earlierGame) {
+                // A whole game against the computer, declined at its end.
+                rig.startComputerGame();
+                rig.host.answer(Answer::No);
+                rig.match.EndGame();
+                ASSERT_EQ(rig.games.records.size(), 1u);
+                rig.host.asked.clear();
+            }
+            rig.host.atPump(1, [&] { rig.match.ConnectionLost(server); });
+            if (server) {
+                ASSERT_TRUE(rig.match.ClientArrived());
+                rig.match.AcceptClient(rig.conn, "Ana");
+            } else {
+                rig.match.ConnectionMade();
+                rig.match.AcceptStep(rig.conn);
+            }
+            ASSERT_EQ(rig.host.asked.size(), 1u);
+            EXPECT_EQ(rig.host.asked[0].text, "Conexiune Intrerupta");
+            EXPECT_EQ(rig.match.State().phase, Phase::Idle);
+            EXPECT_FALSE(rig.match.State().ConnectPending());
+            EXPECT_FALSE(rig.enabled("GLoc"));
+            EXPECT_TRUE(rig.enabled("Mainf"));
+            // Nothing listens on for a match that has ended; and "Deconectare" has
+            // nothing to end.
+            EXPECT_EQ(rig.net.stops, server ? 1 : 0);
+            EXPECT_FALSE(rig.match.ConfirmEndMatch());
+            EXPECT_EQ(rig.host.asked.size(), 1u);
+        }
+    }
 }
 
 }  // namespace
