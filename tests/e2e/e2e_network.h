@@ -2,42 +2,21 @@
 // player takes to connect them through the real dialogs.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTcpServer>
-#include <QThread>
-#include <functional>
 #include <optional>
 
 #include "e2e_fixture.h"
+#include "support/loopback.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 #include "ui/tglistf.h"
 
 namespace korvalis::testing {
-
-// Lets real events run until cond holds or timeoutMs has passed; returns cond().
-inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!cond()) QThread::msleep(1);
-    }
-    return cond();
-}
-
-// A port nobody listens on just now.
-inline int FreePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::Any, 0)) return 0;
-    return probe.serverPort();
-}
 
 // Replaces an edit's text by typing.
 inline void Type(QLineEdit* edit, const QString& text) {
@@ -45,47 +24,16 @@ inline void Type(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-struct Copy {
-    // A seed makes the copy's pictures and first moves the same on every run.
-    explicit Copy(std::optional<uint32_t> seed = std::nullopt) {
-        host.processRealEvents = true;  // the sockets' notifications run at every pump
-        program = std::make_unique<Program>(host, player);
-        if (seed) main().random().seed(*seed);
-        program->start();
-        main().show();
-        QApplication::processEvents();
-    }
-    TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+// One started copy of the program, played with the mouse and the keyboard.
+struct Copy : LoopbackCopy {
+    explicit Copy(std::optional<uint32_t> seed = std::nullopt) : LoopbackCopy(true, seed) {}
     Hands hands() { return Hands{main()}; }
-    bool placing() {
-        return match().State().Connected() && main().GLoc->isEnabled() && !match().State().OwnCommitted &&
-               match().State().OwnBoard.PlaneCount == 0 && main().isEnabled();
-    }
-    bool myTurn() { return main().BBomb->isEnabled() && main().BBomb->isVisible(); }
-    bool choosing() {
-        return match().State().GameFinished() && !match().State().GameOverRunning() && main().BCont->isVisible() &&
-               main().BCont->isEnabled();
-    }
-    bool idle() {
-        return !match().State().Connected() && !main().GLoc->isEnabled() && !main().GAdv->isEnabled() &&
-               main().isEnabled();
-    }
     QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
-    int asked(const QString& text) const {
-        int n = 0;
-        for (const MessageBox& b : host.asked) n += b.text == text;
-        return n;
-    }
     QStringList row(int r) {
         QStringList texts;
         for (int c = 0; c < 5; ++c) texts << main().GListF->SGgl->item(r, c)->text();
         return texts;
     }
-
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
 };
 
 // "C&reare Server": port and name typed, "Creaza". Should another program take the

@@ -1,28 +1,22 @@
 // Whole copies of the program in one process, connected over loopback through the
-// real dialogs, with a helper that lets real events run until something holds.
+// real dialogs by pressing their buttons.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <array>
-#include <functional>
 #include <memory>
-#include <random>
 
 #include "match/match.h"
+#include "support/loopback.h"
 #include "support/match_access.h"
-#include "support/recording_wave_player.h"
-#include "support/scripted_host.h"
 #include "ui/netsession.h"
 #include "ui/program.h"
 #include "ui/tconsf.h"
@@ -30,22 +24,6 @@
 #include "ui/tmainf.h"
 
 namespace korvalis::testing {
-
-// Lets real events run until cond holds or timeoutMs has passed; returns cond().
-inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!cond()) QThread::msleep(1);
-    }
-    return cond();
-}
-
-// Lets real events run for a while, for things that must NOT happen.
-inline void SpinFor(int ms) {
-    SpinUntil([] { return false; }, ms);
-}
 
 // Three aircraft nose up that fit together, and a second fleet in another order.
 inline const std::array<PlaneSpot, 3> kFleetA = {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4},
@@ -55,39 +33,13 @@ inline const std::array<PlaneSpot, 3> kFleetB = {PlaneSpot{5, 6, 4}, PlaneSpot{3
 
 inline int Px(int colOrRow) { return colOrRow * 20 + 10; }
 
-// One copy of the program: its scripted host lets real events run at every pump.
-struct Copy {
-    Copy() {
-        host.processRealEvents = true;
-        program = std::make_unique<Program>(host, player);
-        main().show();
-        QCoreApplication::processEvents();
-    }
-    TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+// One copy of the program, not started (no options read); the tests press its
+// buttons and call its board handlers directly.
+struct Copy : LoopbackCopy {
+    Copy() : LoopbackCopy(false) {}
     TCServF& serv() { return program->cservf(); }
     TConSF& con() { return program->consf(); }
     NetSession& net() { return main().net(); }
-
-    bool asked(const QString& text) const {
-        for (const MessageBox& b : host.asked)
-            if (b.text == text) return true;
-        return false;
-    }
-    int askedCount(const QString& text) const {
-        int n = 0;
-        for (const MessageBox& b : host.asked) n += b.text == text;
-        return n;
-    }
-    bool inPlacement() {
-        return match().State().Connected() && main().isEnabled("GLoc") && !match().State().OwnCommitted &&
-               !match().State().GameFinished() && match().State().OwnBoard.PlaneCount == 0;
-    }
-    bool inBattle() { return main().isEnabled("GAdv") && match().State().OwnCommitted; }
-    bool myTurn() { return main().isEnabled("BBomb") && main().isVisible("BBomb"); }
-    bool choosing() {
-        return match().State().GameFinished() && !match().State().GameOverRunning() && main().isVisible("BCont");
-    }
 
     // Places and commits a fleet as the player does.
     void commit(const std::array<PlaneSpot, 3>& fleet) {
@@ -109,10 +61,6 @@ struct Copy {
     }
     // Types a chat line and presses Enter in it.
     void chat(const QString& text);
-
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
 };
 
 inline void Copy::chat(const QString& text) {
@@ -155,9 +103,8 @@ protected:
         server.main().MCreareClick();
         EXPECT_TRUE(server.serv().isVisible());
         server.serv().ENick->setText(nick);
-        static std::mt19937 gen(std::random_device{}());
-        for (int attempt = 0; attempt < 30; ++attempt) {
-            const int port = 33247 + std::uniform_int_distribution<int>(1, 20000)(gen);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int port = FreePort();
             server.serv().EPort->setText(QString::number(port));
             server.serv().BWayt->click();
             if (server.serv().Status().startsWith("Asteapta")) return port;
@@ -185,7 +132,7 @@ protected:
         ASSERT_TRUE(SpinUntil([&] { return server.serv().Status().startsWith("Accesare"); }));
         ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
         server.serv().BAcc->click();
-        ASSERT_TRUE(SpinUntil([&] { return server.inPlacement() && client.inPlacement(); }));
+        ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
     }
     // Server "Ana" and client "Ion", connected and placing.
     void connectPair(Copy& server, Copy& client) {

@@ -137,7 +137,7 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
 
     a.main().BCont->click();
     b.main().BCont->click();
-    ASSERT_TRUE(SpinUntil([&] { return a.inPlacement() && b.inPlacement(); }));
+    ASSERT_TRUE(SpinUntil([&] { return a.placing() && b.placing(); }));
     EXPECT_TRUE(a.match().State().Connected());
     EXPECT_TRUE(b.match().State().Connected());
 
@@ -176,7 +176,7 @@ TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
         EXPECT_FALSE(a.main().isEnabled("GAdv"));
         EXPECT_FALSE(a.main().isEnabled("BBomb"));
         EXPECT_FALSE(a.net().IsServerActive());
-        EXPECT_EQ(a.askedCount("Conexiune Intrerupta"), 1);
+        EXPECT_EQ(a.asked("Conexiune Intrerupta"), 1);
         copies_.clear();
     }
 }

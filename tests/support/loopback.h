@@ -1,0 +1,92 @@
+// Whole copies of the program in one process, to be connected over loopback, and the
+// helpers that let real events run until something holds. The copy here is what every
+// such test reads of a copy; each test folder adds the hands it plays with (direct
+// button presses in netgame, the mouse and the keyboard in e2e).
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "match/match.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+#include "ui/program.h"
+#include "ui/tmainf.h"
+
+namespace korvalis::testing {
+
+// Lets real events run until cond holds or timeoutMs has passed; returns cond().
+inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!cond()) QThread::msleep(1);
+    }
+    return cond();
+}
+
+// Lets real events run for a while, for things that must NOT happen.
+inline void SpinFor(int ms) {
+    SpinUntil([] { return false; }, ms);
+}
+
+// A port nobody listens on just now.
+inline int FreePort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::Any, 0)) return 0;
+    return probe.serverPort();
+}
+
+// One copy of the program, shown: its scripted host lets real events (the sockets'
+// notifications) run at every pump. Started, it has read its options and games list
+// as the program does; a seed makes its pictures and first moves the same every run.
+struct LoopbackCopy {
+    explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt) {
+        host.processRealEvents = true;
+        program = std::make_unique<Program>(host, player);
+        if (seed) main().random().seed(*seed);
+        if (start) program->start();
+        main().show();
+        QApplication::processEvents();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return main().match(); }
+    const MatchState& state() { return match().State(); }
+
+    // How many times a box with this text was shown.
+    int asked(const QString& text) const {
+        int n = 0;
+        for (const MessageBox& b : host.asked) n += b.text == text;
+        return n;
+    }
+    // Connected, placing the first aircraft, the window enabled again.
+    bool placing() {
+        return state().Connected() && main().isEnabled("GLoc") && !state().OwnCommitted &&
+               !state().GameFinished() && state().OwnBoard.PlaneCount == 0 && main().isEnabled();
+    }
+    bool inBattle() { return main().isEnabled("GAdv") && state().OwnCommitted; }
+    bool myTurn() { return main().isEnabled("BBomb") && main().isVisible("BBomb"); }
+    // The game is over and "Continua" waits for the player.
+    bool choosing() {
+        return state().GameFinished() && !state().GameOverRunning() && main().isVisible("BCont") &&
+               main().isEnabled("BCont");
+    }
+    bool idle() {
+        return !state().Connected() && !main().isEnabled("GLoc") && !main().isEnabled("GAdv") &&
+               main().isEnabled();
+    }
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace korvalis::testing
