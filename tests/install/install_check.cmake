@@ -264,6 +264,19 @@ function(tree root out_var)
   set(${out_var} "${all}" PARENT_SCOPE)
 endfunction()
 
+# expect_only_data_folder(<how> <folder>): the data folder was made, and the working
+# folder the program ran in stayed empty.
+function(expect_only_data_folder how folder)
+  if(NOT IS_DIRECTORY ${folder})
+    fail("${how}, the data folder ${folder} was not made")
+  endif()
+  tree(${elsewhere} in_elsewhere)
+  if(in_elsewhere)
+    fail("${how}, the working folder received: ${in_elsewhere}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 if(EXISTS ${program})
   # From another working directory, with no data folder named: it starts and writes
   # nothing beside itself.
@@ -276,13 +289,7 @@ if(EXISTS ${program})
   # --data-dir: the folder is made (parents too); the working folder stays empty.
   set(data ${WORK_DIR}/data/nested)
   run_installed("--data-dir" ${elsewhere} --data-dir ${data})
-  if(NOT IS_DIRECTORY ${data})
-    fail("--data-dir ${data} was not created")
-  endif()
-  tree(${elsewhere} in_elsewhere)
-  if(in_elsewhere)
-    fail("with --data-dir the working folder received: ${in_elsewhere}")
-  endif()
+  expect_only_data_folder("with --data-dir" ${data})
 
   # The desktop entry's command, as a launcher runs it (the Exec key without field
   # codes), with HOME and XDG_DATA_HOME in the scratch folder: the per-user folder
@@ -304,13 +311,7 @@ if(EXISTS ${program})
     endif()
     set(ENV{HOME} ${home})
     run_installed("desktop entry, XDG_DATA_HOME ${xdg}" ${elsewhere} ${exec_args})
-    if(NOT IS_DIRECTORY ${user_folder})
-      fail("the desktop entry's command (${exec_line}) did not make the per-user folder ${user_folder}")
-    endif()
-    tree(${elsewhere} in_elsewhere)
-    if(in_elsewhere)
-      fail("started from the desktop entry, the working folder received: ${in_elsewhere}")
-    endif()
+    expect_only_data_folder("started by the desktop entry's ${exec_line}" ${user_folder})
   endforeach()
 endif()
 

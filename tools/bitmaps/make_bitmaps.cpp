@@ -20,16 +20,14 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000, Navy = 0xFF000080, Teal = 0xFF008080,
-               Silver = 0xFFC0C0C0, Grey = 0xFF808080, Red = 0xFFFF0000,
-               Blue = 0xFF0000FF, Cyan = 0xFF00FFFF, White = 0xFFFFFFFF,
-               Yellow = 0xFFFFFF00, Green = 0xFF00FF00;
+constexpr QRgb Black = 0xFF000000, Navy = 0xFF000080, Teal = 0xFF008080, Silver = 0xFFC0C0C0,
+               Grey = 0xFF808080, Red = 0xFFFF0000, Blue = 0xFF0000FF, Cyan = 0xFF00FFFF,
+               White = 0xFFFFFFFF, Yellow = 0xFFFFFF00, Green = 0xFF00FF00;
 
 // The board bitmaps keep to the sixteen colours of the classic palette.
 QList<QRgb> Palette16() {
-    return {Black,      0xFF800000, 0xFF008000, 0xFF808000, Navy,   0xFF800080,
-            Teal,       Silver,     Grey,       Red,        Green,  Yellow,
-            Blue,       0xFFFF00FF, Cyan,       White};
+    return {Black, 0xFF800000, 0xFF008000, 0xFF808000, Navy, 0xFF800080, Teal, Silver,
+            Grey,  Red,        Green,      Yellow,     Blue, 0xFFFF00FF, Cyan, White};
 }
 
 // A small linear congruential generator, so the artwork never depends on the
@@ -48,50 +46,72 @@ struct Lcg {
 // Bold two-pixel strokes, eleven rows high.
 const std::map<char, std::vector<std::string>>& Glyphs() {
     static const std::map<char, std::vector<std::string>> g = {
-        {'A', {"...##...", "..####..", ".##..##.", ".##..##.", "##....##", "##....##",
-               "########", "########", "##....##", "##....##", "##....##"}},
-        {'B', {"######..", "#######.", "##...##.", "##...##.", "######..", "#######.",
-               "##....##", "##....##", "##....##", "########", "#######."}},
-        {'C', {"..#####.", ".#######", "###...##", "##......", "##......", "##......",
-               "##......", "##......", "###...##", ".#######", "..#####."}},
-        {'D', {"######..", "#######.", "##...###", "##....##", "##....##", "##....##",
-               "##....##", "##....##", "##...###", "#######.", "######.."}},
-        {'E', {"#######", "#######", "##.....", "##.....", "######.", "######.",
-               "##.....", "##.....", "##.....", "#######", "#######"}},
-        {'F', {"#######", "#######", "##.....", "##.....", "######.", "######.",
-               "##.....", "##.....", "##.....", "##.....", "##....."}},
-        {'G', {"..#####.", ".#######", "###...##", "##......", "##......", "##..####",
-               "##..####", "##....##", "###...##", ".#######", "..#####."}},
-        {'H', {"##....##", "##....##", "##....##", "##....##", "########", "########",
-               "##....##", "##....##", "##....##", "##....##", "##....##"}},
-        {'I', {"######", "######", "..##..", "..##..", "..##..", "..##..", "..##..",
-               "..##..", "..##..", "######", "######"}},
-        {'J', {"..######", "..######", "......##", "......##", "......##", "......##",
-               "......##", "##....##", "###..###", ".######.", "..####.."}},
-        {'N', {"##....##", "###...##", "####..##", "####..##", "##.##.##", "##.##.##",
-               "##..####", "##..####", "##...###", "##....##", "##....##"}},
-        {'S', {".######.", "########", "##....##", "##......", "#######.", ".#######",
-               "......##", "......##", "##....##", "########", ".######."}},
-        {'0', {".#####.", "#######", "##...##", "##...##", "##...##", "##...##",
-               "##...##", "##...##", "##...##", "#######", ".#####."}},
-        {'1', {"...##", "..###", ".####", "##.##", "...##", "...##", "...##", "...##",
-               "...##", "...##", "...##"}},
-        {'2', {".#####.", "#######", "##...##", ".....##", "....###", "...###.",
-               "..###..", ".###...", "###....", "#######", "#######"}},
-        {'3', {".#####.", "#######", "##...##", ".....##", "..####.", "..####.",
-               ".....##", ".....##", "##...##", "#######", ".#####."}},
-        {'4', {"....##.", "...###.", "..####.", ".##.##.", "##..##.", "##..##.",
-               "#######", "#######", "....##.", "....##.", "....##."}},
-        {'5', {"#######", "#######", "##.....", "##.....", "######.", "#######",
-               ".....##", ".....##", "##...##", "#######", ".#####."}},
-        {'6', {".#####.", "#######", "##...##", "##.....", "######.", "#######",
-               "##...##", "##...##", "##...##", "#######", ".#####."}},
-        {'7', {"#######", "#######", ".....##", "....##.", "....##.", "...##..",
-               "...##..", "..##...", "..##...", "..##...", "..##..."}},
-        {'8', {".#####.", "#######", "##...##", "##...##", ".#####.", ".#####.",
-               "##...##", "##...##", "##...##", "#######", ".#####."}},
-        {'9', {".#####.", "#######", "##...##", "##...##", "##...##", "#######",
-               ".######", ".....##", "##...##", "#######", ".#####."}},
+        {'A',
+         {"...##...", "..####..", ".##..##.", ".##..##.", "##....##", "##....##", "########",
+          "########", "##....##", "##....##", "##....##"}},
+        {'B',
+         {"######..", "#######.", "##...##.", "##...##.", "######..", "#######.", "##....##",
+          "##....##", "##....##", "########", "#######."}},
+        {'C',
+         {"..#####.", ".#######", "###...##", "##......", "##......", "##......", "##......",
+          "##......", "###...##", ".#######", "..#####."}},
+        {'D',
+         {"######..", "#######.", "##...###", "##....##", "##....##", "##....##", "##....##",
+          "##....##", "##...###", "#######.", "######.."}},
+        {'E',
+         {"#######", "#######", "##.....", "##.....", "######.", "######.", "##.....", "##.....",
+          "##.....", "#######", "#######"}},
+        {'F',
+         {"#######", "#######", "##.....", "##.....", "######.", "######.", "##.....", "##.....",
+          "##.....", "##.....", "##....."}},
+        {'G',
+         {"..#####.", ".#######", "###...##", "##......", "##......", "##..####", "##..####",
+          "##....##", "###...##", ".#######", "..#####."}},
+        {'H',
+         {"##....##", "##....##", "##....##", "##....##", "########", "########", "##....##",
+          "##....##", "##....##", "##....##", "##....##"}},
+        {'I',
+         {"######", "######", "..##..", "..##..", "..##..", "..##..", "..##..", "..##..", "..##..",
+          "######", "######"}},
+        {'J',
+         {"..######", "..######", "......##", "......##", "......##", "......##", "......##",
+          "##....##", "###..###", ".######.", "..####.."}},
+        {'N',
+         {"##....##", "###...##", "####..##", "####..##", "##.##.##", "##.##.##", "##..####",
+          "##..####", "##...###", "##....##", "##....##"}},
+        {'S',
+         {".######.", "########", "##....##", "##......", "#######.", ".#######", "......##",
+          "......##", "##....##", "########", ".######."}},
+        {'0',
+         {".#####.", "#######", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##",
+          "##...##", "#######", ".#####."}},
+        {'1',
+         {"...##", "..###", ".####", "##.##", "...##", "...##", "...##", "...##", "...##", "...##",
+          "...##"}},
+        {'2',
+         {".#####.", "#######", "##...##", ".....##", "....###", "...###.", "..###..", ".###...",
+          "###....", "#######", "#######"}},
+        {'3',
+         {".#####.", "#######", "##...##", ".....##", "..####.", "..####.", ".....##", ".....##",
+          "##...##", "#######", ".#####."}},
+        {'4',
+         {"....##.", "...###.", "..####.", ".##.##.", "##..##.", "##..##.", "#######", "#######",
+          "....##.", "....##.", "....##."}},
+        {'5',
+         {"#######", "#######", "##.....", "##.....", "######.", "#######", ".....##", ".....##",
+          "##...##", "#######", ".#####."}},
+        {'6',
+         {".#####.", "#######", "##...##", "##.....", "######.", "#######", "##...##", "##...##",
+          "##...##", "#######", ".#####."}},
+        {'7',
+         {"#######", "#######", ".....##", "....##.", "....##.", "...##..", "...##..", "..##...",
+          "..##...", "..##...", "..##..."}},
+        {'8',
+         {".#####.", "#######", "##...##", "##...##", ".#####.", ".#####.", "##...##", "##...##",
+          "##...##", "#######", ".#####."}},
+        {'9',
+         {".#####.", "#######", "##...##", "##...##", "##...##", "#######", ".######", ".....##",
+          "##...##", "#######", ".#####."}},
     };
     return g;
 }
@@ -128,20 +148,30 @@ QImage Foaie() {
                 if ((x >= 18 && y >= 18)) p = Black;
             } else if (y < 20) {  // column labels
                 const int ox = x % 20;
-                if (y >= 18) p = Black;
-                else if (y < 2 || ox >= 18) p = Navy;
-                else p = Yellow;
+                if (y >= 18)
+                    p = Black;
+                else if (y < 2 || ox >= 18)
+                    p = Navy;
+                else
+                    p = Yellow;
             } else if (x < 20) {  // row labels
                 const int oy = y % 20;
-                if (x >= 18) p = Black;
-                else if (x < 2 || oy >= 18) p = Navy;
-                else p = Yellow;
+                if (x >= 18)
+                    p = Black;
+                else if (x < 2 || oy >= 18)
+                    p = Navy;
+                else
+                    p = Yellow;
             } else {  // raised-button cells
                 const int ox = x % 20, oy = y % 20;
-                if (ox == 19 || oy == 19) p = Black;
-                else if (ox == 18 || oy == 18) p = Grey;
-                else if (ox >= 1 && ox <= 15 && oy >= 1 && oy <= 15) p = White;
-                else p = Silver;
+                if (ox == 19 || oy == 19)
+                    p = Black;
+                else if (ox == 18 || oy == 18)
+                    p = Grey;
+                else if (ox >= 1 && ox <= 15 && oy >= 1 && oy <= 15)
+                    p = White;
+                else
+                    p = Silver;
             }
             img.setPixel(x, y, p);
         }
@@ -161,9 +191,12 @@ QImage Foaie() {
     for (int y = 2; y < 18; ++y) {
         for (int x = 2; x < 18; ++x) {
             const double d = std::hypot(x + 0.5 - 10.0, y + 0.5 - 10.0);
-            if (d <= 2.0) img.setPixel(x, y, Navy);
-            else if (d <= 4.1) img.setPixel(x, y, White);
-            else if (d <= 6.2) img.setPixel(x, y, Navy);
+            if (d <= 2.0)
+                img.setPixel(x, y, Navy);
+            else if (d <= 4.1)
+                img.setPixel(x, y, White);
+            else if (d <= 6.2)
+                img.setPixel(x, y, Navy);
         }
     }
     return img;
@@ -171,9 +204,9 @@ QImage Foaie() {
 
 // ---------------------------------------------------------------- small markers
 QImage FromLetters(const std::vector<std::string>& rows) {
-    static const std::map<char, QRgb> colours = {
-        {'K', Black}, {'N', Navy}, {'T', Teal},  {'S', Silver}, {'G', Grey},
-        {'R', Red},   {'B', Blue}, {'C', Cyan}, {'W', White}};
+    static const std::map<char, QRgb> colours = {{'K', Black},  {'N', Navy}, {'T', Teal},
+                                                 {'S', Silver}, {'G', Grey}, {'R', Red},
+                                                 {'B', Blue},   {'C', Cyan}, {'W', White}};
     QImage img(int(rows[0].size()), int(rows.size()), QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, colours.at(rows[y][x]));
@@ -182,31 +215,51 @@ QImage FromLetters(const std::vector<std::string>& rows) {
 
 QImage Select() {
     return FromLetters({
-        "KKKKKKKKKKKKKKKKKKK", "KSSSSSSSSSSSSSSSSGK", "KSWWWWWWWWWWWWWSSGK",
-        "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK",
-        "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK",
-        "KSWWWWWWWWWWWWBSSGK", "KSWWWWWWWWWWWBBSSGK", "KSWWWWWWWWWWBBBSSGK",
-        "KSWWWWWWWWWBBBBSSGK", "KSWWWWWWWWBBBBBSSGK", "KSWWWWWWWBBBBBBSSGK",
-        "KSSSSSSSSSSSSSSSSGK", "KSSSSSSSSSSSSSSSSGK", "KGGGGGGGGGGGGGGGGGK",
-        "KKKKKKKKKKKKKKKKKKK",
+        "KKKKKKKKKKKKKKKKKKK", "KSSSSSSSSSSSSSSSSGK", "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK",
+        "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWWSSGK",
+        "KSWWWWWWWWWWWWWSSGK", "KSWWWWWWWWWWWWBSSGK", "KSWWWWWWWWWWWBBSSGK", "KSWWWWWWWWWWBBBSSGK",
+        "KSWWWWWWWWWBBBBSSGK", "KSWWWWWWWWBBBBBSSGK", "KSWWWWWWWBBBBBBSSGK", "KSSSSSSSSSSSSSSSSGK",
+        "KSSSSSSSSSSSSSSSSGK", "KGGGGGGGGGGGGGGGGGK", "KKKKKKKKKKKKKKKKKKK",
     });
 }
 
 QImage Lovit() {
     return FromLetters({
-        "WWWWWWWWWWWWWWW", "WWWKWWWWWWWKWWW", "WWWWKWWWWWKWWWW", "WKWWWKWWWKWWWKW",
-        "WWKWKTKWKTKWKWW", "WWWKTKWKWKTKWWW", "WWWWKWKBKWKWWWW", "WWWWWKBKBKWWWWW",
-        "WWWWKWKBKWKWWWW", "WWWKTKWKWKTKWWW", "WWKWKTKWKTKWKWW", "WKWWWKWWWKWWWKW",
-        "WWWWKWWWWWKWWWW", "WWWKWWWWWWWKWWW", "WWWWWWWWWWWWWWW",
+        "WWWWWWWWWWWWWWW",
+        "WWWKWWWWWWWKWWW",
+        "WWWWKWWWWWKWWWW",
+        "WKWWWKWWWKWWWKW",
+        "WWKWKTKWKTKWKWW",
+        "WWWKTKWKWKTKWWW",
+        "WWWWKWKBKWKWWWW",
+        "WWWWWKBKBKWWWWW",
+        "WWWWKWKBKWKWWWW",
+        "WWWKTKWKWKTKWWW",
+        "WWKWKTKWKTKWKWW",
+        "WKWWWKWWWKWWWKW",
+        "WWWWKWWWWWKWWWW",
+        "WWWKWWWWWWWKWWW",
+        "WWWWWWWWWWWWWWW",
     });
 }
 
 QImage Marcaj() {
     return FromLetters({
-        "WWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWW", "WWBBBBWWWBBBBWW", "WWBRWWWWWWWRBWW",
-        "WWBWRWKKKWRWBWW", "WWBWWKCCCKWWBWW", "WWWWKCRCRCKWWWW", "WWWWKCCRCCKWWWW",
-        "WWWWKCRCRCKWWWW", "WWBWWKCCCKWWBWW", "WWBWRWKKKWRWBWW", "WWBRWWWWWWWRBWW",
-        "WWBBBBWWWBBBBWW", "WWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWW",
+        "WWWWWWWWWWWWWWW",
+        "WWWWWWWWWWWWWWW",
+        "WWBBBBWWWBBBBWW",
+        "WWBRWWWWWWWRBWW",
+        "WWBWRWKKKWRWBWW",
+        "WWBWWKCCCKWWBWW",
+        "WWWWKCRCRCKWWWW",
+        "WWWWKCCRCCKWWWW",
+        "WWWWKCRCRCKWWWW",
+        "WWBWWKCCCKWWBWW",
+        "WWBWRWKKKWRWBWW",
+        "WWBRWWWWWWWRBWW",
+        "WWBBBBWWWBBBBWW",
+        "WWWWWWWWWWWWWWW",
+        "WWWWWWWWWWWWWWW",
     });
 }
 
@@ -219,9 +272,12 @@ QImage Target() {
         for (int x = 0; x < 20; ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
             const double d = std::hypot(dx, dy);
-            if (d >= 8.0 && d <= 9.9) img.setPixel(x, y, Black);
-            else if (d >= 6.6 && d < 8.0) img.setPixel(x, y, Green);
-            else if (d >= 2.2 && d <= 5.6 && (x == y || x + y == 19)) img.setPixel(x, y, Blue);
+            if (d >= 8.0 && d <= 9.9)
+                img.setPixel(x, y, Black);
+            else if (d >= 6.6 && d < 8.0)
+                img.setPixel(x, y, Green);
+            else if (d >= 2.2 && d <= 5.6 && (x == y || x + y == 19))
+                img.setPixel(x, y, Blue);
         }
     }
     for (int y = 9; y <= 10; ++y)
@@ -284,17 +340,17 @@ QImage Inchis() {
     const int plateH = 52;
     for (int y = 0; y < 220; ++y) {
         for (int x = 0; x < 220; ++x) {
-            const double steel = 0.35 + 0.25 * coarse.at(x / 22.0, y / 22.0) +
-                                 0.2 * fine.at(x / 3.0, y / 3.0);
+            const double steel =
+                0.35 + 0.25 * coarse.at(x / 22.0, y / 22.0) + 0.2 * fine.at(x / 3.0, y / 3.0);
             QRgb base = Mix(qRgb(72, 76, 80), qRgb(150, 150, 146), steel);
             // Rust spreads in patches and runs down from the seams and rivets.
             const double r = rust.at(x / 18.0, y / 14.0) + 0.25 * fine.at(x / 2.0, y / 6.0);
             const int rowTop = (y / plateH) * plateH;
-            const double runs = std::max(0.0, 1.0 - (y - rowTop) / 40.0) *
-                                fine.at(x / 1.5, 3.0) * 0.9;
+            const double runs =
+                std::max(0.0, 1.0 - (y - rowTop) / 40.0) * fine.at(x / 1.5, 3.0) * 0.9;
             const double rustiness = std::clamp((r - 0.55) * 2.4 + runs, 0.0, 1.0);
-            const QRgb rustColour = Mix(qRgb(122, 52, 22), qRgb(184, 96, 40),
-                                        fine.at(x / 2.5 + 30, y / 2.5));
+            const QRgb rustColour =
+                Mix(qRgb(122, 52, 22), qRgb(184, 96, 40), fine.at(x / 2.5 + 30, y / 2.5));
             img.setPixel(x, y, Mix(base, rustColour, rustiness));
         }
     }
@@ -305,7 +361,8 @@ QImage Inchis() {
                 if (x < 0 || y < 0 || x >= 220 || y >= 220) continue;
                 const int dl = x - x0, dt = y - y0, dr = x1 - x, db = y1 - y;
                 const int m = std::min({dl, dt, dr, db});
-                if (m == 0) img.setPixel(x, y, qRgb(28, 24, 22));
+                if (m == 0)
+                    img.setPixel(x, y, qRgb(28, 24, 22));
                 else if (m <= 2) {
                     const bool lit = (dl == m || dt == m) && !(dr == m || db == m);
                     img.setPixel(x, y, Shade(img.pixel(x, y), lit ? 1.35 : 0.6));
@@ -345,15 +402,18 @@ QImage Inchis() {
             QRgb c = Mix(qRgb(236, 200, 96), qRgb(150, 104, 30), t);
             c = Shade(c, 0.92 + 0.16 * fine.at(x / 1.2, y / 6.0));
             const int m = std::min({x - bx0, y - by0, bx1 - x, by1 - y});
-            if (m == 0) c = qRgb(70, 46, 10);
-            else if (m == 1) c = (x - bx0 == 1 || y - by0 == 1) ? qRgb(255, 236, 160)
-                                                                : qRgb(110, 72, 16);
+            if (m == 0)
+                c = qRgb(70, 46, 10);
+            else if (m == 1)
+                c = (x - bx0 == 1 || y - by0 == 1) ? qRgb(255, 236, 160) : qRgb(110, 72, 16);
             img.setPixel(x, y, c);
         }
     }
     // Shadow under the brass plate.
-    for (int x = bx0 + 2; x <= bx1 + 2; ++x) img.setPixel(x, by1 + 1, Shade(img.pixel(x, by1 + 1), 0.5));
-    for (int y = by0 + 2; y <= by1 + 1; ++y) img.setPixel(bx1 + 1, y, Shade(img.pixel(bx1 + 1, y), 0.5));
+    for (int x = bx0 + 2; x <= bx1 + 2; ++x)
+        img.setPixel(x, by1 + 1, Shade(img.pixel(x, by1 + 1), 0.5));
+    for (int y = by0 + 2; y <= by1 + 1; ++y)
+        img.setPixel(bx1 + 1, y, Shade(img.pixel(bx1 + 1, y), 0.5));
     for (double sx : {bx0 + 5.5, bx1 - 4.5}) {
         for (int y = int((by0 + by1) / 2) - 3; y <= (by0 + by1) / 2 + 4; ++y) {
             for (int x = int(sx) - 3; x <= int(sx) + 3; ++x) {
@@ -381,8 +441,8 @@ QImage Inchis() {
 // swept wings, swept tailplanes.
 QPainterPath JetPath() {
     const double half[][2] = {
-        {0.555, 0.26}, {0.56, 0.34}, {0.93, 0.68}, {0.93, 0.755}, {0.56, 0.70},
-        {0.555, 0.80}, {0.76, 0.93}, {0.76, 0.985}, {0.54, 0.95}, {0.53, 1.0},
+        {0.555, 0.26}, {0.56, 0.34}, {0.93, 0.68},  {0.93, 0.755}, {0.56, 0.70},
+        {0.555, 0.80}, {0.76, 0.93}, {0.76, 0.985}, {0.54, 0.95},  {0.53, 1.0},
     };
     QPainterPath p;
     p.moveTo(0.50, 0.0);
