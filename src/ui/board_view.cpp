@@ -1,14 +1,143 @@
 #include "ui/board_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace korvalis {
 
 BoardView::BoardView(BoardImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_.changed = [this] { update(); };
+    setFocusPolicy(Qt::StrongFocus);
+    image_.changed = [this] {
+        update();
+        if (hasFocus()) updateReport();
+    };
+}
+
+QString CellName(CellPos cell) {
+    if (!IsValidCell(cell)) return QString();
+    return QChar(u'A' + cell.col - 1) + QString::number(cell.row);
+}
+
+QPoint BoardView::cellCentre(CellPos cell) const {
+    const int s = std::max(1, width() / 11);
+    return {cell.col * s + s / 2, cell.row * s + s / 2};
+}
+
+void BoardView::setCursorCell(CellPos cell) {
+    cursor_ = MakeCell(std::clamp<int>(cell.col, 1, 10), std::clamp<int>(cell.row, 1, 10));
+    const QPoint p = cellCentre(cursor_);
+    if (onMove) onMove(p.x(), p.y());
+    updateReport();
+}
+
+QString BoardView::cursorReport() const {
+    const QString known = describeCell ? describeCell(cursor_) : QString();
+    return known.isEmpty() ? CellName(cursor_) : CellName(cursor_) + QStringLiteral(", ") + known;
+}
+
+void BoardView::updateReport() {
+    const QString report = cursorReport();
+    if (accessibleDescription() != report) setAccessibleDescription(report);
+}
+
+void BoardView::clickCursor(bool right) {
+    // The same events, in the same order, as a click of the pointer resting on the cell.
+    const QPoint p = cellCentre(cursor_);
+    if (onMove) onMove(p.x(), p.y());
+    if (onPress) onPress(right, p.x(), p.y());
+    if (!right && onClick) onClick();
+    if (onRelease) onRelease(right, p.x(), p.y());
+    updateReport();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    CellPos c = cursor_;
+    switch (e->key()) {
+        case Qt::Key_Left: --c.col; break;
+        case Qt::Key_Right: ++c.col; break;
+        case Qt::Key_Up: --c.row; break;
+        case Qt::Key_Down: ++c.row; break;
+        case Qt::Key_Home: c.col = 1; break;
+        case Qt::Key_End: c.col = 10; break;
+        case Qt::Key_PageUp: c.row = 1; break;
+        case Qt::Key_PageDown: c.row = 10; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+                clickCursor(mods == Qt::ShiftModifier);
+                return;
+            }
+            QWidget::keyPressEvent(e);
+            return;
+        case Qt::Key_Space:
+            if (mods == Qt::NoModifier) {
+                clickCursor(false);
+                return;
+            }
+            QWidget::keyPressEvent(e);
+            return;
+        case Qt::Key_Menu:
+            clickCursor(true);
+            return;
+        case Qt::Key_F10:
+            if (mods == Qt::ShiftModifier) {
+                clickCursor(true);
+                return;
+            }
+            QWidget::keyPressEvent(e);
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
+    }
+    if (mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    setCursorCell(c);
+}
+
+void BoardView::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // The cursor shows at once, as the pointer entering the board would.
+    setCursorCell(cursor_);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* e) { QWidget::focusOutEvent(e); }
+
+namespace {
+bool IsCockpitOf(const Aeroport& board, CellPos cell) {
+    for (int i = 0; i < board.PlaneCount && i < 3; ++i)
+        if (board.Planes[i].cell() == cell) return true;
+    return false;
+}
+}  // namespace
+
+QString OwnCellReport(const Aeroport& own, CellPos cell) {
+    if (!IsValidCell(cell)) return QString();
+    const bool plane = own.Cells[CellIndex(cell)] != 0;
+    const bool cockpit = plane && IsCockpitOf(own, cell);
+    if (IsShot(own, cell))
+        return cockpit ? QStringLiteral("cabina lovita") : plane ? QStringLiteral("avion lovit")
+                                                                 : QStringLiteral("ratat");
+    return cockpit ? QStringLiteral("cabina") : plane ? QStringLiteral("avion") : QStringLiteral("gol");
+}
+
+QString EnemyCellReport(const Aeroport& view, CellPos cell) {
+    if (!IsValidCell(cell)) return QString();
+    const int i = CellIndex(cell);
+    if (IsShot(view, cell)) {
+        if (view.Cells[i] == 0) return QStringLiteral("ratat");
+        return IsCockpitOf(view, cell) ? QStringLiteral("cabina lovita") : QStringLiteral("lovit");
+    }
+    if (view.Cells[i] != 0) return QStringLiteral("banuit");
+    if (view.Marks[i] != 0) return QStringLiteral("marcat");
+    return QStringLiteral("necunoscut");
 }
 
 BoardView::~BoardView() { image_.changed = nullptr; }
@@ -22,6 +151,10 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    // The keyboard's cursor follows the pointer, so the two never show different cells.
+    const int s = std::max(1, width() / 11);
+    const CellPos under = MakeCell(uint8_t(std::clamp(pos.x() / s, 0, 10)), uint8_t(std::clamp(pos.y() / s, 0, 10)));
+    if (IsValidCell(under)) cursor_ = under;
     if (onMove) onMove(pos.x(), pos.y());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "sound/sound.h"
+#include "ui/accessible_texts.h"
 #include "ui/options_menu.h"
 #include "ui/qt_texts.h"
 #include "ui/tabout_box.h"
@@ -28,6 +29,9 @@ Program::Program(Host& host, WavePlayer& player)
     m.GListF = glistf_.get();
     about_ = std::make_unique<TAboutBox>();
     m.AboutBox = about_.get();
+    for (QWidget* w : std::initializer_list<QWidget*>{&m, cservf_.get(), consf_.get(), calcf_.get(),
+                                                      colf_.get(), glistf_.get(), about_.get()})
+        DescribeControls(*w);
 }
 
 Program::~Program() {

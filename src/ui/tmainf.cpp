@@ -166,8 +166,9 @@ void TMainf::BuildControls() {
     BRen = MakeButton(client, "BRen", QStringLiteral("Renunta"), {400, 256, 67, 17});
     BRen->hide();
 
-    const QList<QWidget*> order{GLoc, GAdv, Binc, BDelU, GBChat, MChat, EChat,
-                                BChat, BBomb, BDel, BCont, BRen};
+    // Each board comes after the buttons of its group.
+    const QList<QWidget*> order{GLoc, GAdv, Binc, BDelU, ILoc, GBChat, MChat, EChat,
+                                BChat, BBomb, BDel, IAdv, BCont, BRen};
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
     // The board images: pixel positions go to the match as they are.
@@ -177,6 +178,12 @@ void TMainf::BuildControls() {
     IAdv->onMove = [this](int x, int y) { match_->IAdvMouseMove(x, y); };
     IAdv->onClick = [this] { match_->IAdvClick(); };
     IAdv->onPress = [this](bool right, int x, int y) { match_->IAdvMouseDown(right, x, y); };
+    ILoc->describeCell = [this](CellPos c) {
+        return match_ ? OwnCellReport(match_->State().OwnBoard, c) : QString();
+    };
+    IAdv->describeCell = [this](CellPos c) {
+        return match_ ? EnemyCellReport(match_->State().EnemyView, c) : QString();
+    };
 
     connect(Binc, &QPushButton::clicked, this, [this] { match_->BincClick(); });
     connect(BDelU, &QPushButton::clicked, this, [this] { match_->BDelUClick(); });
