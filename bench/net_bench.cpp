@@ -1,11 +1,7 @@
 // The reader over a connection in memory: a game's worth of messages arriving whole,
 // and the same bytes trickling in one at a time; and the text conversion of a chat line.
 // Over loopback: a peer flooding chat while a message box is open inside a read.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,30 +9,18 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <atomic>
-#include <cstdio>
 #include <functional>
 #include <thread>
 
+#include "flood_peer.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "platform/text.h"
 
 namespace {
 using namespace korvalis;
-
-class MemoryConnection : public Connection {
-public:
-    qint64 bytesAvailable() const override { return in.size() - pos; }
-    QByteArray receive(qint64 maxBytes) override {
-        const qint64 n = std::min(maxBytes, bytesAvailable());
-        QByteArray part = in.mid(pos, n);
-        pos += n;
-        return part;
-    }
-    void send(const QByteArray&) override {}
-    QByteArray in;
-    qint64 pos = 0;
-};
+using bench::MemoryConnection;
+using bench::ResidentBytes;
 
 class CountingPeer : public PeerHandler {
 public:
@@ -100,15 +84,6 @@ void BM_ChatLineRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatLineRoundTrip);
 
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // Numbered chat lines, each checked for its place as it is handed over; the first one
 // opens the box.
 class FloodHandler : public CountingPeer {
@@ -123,33 +98,10 @@ public:
     std::function<void()> box;
 };
 
-QByteArray FloodLine(long long i) {
+// Line i: its number, then letters up to 255 bytes.
+QByteArray FloodText(long long i) {
     QByteArray text = QByteArray::number(i % 100000000).rightJustified(8, '0');
-    return MsgChat(text + QByteArray(255 - text.size(), 'x'));
-}
-
-// The peer sends its chat through a plain blocking socket in a thread of its own, as a
-// program elsewhere would: TCP's push back stops it, where a Qt socket in this thread
-// would only pile the bytes up in its own write buffer.
-void Flood(quint16 port, long long lines, std::atomic<long long>* sent) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
-    long long next = 0;
-    while (next < lines) {
-        QByteArray block;
-        for (int i = 0; i < 1024 && next < lines; ++i) block += FloodLine(next++);
-        for (qsizetype done = 0; done < block.size();) {
-            const ssize_t n = ::send(fd, block.constData() + done, block.size() - done, 0);
-            if (n <= 0) break;
-            done += n;
-            *sent += n;
-        }
-    }
-    close(fd);
+    return text + QByteArray(255 - text.size(), 'x');
 }
 
 // A peer sends range(0) MiB of chat while a message box stays open range(1) ms inside
@@ -161,13 +113,13 @@ void BM_FloodWhileABoxIsOpen(benchmark::State& state) {
     static char name[] = "bench_net";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    const long long lines = (state.range(0) << 20) / FloodLine(0).size();
+    const long long lines = (state.range(0) << 20) / MsgChat(FloodText(0)).size();
     const int boxMs = static_cast<int>(state.range(1));
     for (auto _ : state) {
         QTcpServer server;
         server.listen(QHostAddress::LocalHost, 0);
         std::atomic<long long> sent{0};
-        std::thread peer(Flood, server.serverPort(), lines, &sent);
+        std::thread peer(bench::FloodChat, server.serverPort(), lines, FloodText, &sent);
         while (!server.hasPendingConnections()) server.waitForNewConnection(100);
         QTcpSocket* socket = server.nextPendingConnection();
         SocketConnection conn(socket);

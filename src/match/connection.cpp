@@ -26,7 +26,10 @@ void Match::AcceptClient(Connection& conn, const QString& nick) {
     Accept(Side::Server, conn);
 }
 
-void Match::AcceptStep(Connection& conn) { Accept(Side::Client, conn); }
+void Match::AcceptStep(Connection& conn) {
+    FlushChat();
+    Accept(Side::Client, conn);
+}
 
 void Match::Accept(Side side, Connection& conn) {
     const ResetGuard guard(*this);

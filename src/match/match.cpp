@@ -2,6 +2,8 @@
 // the captions of the two board groups and the messages to and from the peer.
 #include "match/match.h"
 
+#include <utility>
+
 #include "platform/text.h"
 #include "board/shapes.h"
 
@@ -203,16 +205,55 @@ bool Match::ConfirmEndMatch() {
 
 // --- What the protocol reader calls -------------------------------------------------
 
-void Match::OnFleet(const std::array<uint8_t, 9>& bytes) { ReceiveFleet(bytes); }
+void Match::OnFleet(const std::array<uint8_t, 9>& bytes) {
+    FlushChat();
+    ReceiveFleet(bytes);
+}
+
+namespace {
+
+QString ChatLine(const QString& shownNick, const QByteArray& text) {
+    return "<" + shownNick + "> " + PlainShown(FromSingleByte(text));
+}
+
+}  // namespace
 
 void Match::OnChat(const QByteArray& text) {
-    controls_.appendLine("MChat",
-                         "<" + PlainShown(PeerNick) + "> " + PlainShown(FromSingleByte(text)));
-    sound_.PlayCue(130);
-    controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+    if (!reader_.RxBusy) {
+        controls_.appendLine("MChat", ChatLine(PlainShown(PeerNick), text));
+        sound_.PlayCue(130);
+        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+        return;
+    }
+    // A read may bring thousands of lines: they are shown together and announced once.
+    if (!chatAnnounced_) {
+        chatAnnounced_ = true;
+        sound_.PlayCue(130);
+        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+    }
+    // Lines beyond what the memo keeps would leave it at once.
+    if (pendingChat_.size() >= kChatLinesKept) pendingChat_.removeFirst();
+    pendingChat_.append(text);
+}
+
+void Match::FlushChat() {
+    if (pendingChat_.isEmpty()) return;
+    // The name cannot change meanwhile: a name message shows the lines before it first.
+    const QString nick = PlainShown(PeerNick);
+    QStringList lines;
+    lines.reserve(pendingChat_.size());
+    for (const QByteArray& text : std::exchange(pendingChat_, {}))
+        lines.append(ChatLine(nick, text));
+    controls_.appendLines("MChat", lines);
+}
+
+void Match::OnReadDone() {
+    FlushChat();
+    chatAnnounced_ = false;
 }
 
 void Match::OnFirstMove(uint8_t first) {
+    FlushChat();
     if (battleStarting_) {
         pendingFirstMove_ = first;  // StartBattle applies it once its transition is over
         return;
@@ -221,6 +262,7 @@ void Match::OnFirstMove(uint8_t first) {
 }
 
 void Match::OnShot(uint8_t col, uint8_t row) {
+    FlushChat();
     const CellPos cell = MakeCell(col, row);
     // A cell off the board or bombed before is no shot at all: nothing falls, nothing
     // is counted, so no aircraft can be shot down twice.
@@ -237,12 +279,16 @@ void Match::OnShot(uint8_t col, uint8_t row) {
 }
 
 void Match::OnName(const QByteArray& name) {
+    FlushChat();
     if (name.isEmpty()) return;
     PeerNick = FromSingleByte(name.left(50));
     PeerNickSet = true;
     controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
 }
 
-void Match::OnEndChoice(uint8_t choice) { PeerEndAnswer(choice); }
+void Match::OnEndChoice(uint8_t choice) {
+    FlushChat();
+    PeerEndAnswer(choice);
+}
 
 }  // namespace korvalis

@@ -164,6 +164,11 @@ public:
     void OnShot(uint8_t col, uint8_t row) override;
     void OnName(const QByteArray& name) override;
     void OnEndChoice(uint8_t choice) override;
+    void OnReadDone() override;
+    // The newest chat lines the memo keeps; older ones leave it.
+    static constexpr int kChatLinesKept = 5000;
+    // Shows the chat lines a read has gathered so far.
+    void FlushChat();
 
 private:
     friend struct MatchTestAccess;  // tests arrange a state directly
@@ -202,6 +207,10 @@ private:
     // in pendingFirstMove_ (-1: none) until it has ended.
     bool battleStarting_ = false;
     int pendingFirstMove_ = -1;
+    // The peer's chat lines of the read that runs, shown together at its end (or before
+    // a message of another kind), and whether that read has announced a line yet.
+    QList<QByteArray> pendingChat_;
+    bool chatAnnounced_ = false;
 };
 
 }  // namespace korvalis

@@ -143,6 +143,7 @@ void Reader::SockRead(Connection& conn, PeerHandler& handler) {
     // A message with an empty payload that came last waits for the next bytes.
     while (progressed && handler.IsConnected() && conn.bytesAvailable() > 0)
         progressed = ReadOne(conn, handler);
+    handler.OnReadDone();
     RxBusy = false;
 }
 

@@ -44,6 +44,8 @@ public:
     virtual void OnShot(uint8_t col, uint8_t row) = 0;
     virtual void OnName(const QByteArray& name) = 0;
     virtual void OnEndChoice(uint8_t choice) = 0;
+    // The reader has handled everything that had arrived, for now.
+    virtual void OnReadDone() {}
 };
 
 // Reader state lives for the whole run; it is never reset on connect or disconnect.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace korvalis {
 
@@ -28,6 +29,10 @@ public:
     virtual void setChecked(const QString& name, bool on) = 0;
     // Append one line of plain text to a memo (MChat).
     virtual void appendLine(const QString& name, const QString& line) = 0;
+    // Append several lines at once, in order.
+    virtual void appendLines(const QString& name, const QStringList& lines) {
+        for (const QString& line : lines) appendLine(name, line);
+    }
 };
 
 }  // namespace korvalis

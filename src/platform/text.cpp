@@ -73,23 +73,31 @@ QByteArray ToSingleByte(const QString& text) {
 }
 
 QString FromSingleByte(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char c : bytes) {
         const auto b = static_cast<uint8_t>(c);
-        out.append(QChar(b < 0x80 ? char16_t(b) : kHigh[b - 0x80]));
+        *to++ = QChar(b < 0x80 ? char16_t(b) : kHigh[b - 0x80]);
     }
     return out;
 }
 
+namespace {
+
+bool BreaksALine(QChar ch) {
+    // ASCII needs no table: its controls are 0..31 and 127 (a chat line is mostly ASCII).
+    if (ch.unicode() < 0x80) return ch.unicode() < 0x20 || ch.unicode() == 0x7F;
+    const QChar::Category cat = ch.category();
+    return cat == QChar::Other_Control || cat == QChar::Separator_Line ||
+           cat == QChar::Separator_Paragraph;
+}
+
+}  // namespace
+
 QString PlainShown(const QString& text) {
-    QString out = text;
-    for (QChar& ch : out) {
-        const QChar::Category cat = ch.category();
-        if (cat == QChar::Other_Control || cat == QChar::Separator_Line ||
-            cat == QChar::Separator_Paragraph)
-            ch = QLatin1Char(' ');
-    }
+    QString out = text;  // shared until a character must change
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (BreaksALine(out.at(i))) out[i] = QLatin1Char(' ');
     return out;
 }
 

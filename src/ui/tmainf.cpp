@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "match/match.h"
 #include "net/protocol.h"
@@ -151,6 +152,8 @@ void TMainf::BuildControls() {
     MChat->setObjectName(QStringLiteral("MChat"));
     MChat->setGeometry(8, 16, 457, 73);
     MChat->setReadOnly(true);
+    // The newest lines only: a flood of chat must not fill the memory.
+    MChat->setMaximumBlockCount(Match::kChatLinesKept);
     MChat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EChat = MakeEdit(GBChat, "EChat", {8, 96, 457, 21});
@@ -431,8 +434,21 @@ void TMainf::setChecked(const QString& name, bool on) {
     }
 }
 
+QPlainTextEdit* TMainf::memo(const QString& name) const {
+    if (name == QLatin1String("MChat")) return MChat;
+    return qobject_cast<QPlainTextEdit*>(control(name));
+}
+
 void TMainf::appendLine(const QString& name, const QString& line) {
-    if (auto* m = qobject_cast<QPlainTextEdit*>(control(name))) m->appendPlainText(line);
+    if (QPlainTextEdit* m = memo(name)) m->appendPlainText(line);
+}
+
+void TMainf::appendLines(const QString& name, const QStringList& lines) {
+    QPlainTextEdit* m = memo(name);
+    if (!m || lines.isEmpty()) return;
+    // One insertion for them all: the layout, the scroll bar and the scrolling are done
+    // once. The lines hold no line breaks (PlainShown), so each stays one paragraph.
+    m->appendPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // --- Size -----------------------------------------------------------------------
@@ -525,18 +541,39 @@ void TMainf::MenuSelect() { sound_.PlayCue(125); }
 
 // --- Chat -----------------------------------------------------------------------
 
+namespace {
+
+// A step of the slide every 20 ms by the host's clock: each wait is what is left of its
+// 20 ms once the steps before (resizing and painting the window) have taken their time.
+class SlideClock {
+public:
+    explicit SlideClock(Host& host) : host_(host), start_(host.now()) {}
+    int NextWait() {
+        const qint64 due = 20LL * ++steps_ - start_.msecsTo(host_.now());
+        return static_cast<int>(std::clamp<qint64>(due, 0, 20));
+    }
+
+private:
+    Host& host_;
+    const QDateTime start_;
+    int steps_ = 0;
+};
+
+}  // namespace
+
 void TMainf::BChatClick() {
     if (ChatSlideBusy) return;
     ChatSlideBusy = true;
     // Client heights: the panel (y 280 to 405) out of view at 279, in view at 411;
     // 421 and 616 when the window is enlarged.
+    SlideClock slide(host_);
     const bool big = isChecked(QStringLiteral("MMd"));
     int target;
     if (BChat->text() == QLatin1String(kShowChat)) {
         target = big ? 616 : 411;
         sound_.PlayCue(115);
         for (int h = ClientHeight() / 5; h <= target / 5; ++h) {
-            host_.sleepMs(20);
+            host_.sleepMs(slide.NextWait());
             SetClientHeight(5 * h);
             host_.pumpMessages();
         }
@@ -546,7 +583,7 @@ void TMainf::BChatClick() {
         target = big ? 421 : 279;
         sound_.PlayCue(116);
         for (int h = ClientHeight() / 5; h >= target / 5; --h) {
-            host_.sleepMs(20);
+            host_.sleepMs(slide.NextWait());
             SetClientHeight(5 * h);
             host_.pumpMessages();
         }

@@ -60,6 +60,8 @@ public:
     QAction* action(const QString& objectName) const;
     // A control of this window by its name; nullptr if none.
     QWidget* control(const QString& objectName) const;
+    // A memo by name; MChat without a search.
+    QPlainTextEdit* memo(const QString& name) const;
 
     // The secondary windows, set by Program in creation order.
     TCServF* CServF = nullptr;
@@ -83,6 +85,7 @@ public:
     bool isChecked(const QString& name) const override;
     void setChecked(const QString& name, bool on) override;
     void appendLine(const QString& name, const QString& line) override;
+    void appendLines(const QString& name, const QStringList& lines) override;
     using QMainWindow::setCursor;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
