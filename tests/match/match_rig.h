@@ -101,6 +101,17 @@ struct MatchRig {
         return out;
     }
 
+    // The picture DrawBoard makes of a board at the rig's present size and colours, drawn
+    // by a display of its own (for the own image when own, else the opponent's).
+    QImage rendered(const Aeroport& board, bool own) {
+        Display check(host, random, sound, controls);
+        check.state = display.state;
+        check.state.DrawPumpsMessages = false;
+        BoardImage& target = own ? check.ownImage : check.enemyImage;
+        check.DrawBoard(target, board);
+        return target.image;
+    }
+
     // Runs the reader over whatever has arrived.
     void deliver() {
         for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard)
@@ -118,13 +129,7 @@ struct LinkedPair {
     // The server's player accepts the waiting client; both start a new game.
     void connect(const QString& serverName = "Ana", const QString& clientName = "Ion") {
         a.conn.send(AcceptSignal());
-        Arrange(a.match).PeerSocket = &a.conn;
-        if (!serverName.isEmpty()) {
-            Arrange(a.match).OwnNickSet = true;
-            Arrange(a.match).OwnNick = serverName;
-            a.match.SendToPeer(MsgName(serverName.toLatin1()));
-        }
-        a.match.StartNewGame();
+        a.match.AcceptClient(a.conn, serverName);
         Arrange(b.match).OwnNick = clientName;
         Arrange(b.match).OwnNickSet = !clientName.isEmpty();
         b.deliver();

@@ -328,6 +328,60 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
     }
 }
 
+// The loser hears the winning shot while the winner's game is still ending, not after
+// the winner's reveal and show: the shot is on its way before the winner's game is
+// even recorded.
+TEST(NetworkGame, TheWinningShotIsSentBeforeTheWinnersGameEnds) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    const QByteArray winningShot = MsgShot(kFleet[2].cell());
+    bool sentWhenRecorded = false;
+    p.a.games.onAdd = [&] { sentWhenRecorded = p.a.conn.allSent().endsWith(winningShot); };
+    PlayUntilAWins(p, false);
+    ASSERT_EQ(p.a.games.records.size(), 1u);
+    EXPECT_TRUE(sentWhenRecorded);
+}
+
+// A server whose player typed no name sends no name at all: the client names it by
+// its host name. A typed name goes first, before the game starts.
+TEST(NetworkGame, AServerSendsOnlyATypedName) {
+    for (const QString name : {"", "Ana"}) {
+        SCOPED_TRACE(name.toStdString());
+        MatchRig server;
+        server.match.AcceptClient(server.conn, name);
+        const QByteArray sent = server.conn.allSent();
+        if (name.isEmpty()) {
+            EXPECT_FALSE(sent.startsWith(QByteArray::fromHex("06"))) << sent.toHex().toStdString();
+        } else {
+            EXPECT_TRUE(sent.startsWith(MsgName("Ana"))) << sent.toHex().toStdString();
+        }
+        EXPECT_TRUE(server.enabled("GLoc"));
+    }
+}
+
+// "Sterge" belongs to the battle: the end of a game takes it away on both sides, and
+// the next game's placement shows it without it working until the battle starts.
+TEST(NetworkGame, StergeIsOffFromTheEndOfAGameUntilTheNextBattle) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    ASSERT_TRUE(p.a.enabled("BDel"));
+    PlayUntilAWins(p);
+    for (MatchRig* side : {&p.a, &p.b}) EXPECT_FALSE(side->enabled("BDel"));
+    p.a.match.BContClick();
+    p.b.deliver();
+    p.b.match.BContClick();
+    p.a.deliver();
+    for (MatchRig* side : {&p.a, &p.b}) {
+        ASSERT_TRUE(side->enabled("GLoc"));
+        EXPECT_TRUE(side->visible("BDel"));
+        EXPECT_FALSE(side->enabled("BDel"));
+    }
+    p.commitBoth();
+    for (MatchRig* side : {&p.a, &p.b}) EXPECT_TRUE(side->enabled("BDel"));
+}
+
 }  // namespace
 }  // namespace korvalis::testing
 
