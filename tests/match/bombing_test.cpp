@@ -50,6 +50,8 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
         rig.moveEnemy(c.cell);
         EXPECT_EQ(rig.controls.cursor("IAdv"), c.cursor);
         EXPECT_EQ(rig.cues(), std::vector<int>{c.cue});
+        // The pointer's tick does not cut off a sound that plays; the refusal does.
+        EXPECT_EQ(rig.player.requests.back().noStop, c.cue == 105);
         EXPECT_EQ(rig.match.State().EnemyView.Highlight, c.cell);
     }
     // A bombed cell shows the no-drop cursor even while armed.
@@ -317,6 +319,50 @@ TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell
     EXPECT_EQ(rig.conn.sent[0], MsgShot(kWater));
     EXPECT_EQ(rig.match.State().EnemyView.Shots, std::vector<CellPos>{kWater});
     EXPECT_EQ(rig.match.State().ShotsFired, 1);
+}
+
+// A painted guess shows at once: the opponent's image is the picture of the board
+// with the guess on it, not the one before the click.
+TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
+    rig.moveEnemy(kWater);
+    Aeroport painted = rig.match.State().EnemyView;
+    painted.Cells[CellIndex(kWater)] = 1;
+    const QImage before = rig.display.enemyImage.image;
+    rig.match.IAdvClick();
+    EXPECT_NE(rig.display.enemyImage.image, before);
+    EXPECT_EQ(rig.display.enemyImage.image, rig.rendered(painted, false));
+    // And unpainted again.
+    rig.match.IAdvClick();
+    EXPECT_EQ(rig.display.enemyImage.image, before);
+}
+
+// The peer's fleet comes once a game: another one during the battle neither starts
+// the battle again nor ends the match; the bombs and the turn stay as they are.
+TEST_F(Battle, AFleetDuringTheBattleChangesNothing) {
+    rig.bomb(kWater);
+    rig.match.OnShot(1, 1);
+    ASSERT_TRUE(rig.enabled("BBomb"));
+    const Aeroport view = rig.match.State().EnemyView;
+    const Aeroport own = rig.match.State().OwnBoard;
+    const QImage ownImage = rig.display.ownImage.image;
+    const QImage enemyImage = rig.display.enemyImage.image;
+    rig.player.clear();
+    const int pumps = rig.host.pumps;
+    for (const std::array<uint8_t, 9>& fleet :
+         {std::array<uint8_t, 9>{3, 1, 4, 8, 1, 4, 5, 6, 4},
+          std::array<uint8_t, 9>{2, 9, 2, 7, 5, 1, 3, 2, 4}}) {
+        rig.match.OnFleet(fleet);
+        EXPECT_TRUE(rig.host.asked.empty());
+        EXPECT_TRUE(rig.cues().empty());
+        EXPECT_EQ(rig.host.pumps, pumps);  // no transition ran
+        EXPECT_TRUE(rig.match.State().Connected());
+        EXPECT_TRUE(rig.enabled("BBomb"));
+        EXPECT_TRUE(rig.enabled("GAdv"));
+        EXPECT_EQ(rig.match.State().EnemyView, view);
+        EXPECT_EQ(rig.match.State().OwnBoard, own);
+        EXPECT_EQ(rig.display.ownImage.image, ownImage);
+        EXPECT_EQ(rig.display.enemyImage.image, enemyImage);
+    }
 }
 
 }  // namespace

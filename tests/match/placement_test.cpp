@@ -278,5 +278,29 @@ TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
     EXPECT_TRUE(rig.cues().empty());
 }
 
+// Taking an aircraft back shows at once: the own image is the picture of the board
+// without it.
+TEST_F(Placement, TakingBackRedrawsTheBoard) {
+    rig.placeFleet();
+    Aeroport fewer = rig.match.State().OwnBoard;
+    RemoveLastPlane(fewer);
+    rig.match.BDelUClick();
+    EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
+    RemoveLastPlane(fewer);
+    rig.match.BDelUClick();
+    EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
+}
+
+// Every game's placement starts nose up, however the last one was left turned.
+TEST_F(Placement, ANewGameStartsNoseUp) {
+    rig.match.ILocMouseUp(true, Px(5), Px(5));  // turned once: nose right
+    ASSERT_NE(rig.match.State().Orientation, 4);
+    rig.match.StartNewGame();
+    rig.moveOwn(MakeCell(5, 5));
+    rig.match.ILocClick();
+    ASSERT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
+    EXPECT_EQ(rig.match.State().OwnBoard.Planes[0].orientation, 4);
+}
+
 }  // namespace
 }  // namespace korvalis::testing
