@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "ai/fair_calc.h"
 #include "board/aeroport.h"
 #include "platform/random.h"
 
@@ -12,7 +13,10 @@ namespace korvalis {
 
 class Calc {
 public:
-    explicit Calc(Random& random) : random_(random) {}
+    explicit Calc(Random& random) : fair(random), random_(random) {}
+
+    // The opponent that never peeks, chosen instead of the strengths' targeting.
+    FairCalc fair;
 
     // Fleet.
     Aeroport ComputerFleet;

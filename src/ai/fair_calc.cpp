@@ -8,12 +8,16 @@ namespace korvalis {
 
 namespace {
 
-double NLogN(double n) { return n > 1 ? n * std::log2(n) : 0.0; }
+using Bombed = std::array<bool, 100>;
 
-// The share of the fleets that show reveal o at cell c.
-double Share(const CellCounts& n, int c, int o) {
-    const double k = o == 0 ? n.total - n.body[c] : o == 1 ? n.body[c] - n.cockpit[c] : n.cockpit[c];
-    return k / n.total;
+// n log2 n for every count of fleets, looked up: a choice takes it some 40,000 times.
+const std::vector<double>& NLogNTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(FleetTable::kFleets + 1, 0.0);
+        for (size_t i = 2; i < t.size(); ++i) t[i] = double(i) * std::log2(double(i));
+        return t;
+    }();
+    return table;
 }
 
 struct Scored {
@@ -21,35 +25,45 @@ struct Scored {
     double worth;
 };
 
-// The entropy, in bits, of where the cockpits are (the orientations aside: only the
-// cockpits end the game), now and after a bomb at each cell for each reveal. Fleets
-// come grouped by their cockpits; within a group the reveal at a cockpit cell is the
-// same for all, so only the group's body cells split it.
-struct CockpitEntropy {
-    double now = 0;
-    std::array<std::array<double, 3>, 100> after{};  // [cell][reveal]
-};
-CockpitEntropy CockpitBits(const FleetTable& table, const std::vector<uint32_t>& alive,
-                           const CellCounts& n) {
-    // s[o][c]: sum over groups of k log k, k the group's fleets showing reveal o at c.
-    std::array<std::array<double, 100>, 3> s{};
-    double allMiss = 0;  // what every cell gets for a group that leaves it empty
-    std::array<uint16_t, 100> body{};
+// The worth of bombing each open cell: its chance of a cockpit, plus the bits its
+// reveal brings about the fleet and about where the cockpits are, weighed. Both bits
+// count: those about the fleet tell where aircraft cannot lie, which the cockpits'
+// own entropy sees only later; the orientations alone end no game.
+//
+// With n fleets of which k_o show reveal o at a cell, the bits about the fleet are
+// log n - sum k_o log k_o / n. For the cockpits the fleets come grouped by their
+// three cockpit cells (the table is in that order): a group of g fleets splits at a
+// cell into parts of sizes j_o, and the bits still unknown after the bomb are, on
+// average, sum_o (k_o log k_o - S_o) / n with S_o the sum of j_o log j_o over the
+// groups. Within a group a cockpit cell reveals the same for every fleet, so only the
+// group's body cells split it.
+std::vector<Scored> Worths(const FleetTable& table, const std::vector<uint32_t>& alive,
+                           const CellCounts& counts, const Bombed& bombed,
+                           const FairCalc::Weights& w) {
+    const double* NLogN = NLogNTable().data();
+    std::array<std::array<double, 100>, 3> s{};  // S_o per cell, less what every cell gets
+    double everyMiss = 0;  // a group's whole g log g, for each cell it leaves empty
+    std::array<uint32_t, 100> body{};
     std::array<uint8_t, 100> touched{};
-    size_t i = 0;
-    while (i < alive.size()) {
+    for (size_t i = 0; i < alive.size();) {
         const uint32_t key = table.keys[alive[i]];
-        size_t j = i;
+        size_t j = i + 1;
+        while (j < alive.size() && table.keys[alive[j]] == key) ++j;
+        const uint32_t g = uint32_t(j - i);
+        // A group of one fleet adds 1 log 1 = 0 wherever it goes.
+        if (g == 1) {
+            i = j;
+            continue;
+        }
         int nTouched = 0;
-        for (; j < alive.size() && table.keys[alive[j]] == key; ++j)
-            for (uint8_t p : table.fleets[alive[j]])
+        for (size_t f = i; f < j; ++f)
+            for (uint8_t p : table.fleets[alive[f]])
                 for (int k = 1; k < 10; ++k) {
                     const uint8_t c = table.cells[p][k];
                     if (body[c]++ == 0) touched[nTouched++] = c;
                 }
-        const double g = double(j - i);
-        const double whole = NLogN(g);
-        allMiss += whole;
+        const double whole = NLogN[g];
+        everyMiss += whole;
         for (int k = 0; k < 3; ++k) {
             const int c = int((key >> (8 * k)) & 0xFF);
             s[2][c] += whole;
@@ -57,65 +71,35 @@ CockpitEntropy CockpitBits(const FleetTable& table, const std::vector<uint32_t>&
         }
         for (int t = 0; t < nTouched; ++t) {
             const uint8_t c = touched[t];
-            s[0][c] += NLogN(g - body[c]) - whole;
-            s[1][c] += NLogN(body[c]);
+            s[0][c] += NLogN[g - body[c]] - whole;
+            s[1][c] += NLogN[body[c]];
             body[c] = 0;
         }
         i = j;
     }
-    CockpitEntropy e;
-    const double total = n.total;
-    e.now = std::log2(total) - allMiss / total;
-    for (int c = 0; c < 100; ++c) {
-        const double k[3] = {double(total - n.body[c]), double(n.body[c] - n.cockpit[c]),
-                             double(n.cockpit[c])};
-        for (int o = 0; o < 3; ++o) {
-            const double so = o == 0 ? s[0][c] + allMiss : s[o][c];
-            e.after[c][o] = k[o] > 0 ? std::max(0.0, std::log2(k[o]) - so / k[o]) : 0.0;
-        }
-    }
-    return e;
-}
-
-// The worth of bombing each open cell: its chance of a cockpit, plus the bits its
-// reveal brings about the fleet and about where the cockpits are, weighed. Both bits
-// count: those about the fleet tell where aircraft cannot lie, which the cockpits'
-// own entropy sees only later.
-std::vector<Scored> Worths(const FleetTable& table, const std::vector<uint32_t>& alive,
-                           const CellCounts& counts, const std::array<bool, 100>& bombed,
-                           const FairCalc::Weights& w) {
-    const CockpitEntropy e = CockpitBits(table, alive, counts);
+    const uint32_t n = counts.total;
+    const double logN = std::log2(double(n));
+    const double cockpitBitsNow = logN - everyMiss / n;
     std::vector<Scored> out;
     out.reserve(100);
     for (int c = 0; c < 100; ++c) {
         if (bombed[c]) continue;
-        double fleetBits = 0, cockpitBitsLeft = 0;
-        for (int o = 0; o < 3; ++o) {
-            const double p = Share(counts, c, o);
-            if (p > 0) fleetBits -= p * std::log2(p);
-            cockpitBitsLeft += p * e.after[c][o];
-        }
-        out.push_back({c, Share(counts, c, 2) + w.information * fleetBits +
-                              w.cockpitInformation * (e.now - cockpitBitsLeft)});
+        const uint32_t k[3] = {n - counts.body[c], counts.body[c] - counts.cockpit[c],
+                               counts.cockpit[c]};
+        const double split = NLogN[k[0]] + NLogN[k[1]] + NLogN[k[2]];
+        const double fleetBits = logN - split / n;
+        const double cockpitBitsLeft = (split - s[0][c] - everyMiss - s[1][c] - s[2][c]) / n;
+        out.push_back({c, double(k[2]) / n + w.information * fleetBits +
+                              w.cockpitInformation * (cockpitBitsNow - cockpitBitsLeft)});
     }
     return out;
 }
 
-using Bombed = std::array<bool, 100>;
-
-// The cell the worths choose, the first of equals; a certain cockpit first.
-int GreedyCell(const FleetTable& table, const std::vector<uint32_t>& alive,
-               const CellCounts& counts, const Bombed& bombed, const FairCalc::Weights& w) {
+// A cell where every fleet has a cockpit, not yet bombed; -1 if none.
+int CertainCockpit(const CellCounts& counts, const Bombed& bombed) {
     for (int c = 0; c < 100; ++c)
         if (!bombed[c] && counts.cockpit[c] == counts.total) return c;
-    int cell = -1;
-    double best = -1;
-    for (const Scored& s : Worths(table, alive, counts, bombed, w))
-        if (s.worth > best + 1e-12) {
-            best = s.worth;
-            cell = s.cell;
-        }
-    return cell;
+    return -1;
 }
 
 // The fleets split by what a bomb at the cell reveals.
@@ -124,6 +108,24 @@ std::array<std::vector<uint32_t>, 3> Split(const FleetTable& table,
     std::array<std::vector<uint32_t>, 3> part;
     for (uint32_t f : alive) part[int(table.RevealOf(f, cell))].push_back(f);
     return part;
+}
+
+double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
+                   const Bombed& bombed, int down, const FairCalc::Weights& w);
+
+// The bombs needed on average, this one included, when the cell is bombed now and
+// the worths choose every bomb after it.
+double CostOfBomb(const FleetTable& table, const std::vector<uint32_t>& alive,
+                  const Bombed& bombed, int down, int cell, const FairCalc::Weights& w) {
+    Bombed after = bombed;
+    after[cell] = true;
+    const auto part = Split(table, alive, cell);
+    double cost = 1;
+    for (int o = 0; o < 3; ++o)
+        if (!part[o].empty())
+            cost += double(part[o].size()) / double(alive.size()) *
+                    PlayOutCost(table, part[o], after, down + (o == 2), w);
+    return cost;
 }
 
 // The bombs the worths' own choices need, on average over the fleets, to bring down
@@ -136,17 +138,19 @@ double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
     if (std::all_of(alive.begin(), alive.end(), [&](uint32_t f) { return table.keys[f] == key; }))
         return 3 - down;
     const CellCounts counts = CountCells(table, alive.data(), alive.size());
-    const int cell = GreedyCell(table, alive, counts, bombed, w);
-    Bombed after = bombed;
-    after[cell] = true;
-    const auto part = Split(table, alive, cell);
-    double cost = 1;
-    for (int o = 0; o < 3; ++o)
-        if (!part[o].empty())
-            cost += double(part[o].size()) / double(alive.size()) *
-                    PlayOutCost(table, part[o], after, down + (o == 2), w);
-    return cost;
+    int cell = CertainCockpit(counts, bombed);
+    if (cell < 0) {
+        double best = -1;
+        for (const Scored& s : Worths(table, alive, counts, bombed, w))
+            if (s.worth > best) {
+                best = s.worth;
+                cell = s.cell;
+            }
+    }
+    return CostOfBomb(table, alive, bombed, down, cell, w);
 }
+
+CellPos CellAt(int index) { return MakeCell(uint8_t(index / 10 + 1), uint8_t(index % 10 + 1)); }
 
 }  // namespace
 
@@ -160,27 +164,12 @@ void FairCalc::ResetComputer() {
 CellPos FairCalc::ChooseTarget() {
     const FleetTable& table = FleetTable::Get();
     const auto& alive = set_.fleets();
-    auto cellPos = [](int c) { return MakeCell(uint8_t(c / 10 + 1), uint8_t(c % 10 + 1)); };
-    if (alive.empty()) {
-        for (int c = 0; c < 100; ++c)
-            if (!bombed_[c]) return cellPos(c);
-        return NoCell;
-    }
     const CellCounts counts = CountCells(table, alive.data(), alive.size());
-    for (int c = 0; c < 100; ++c)
-        if (!bombed_[c] && counts.cockpit[c] == counts.total) return cellPos(c);
+    const int certain = CertainCockpit(counts, bombed_);
+    if (certain >= 0) return CellAt(certain);
 
-    // Every game opens on the same position: its worths are worked out once.
-    static std::vector<Scored> opening;
-    static Weights openingWeights{-1, -1};
-    const bool opens = alive.size() == table.fleets.size() &&
-                       std::none_of(bombed_.begin(), bombed_.end(), [](bool b) { return b; });
-    if (opens && (openingWeights.information != weights.information ||
-                  openingWeights.cockpitInformation != weights.cockpitInformation)) {
-        opening = Worths(table, alive, counts, bombed_, weights);
-        openingWeights = weights;
-    }
-    std::vector<Scored> scored = opens ? opening : Worths(table, alive, counts, bombed_, weights);
+    std::vector<Scored> scored = Worths(table, alive, counts, bombed_, weights);
+    if (scored.empty()) return NoCell;  // every cell bombed
     if (alive.size() <= weights.playOutBelow) {
         // Few fleets left: the best few bombs are each played out to the end, with
         // the worths choosing after them, and the one needing fewest bombs is taken.
@@ -188,17 +177,8 @@ CellPos FairCalc::ChooseTarget() {
         std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
                           [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
         scored.resize(keep);
-        for (Scored& s : scored) {
-            Bombed after = bombed_;
-            after[s.cell] = true;
-            const auto part = Split(table, alive, s.cell);
-            double cost = 1;
-            for (int o = 0; o < 3; ++o)
-                if (!part[o].empty())
-                    cost += double(part[o].size()) / double(alive.size()) *
-                            PlayOutCost(table, part[o], after, cockpitsDown_ + (o == 2), weights);
-            s.worth = -cost;
-        }
+        for (Scored& s : scored)
+            s.worth = -CostOfBomb(table, alive, bombed_, cockpitsDown_, s.cell, weights);
     }
     double best = -1e300;
     std::vector<int> ties;
@@ -210,7 +190,7 @@ CellPos FairCalc::ChooseTarget() {
             ties.push_back(s.cell);
         }
     }
-    return cellPos(ties[size_t(random_(int(ties.size())))]);
+    return CellAt(ties[size_t(random_(int(ties.size())))]);
 }
 
 void FairCalc::RecordShot(CellPos cell, bool hit, bool cockpit) {

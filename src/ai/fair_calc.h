@@ -37,8 +37,8 @@ public:
         double information = 0.25;
         double cockpitInformation = 0.25;
         // Under this many fleets, the best playOutCells bombs are played out.
-        size_t playOutBelow = 0;
-        int playOutCells = 6;
+        size_t playOutBelow = 200;
+        int playOutCells = 4;
     };
     Weights weights;
 
