@@ -1,20 +1,23 @@
 // The computer's turn against the player's own board: its bomb, shown falling and
-// announced, and on the first Difficulty turns of every ten a hidden probe.
+// announced, and on the first Difficulty turns of every ten a hidden probe (never for
+// the fair computer).
 #include "match/match.h"
 
 namespace korvalis {
 
 void Match::ComputerTurn() {
     const ResetGuard guard(*this);
-    const int n = Difficulty >= ScoutCycle ? 2 : 1;
+    // The fair computer bombs what its own bombs have taught it: it never probes.
+    const int n = !FairComputer && Difficulty >= ScoutCycle ? 2 : 1;
     for (int i = 1; i <= n; ++i) {
-        const CellPos cell = calc_.ChooseTarget();
+        const CellPos cell = FairComputer ? calc_.fair.ChooseTarget() : calc_.ChooseTarget();
         if (!IsValidCell(cell)) break;  // the computer always names a cell of the board
         bool cockpit = false;
         for (const PlaneSpot& p : OwnBoard.Planes)
             if (p.cell() == cell) cockpit = true;
         const bool hit = OwnBoard.Cells[CellIndex(cell)] != 0;
-        calc_.RecordShot(cell, hit, cockpit, i == 2);
+        if (FairComputer) calc_.fair.RecordShot(cell, hit, cockpit);
+        else calc_.RecordShot(cell, hit, cockpit, i == 2);
         if (i != 1) continue;  // the probe: nothing is shown, played or added
 
         display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);

@@ -135,7 +135,8 @@ void Match::RecordGame() {
     record.PlayerName = ToSingleByte(OwnNick).left(50);
     record.OpponentName = ToSingleByte(PeerNick).left(50);
     if (VsComputer) {
-        record.OpponentName += " (" + QByteArray::number(Difficulty) + ")";
+        record.OpponentName +=
+            " (" + (FairComputer ? QByteArray("E") : QByteArray::number(Difficulty)) + ")";
         // The record holds at most 50 bytes of a name.
         record.OpponentName = record.OpponentName.left(50);
     }

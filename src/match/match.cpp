@@ -63,6 +63,7 @@ void Match::StartNewGame() {
     controls_.setEnabled(kMainf, false);
     if (VsComputer) {
         calc_.ResetComputer();
+        calc_.fair.ResetComputer();
     } else {
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
         if (!PeerNickSet) PeerNick = net_.PeerHostName();
@@ -110,9 +111,10 @@ void Match::StartNewGame() {
     controls_.setEnabled(kMainf, true);
 }
 
-void Match::BeginComputerGame(int difficulty, const QString& nick) {
+void Match::BeginComputerGame(int difficulty, const QString& nick, bool fair) {
     VsComputer = true;
     Difficulty = static_cast<uint8_t>(difficulty);
+    FairComputer = fair;
     OwnNickSet = true;
     OwnNick = nick.isEmpty() ? QStringLiteral("Om") : nick;
     PeerNick = QStringLiteral("Calculator");

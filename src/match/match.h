@@ -70,9 +70,10 @@ public:
     void SetConnectionWindows(ConnectionWindows* windows) { windows_ = windows; }
 
     // Commands of the windows.
-    // The computer's game: its strength (1..10) and the player's name ("Om" when
-    // empty); the game starts at once.
-    void BeginComputerGame(int difficulty, const QString& nick);
+    // The computer's game: its strength (1..10), or the computer that never peeks
+    // (fair; the strength is kept for the next time), and the player's name ("Om"
+    // when empty); the game starts at once.
+    void BeginComputerGame(int difficulty, const QString& nick, bool fair = false);
     // The server listens anew, or the client dials anew: a connection that was
     // waiting for its accept is forgotten, so giving up before the next one closes it.
     void BeginListen();

@@ -37,6 +37,8 @@ struct MatchState {
     bool PeerNickSet = false;
     bool VsComputer = false;
     uint8_t Difficulty = 3;
+    // The computer that never peeks (calc.fair) in place of a strength.
+    bool FairComputer = false;
     // The accepted connection to the peer; none before the accept, after a reset, or
     // once the peer has left a finished game.
     Connection* PeerSocket = nullptr;

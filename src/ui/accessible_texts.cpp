@@ -37,6 +37,7 @@ constexpr Text kTexts[] = {
     // Clculator.
     {"TCalcF", "GBCmp", "Gradul de dificultate", "Cat de des priveste calculatorul pe furis"},
     {"TCalcF", "SBDif", "Gradul de dificultate", "De la 1 (usor) la 10 (greu)"},
+    {"TCalcF", "CBPriv", nullptr, "Calculatorul nu se uita niciodata pe tabla dumneavoastra"},
     {"TCalcF", "GBNick", nullptr, "Numele dumneavoastra in joc"},
     {"TCalcF", "ENick", "Nume (nick)", "Numele dumneavoastra; gol inseamna Om"},
     {"TCalcF", "BAcc", nullptr, "Incepe jocul impotriva calculatorului"},

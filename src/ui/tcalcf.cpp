@@ -1,5 +1,6 @@
 #include "ui/tcalcf.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,7 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TCalcF",
                        .title = QStringLiteral("Clculator"),
-                       .size = {170, 145},
+                       .size = {170, 163},
                        .centred = Centred::ClientArea,
                        .helpTopic = QStringLiteral("h_w_comp")}),
       match_(match) {
@@ -31,18 +32,25 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
     SBDif->setValue(1);
     SBDif->setProperty("helpContext", 100);
 
-    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {8, 64, 153, 41}, 10);
+    // Under the strength bar; the controls below it sit lower by its height.
+    CBPriv = new QCheckBox(QStringLiteral("Fara privire"), this);
+    CBPriv->setObjectName(QStringLiteral("CBPriv"));
+    CBPriv->setGeometry(16, 60, 137, 17);
+    CBPriv->setProperty("helpContext", 104);
+
+    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {8, 82, 153, 41}, 10);
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
     // The name's reading order follows the program's layout direction: left to right
     // on a left-to-right desktop, right to left on a right-to-left one.
 
     // The buttons are never default ones: Enter in the name field presses none.
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {16, 115, 65, 22}, 101);
-    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {88, 115, 65, 22}, 102);
+    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {16, 133, 65, 22}, 101);
+    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {88, 133, 65, 22}, 102);
     AddHelpButton(152);
 
     connect(SBDif, &QSlider::valueChanged, this, [this] { SbDifChange(); });
+    connect(CBPriv, &QCheckBox::toggled, this, [this] { CBPrivClick(); });
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
     connect(BAcc, &QPushButton::clicked, this, [this] { BAccClick(); });
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
@@ -52,9 +60,13 @@ void TCalcF::FormShow() {
     ENick->setText(match_.State().OwnNick);
     SBDif->setValue(match_.State().Difficulty);  // a changed position runs SbDifChange
     ShowDifficulty();
+    CBPriv->setChecked(match_.State().FairComputer);  // a change runs CBPrivClick
+    CBPrivClick();
 }
 
 void TCalcF::SbDifChange() { ShowDifficulty(); }
+
+void TCalcF::CBPrivClick() { SBDif->setEnabled(!CBPriv->isChecked()); }
 
 void TCalcF::ShowDifficulty() {
     const int position = SBDif->value();
@@ -65,7 +77,7 @@ void TCalcF::ShowDifficulty() {
 void TCalcF::BAccClick() {
     sound().PlayCue(110);
     hide();
-    match_.BeginComputerGame(SBDif->value(), ENick->text());
+    match_.BeginComputerGame(SBDif->value(), ENick->text(), CBPriv->isChecked());
 }
 
 void TCalcF::BRenClick() {

@@ -1,9 +1,11 @@
 // The computer-game dialog "Clculator": the computer's strength 1..10 and the
-// player's name; accepting it starts a new game against the computer.
+// player's name, or the computer that never peeks; accepting it starts a new game
+// against the computer.
 #pragma once
 
 #include "ui/secondary_window.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -21,12 +23,15 @@ public:
     // Handlers.
     void FormShow() override;
     void SbDifChange();
+    // The fair computer has no strength: the bar is disabled while the box is checked.
+    void CBPrivClick();
     void ShowDifficulty();
     void BAccClick();
     void BRenClick();
 
     QGroupBox* GBCmp = nullptr;
     QSlider* SBDif = nullptr;
+    QCheckBox* CBPriv = nullptr;
     QGroupBox* GBNick = nullptr;
     QLineEdit* ENick = nullptr;
     QPushButton* BAcc = nullptr;

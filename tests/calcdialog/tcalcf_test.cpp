@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ protected:
     TMainf& main() { return program->main(); }
     Match& match() { return main().match(); }
     TCalcF& dialog() { return program->calcf(); }
-    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Shows the dialog and forgets the cues of the showing.
     void Open() {
         dialog().show();
@@ -62,7 +63,7 @@ TEST_F(CalcDialog, LayoutCaptionsAndHelpContexts) {
     TCalcF& f = dialog();
     EXPECT_EQ(f.objectName(), "TCalcF");
     EXPECT_EQ(f.windowTitle(), "Clculator");
-    EXPECT_EQ(f.size(), QSize(170, 145));
+    EXPECT_EQ(f.size(), QSize(170, 163));
     EXPECT_EQ(f.property("helpContext").toInt(), 103);
     EXPECT_EQ(f.parentWidget(), nullptr);
     struct Row {
@@ -74,10 +75,11 @@ TEST_F(CalcDialog, LayoutCaptionsAndHelpContexts) {
     } rows[] = {
         {f.GBCmp, "GBCmp", &f, {8, 8, 153, 49}, 100},
         {f.SBDif, "SBDif", f.GBCmp, {8, 15, 137, 27}, 100},
-        {f.GBNick, "GBNick", &f, {8, 64, 153, 41}, 10},
+        {f.CBPriv, "CBPriv", &f, {16, 60, 137, 17}, 104},
+        {f.GBNick, "GBNick", &f, {8, 82, 153, 41}, 10},
         {f.ENick, "ENick", f.GBNick, {8, 16, 137, 17}, 10},
-        {f.BAcc, "BAcc", &f, {16, 115, 65, 22}, 101},
-        {f.BRen, "BRen", &f, {88, 115, 65, 22}, 102},
+        {f.BAcc, "BAcc", &f, {16, 133, 65, 22}, 101},
+        {f.BRen, "BRen", &f, {88, 133, 65, 22}, 102},
         {f.BHelp, "BHelp", &f, {152, 0, 17, 17}, 0},
     };
     for (const Row& r : rows) {
@@ -91,6 +93,8 @@ TEST_F(CalcDialog, LayoutCaptionsAndHelpContexts) {
     EXPECT_EQ(f.BAcc->text(), "Accepta");
     EXPECT_EQ(f.BRen->text(), "Renunta");
     EXPECT_EQ(f.BHelp->text(), "?");
+    EXPECT_EQ(f.CBPriv->text(), "Fara privire");
+    EXPECT_FALSE(f.CBPriv->isChecked());
     EXPECT_EQ(f.SBDif->minimum(), 1);
     EXPECT_EQ(f.SBDif->maximum(), 10);
     EXPECT_EQ(f.SBDif->value(), 1);
@@ -152,6 +156,39 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
     }
 }
 
+// The fair computer: the box disables the bar, shows what the match holds, and is
+// taken on accept; the strength stays what the bar says.
+TEST_F(CalcDialog, NoPeekingBoxDisablesTheBarAndChoosesTheFairComputer) {
+    Arrange(match()).Difficulty = 5;
+    Arrange(match()).FairComputer = true;
+    dialog().show();
+    EXPECT_TRUE(dialog().CBPriv->isChecked());
+    EXPECT_FALSE(dialog().SBDif->isEnabled());
+    EXPECT_EQ(dialog().GBCmp->title(), "Grad de Dificultate : 5");
+    player.clear();
+    Click(dialog().CBPriv);  // cleared
+    EXPECT_FALSE(dialog().CBPriv->isChecked());
+    EXPECT_TRUE(dialog().SBDif->isEnabled());
+    Click(dialog().CBPriv);  // set again
+    EXPECT_TRUE(dialog().CBPriv->isChecked());
+    EXPECT_FALSE(dialog().SBDif->isEnabled());
+    EXPECT_TRUE(player.cues().empty());  // the box has no cue of its own
+    Click(dialog().BAcc);
+    EXPECT_TRUE(match().State().VsComputer);
+    EXPECT_TRUE(match().State().FairComputer);
+    EXPECT_EQ(match().State().Difficulty, 5);
+    EXPECT_EQ(match().State().PeerNick, "Calculator");
+    EXPECT_EQ(main().calc().fair.fleets().size(), size_t(FleetTable::kFleets));
+
+    // Shown again after a game with a strength: the box is clear and the bar works.
+    Arrange(match()).FairComputer = false;
+    dialog().show();
+    EXPECT_FALSE(dialog().CBPriv->isChecked());
+    EXPECT_TRUE(dialog().SBDif->isEnabled());
+    Click(dialog().BAcc);
+    EXPECT_FALSE(match().State().FairComputer);
+}
+
 TEST_F(CalcDialog, CancelChangesNothing) {
     Arrange(match()).Difficulty = 4;
     Arrange(match()).VsComputer = false;
@@ -160,6 +197,7 @@ TEST_F(CalcDialog, CancelChangesNothing) {
     Arrange(match()).PeerNick = "Vlad";
     Open();
     dialog().SBDif->setValue(9);
+    dialog().CBPriv->setChecked(true);
     dialog().ENick->setText("Altcineva");
     player.clear();
     Click(dialog().BRen);
@@ -167,6 +205,7 @@ TEST_F(CalcDialog, CancelChangesNothing) {
     EXPECT_TRUE(main().isEnabled());
     EXPECT_EQ(match().State().Difficulty, 4);
     EXPECT_FALSE(match().State().VsComputer);
+    EXPECT_FALSE(match().State().FairComputer);
     EXPECT_EQ(match().State().OwnNick, "Ana");
     EXPECT_FALSE(match().State().OwnNickSet);
     EXPECT_EQ(match().State().PeerNick, "Vlad");
@@ -197,12 +236,14 @@ TEST_F(CalcDialog, HelpButtonOpensTheComputerTopic) {
 TEST_F(CalcDialog, RescalingEnlargesAndRestoresTheLayout) {
     TCalcF& f = dialog();
     f.RescaleWindow(3, 2);
-    EXPECT_EQ(f.size(), QSize(255, 218));
-    EXPECT_EQ(f.BAcc->geometry(), QRect(24, 173, 98, 33));
+    EXPECT_EQ(f.size(), QSize(255, 245));
+    EXPECT_EQ(f.BAcc->geometry(), QRect(24, 200, 98, 33));
+    EXPECT_EQ(f.CBPriv->geometry(), QRect(24, 90, 206, 26));
     EXPECT_EQ(f.SBDif->geometry(), QRect(12, 23, 206, 41));
     f.RescaleWindow(2, 3);
-    EXPECT_EQ(f.size(), QSize(170, 145));
-    EXPECT_EQ(f.BAcc->geometry(), QRect(16, 115, 65, 22));
+    EXPECT_EQ(f.size(), QSize(170, 163));
+    EXPECT_EQ(f.BAcc->geometry(), QRect(16, 133, 65, 22));
+    EXPECT_EQ(f.CBPriv->geometry(), QRect(16, 60, 137, 17));
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 // program in the same directory shows them again.
 #include <QFile>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "e2e_fixture.h"
 #include "ui/tcalcf.h"
@@ -231,6 +233,56 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     expectRow(0, games[0]);
     expectRow(1, games[1]);
     EXPECT_EQ(main().GListF->ETjc->text(), " 1");
+}
+
+// The computer that never peeks, chosen with its box and played to its win: its bombs
+// come one a turn from what its own bombs revealed, none twice, and the strengths'
+// targeting (with its scouting looks) is never asked.
+TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
+    Hands hands{main()};
+    hands.menu(Qt::Key_J, Qt::Key_U);
+    TCalcF& dialog = *main().CalcF;
+    ASSERT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.CBPriv, Qt::LeftButton);
+    EXPECT_FALSE(dialog.SBDif->isEnabled());
+    QTest::keyClicks(dialog.ENick, "Ana");
+    QTest::mouseClick(dialog.BAcc, Qt::LeftButton);
+    ASSERT_TRUE(match().State().FairComputer);
+
+    placeFleet();
+    startBattle();
+    const std::vector<CellPos> water = Water(match().State().EnemyFleet);
+    host.answer(Answer::No);
+    size_t next = 0;
+    while (host.asked.empty() && next < water.size()) {
+        ASSERT_TRUE(main().BBomb->isEnabled()) << "bomb " << next;
+        hands.bomb(water[next++]);
+        if (host.asked.empty()) {
+            ASSERT_EQ(match().State().OwnBoard.Shots, main().calc().fair.Bombs());
+        }
+    }
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0].text, "Incercati un joc nou ?");
+    EXPECT_FALSE(match().State().PlayerWon);
+    EXPECT_EQ(match().State().OwnPlanesLeft, 0);
+
+    const std::vector<CellPos>& shots = main().calc().fair.Bombs();
+    EXPECT_LE(shots.size(), 40u);
+    EXPECT_GE(shots.size(), next);  // one bomb a turn, and maybe the first move
+    EXPECT_LE(shots.size(), next + 1);
+    std::set<uint16_t> distinct;
+    for (CellPos c : shots) distinct.insert(c.packed());
+    EXPECT_EQ(distinct.size(), shots.size());
+    EXPECT_TRUE(main().calc().NoHitYet);
+    EXPECT_EQ(main().calc().MissGrid, Grid{});
+    EXPECT_EQ(main().calc().fair.CockpitsDown(), 3);
+
+    hands.menu(Qt::Key_F, Qt::Key_L);
+    QTableWidget* grid = main().GListF->SGgl;
+    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_NE(grid->item(0, 2), nullptr);
+    EXPECT_EQ(grid->item(0, 2)->text(), "Calculator (E)");
+    EXPECT_EQ(grid->item(0, 4)->text(), "   " + QString::number(next));
 }
 
 }  // namespace

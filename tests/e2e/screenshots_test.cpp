@@ -5,6 +5,7 @@
 // With KORVALIS_SCREENSHOT_DIR set the pictures are also written there as PNG files
 // (tools/screenshots/make_screenshots.sh does that for docs/screenshots).
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,7 +122,7 @@ protected:
         const std::pair<const char*, const char*> names[] = {
             {"Ana", "Calculator (3)"},
             {"Ana", "Ion"},
-            {"Ana", "Calculator (10)"},
+            {"Ana", "Calculator (E)"},
             {"Ana-Maria Popescu-Ionescu", "calculatorul-din-biblioteca"}};
         for (int i = 0; i < 4; ++i) {
             GameRecord r;
@@ -166,6 +167,8 @@ protected:
         main().MCalculatorClick();
         main().CalcF->ENick->setText("Ana");
         shoot(main().CalcF, "computer");
+        main().CalcF->CBPriv->setChecked(true);
+        shoot(main().CalcF, "computer_fair");
         main().CalcF->BRen->click();
         main().MColClick();
         shoot(main().ColF, "colours");
@@ -278,7 +281,7 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     shootPlacement();
     shootBattle();
 
-    EXPECT_EQ(shots.size(), 18);
+    EXPECT_EQ(shots.size(), 20);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(HelpFile, HasEveryTopicAndContextTheWindowsUse) {
     ASSERT_TRUE(help.Load(kHelp));
     for (const char* topic : {"h_w_princ", "h_w_csr", "h_w_con", "h_w_comp", "h_w_col", "h_w_lst"})
         EXPECT_TRUE(help.HasTopic(topic)) << topic;
-    for (int n : {10, 11, 100, 101, 102, 103, 110, 111, 112, 113, 120, 121, 122, 123, 124, 125,
+    for (int n : {10, 11, 100, 101, 102, 103, 104, 110, 111, 112, 113, 120, 121, 122, 123, 124, 125,
                   130, 131, 132, 140, 141, 142, 143})
         EXPECT_TRUE(help.HasContext(n)) << n;
     EXPECT_EQ(help.topics().first().name, "cuprins");
