@@ -215,7 +215,10 @@ void Match::OnFleet(const std::array<uint8_t, 9>& bytes) {
 namespace {
 
 QString ChatLine(const QString& shownNick, const QByteArray& text) {
-    return "<" + shownNick + "> " + PlainShown(FromSingleByte(text));
+    QString line;
+    line.reserve(shownNick.size() + 3 + text.size());
+    line.append(QLatin1Char('<')).append(shownNick).append(QLatin1String("> "));
+    return line.append(PlainShown(FromSingleByte(text)));
 }
 
 }  // namespace

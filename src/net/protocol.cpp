@@ -28,7 +28,7 @@ QByteArray OneByte(uint8_t type, uint8_t value) {
 // Takes exactly n bytes the connection said were waiting; fewer only if the
 // connection breaks its word, and then the caller drops the message.
 QByteArray ReceiveExactly(Connection& conn, qint64 n) {
-    QByteArray out;
+    QByteArray out = conn.receive(n);  // as a rule all of it at once
     while (out.size() < n) {
         QByteArray part = conn.receive(n - out.size());
         if (part.isEmpty()) break;
