@@ -1,12 +1,12 @@
 # cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P install_check.cmake
 #
-# Installs the build into <scratch>/prefix, checks that the program, its help file,
+# Installs the build into <scratch>/prefix and checks that the program, its help file,
 # the desktop entry, the icons, the AppStream metadata and the manual page are where a
-# desktop expects them and say what they should, that the command
-# line answers --help and --version and refuses what it does not know, then starts the
-# installed program offscreen from <scratch>/elsewhere and lets it run for a moment:
-# it must still be running when it is stopped, and a data folder named on its command
-# line (or the per-user one the desktop entry names) is the only place it touches.
+# desktop expects them and say what they should; that the command line answers --help
+# and --version and refuses what it does not know, with a display and without; then
+# starts the installed program offscreen from <scratch>/elsewhere and lets it run for a
+# moment: it must still be running when it is stopped, and a data folder named on its
+# command line (or the per-user one the desktop entry names) is the only place it touches.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(v BUILD_DIR SOURCE_DIR WORK_DIR)
