@@ -291,6 +291,15 @@ if(EXISTS ${program})
   run_installed("--data-dir" ${elsewhere} --data-dir ${data})
   expect_only_data_folder("with --data-dir" ${data})
 
+  # A data folder that cannot be made (a file stands in its way) ends the program at
+  # once with status 1 and the reason, before any window.
+  file(WRITE ${WORK_DIR}/a-file "")
+  execute_process(COMMAND ${program} --data-dir ${WORK_DIR}/a-file/data
+    WORKING_DIRECTORY ${elsewhere} TIMEOUT 20 RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot create the folder [^\n]*a-file/data")
+    fail("--data-dir under a file gave ${rc}, not 1 with 'cannot create the folder': ${err}")
+  endif()
+
   # The desktop entry's command, as a launcher runs it (the Exec key without field
   # codes), with HOME and XDG_DATA_HOME in the scratch folder: the per-user folder
   # ($XDG_DATA_HOME or ~/.local/share, then korvalis) is created, the working folder
