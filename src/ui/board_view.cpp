@@ -14,6 +14,7 @@ BoardView::BoardView(BoardImage& image, QWidget* parent) : QWidget(parent), imag
     image_.changed = [this] {
         update();
         if (hasFocus()) updateReport();
+        if (onImageChanged) onImageChanged();
     };
 }
 

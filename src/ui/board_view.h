@@ -31,6 +31,8 @@ public:
     // A left press and release inside the image; comes before onRelease.
     std::function<void()> onClick;
     std::function<void(bool right, int x, int y)> onRelease;
+    // The picture has changed (after it is scheduled for repainting).
+    std::function<void()> onImageChanged;
     // What is known of a cell, for the accessible description ("lovit", "ratat", ...).
     std::function<QString(CellPos)> describeCell;
 

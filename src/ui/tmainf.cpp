@@ -1,5 +1,7 @@
 #include "ui/tmainf.h"
 
+#include "ui/window_caption.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -181,6 +183,9 @@ void TMainf::BuildControls() {
     IAdv->onMove = [this](int x, int y) { match_->IAdvMouseMove(x, y); };
     IAdv->onClick = [this] { match_->IAdvClick(); };
     IAdv->onPress = [this](bool right, int x, int y) { match_->IAdvMouseDown(right, x, y); };
+    // A bomb changes the turn and the pictures, not always a control.
+    ILoc->onImageChanged = [this] { UpdateStateCaption(); };
+    IAdv->onImageChanged = [this] { UpdateStateCaption(); };
     ILoc->describeCell = [this](CellPos c) {
         return match_ ? OwnCellReport(match_->State().OwnBoard, c) : QString();
     };
@@ -334,6 +339,15 @@ void TMainf::setEnabled(const QString& name, bool on) {
     } else if (QAction* a = action(name)) {
         a->setEnabled(on);
     }
+    UpdateStateCaption();
+}
+
+void TMainf::UpdateStateCaption() {
+    // Every step of a match shows itself in the controls it changes, which all come
+    // through here, so the caption follows the match without a call of its own.
+    if (!match_ || !BBomb) return;
+    const QString text = StateCaption(match_->State(), BBomb->isEnabled());
+    if (windowTitle() != text) setWindowTitle(text);
 }
 
 bool TMainf::isEnabled(const QString& name) const {
@@ -348,6 +362,7 @@ void TMainf::setVisible(const QString& name, bool on) {
     } else if (QAction* a = action(name)) {
         a->setVisible(on);
     }
+    UpdateStateCaption();
 }
 
 bool TMainf::isVisible(const QString& name) const {
@@ -376,6 +391,7 @@ void TMainf::setCaption(const QString& name, const QString& text) {
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         m->setPlainText(text);
     }
+    UpdateStateCaption();
 }
 
 QString TMainf::caption(const QString& name) const {
@@ -632,6 +648,12 @@ void TMainf::FormShow() {
 }
 
 void TMainf::closeEvent(QCloseEvent* e) {
+    // A network match is not dropped by a stray Ctrl+X or close button: the player is
+    // asked first, and "Nu" keeps everything as it was.
+    if (!destroyed_ && match_ && match_->State().Connected() && match_->ConfirmEndMatch()) {
+        e->ignore();
+        return;
+    }
     // The window goes out of sight first; the closing cue then plays to its end.
     e->accept();
     hide();

@@ -150,6 +150,8 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The caption after the program's name: the state of the match.
+    void UpdateStateCaption();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

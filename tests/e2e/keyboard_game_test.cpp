@@ -1,0 +1,122 @@
+// A whole game against the computer played from the keyboard alone: the menu by its
+// keys, the dialog by Tab and Space, the aircraft placed and turned with the cell
+// cursor, the battle started, every bomb armed and dropped by keys, to the end.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "e2e_fixture.h"
+#include "ui/tcalcf.h"
+
+namespace korvalis::testing {
+namespace {
+
+class KeyboardGame : public InTempDir {
+protected:
+    void SetUp() override {
+        InTempDir::SetUp();
+        program = std::make_unique<Program>(host, player);
+        program->start();
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        main().random().seed(5);
+    }
+    void TearDown() override {
+        program.reset();
+        InTempDir::TearDown();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return main().match(); }
+
+    // Tab (or Shift+Tab) until the focus is on target; false when it never gets there.
+    bool tabTo(QWidget* target, bool backward = false) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at) at = QApplication::activeWindow();
+            if (!at) return false;
+            QTest::keyClick(at, Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return QApplication::focusWidget() == target;
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    }
+    // Moves the focused board's cursor to the cell with the arrow keys only.
+    void cursorTo(BoardView& board, CellPos cell) {
+        ASSERT_EQ(QApplication::focusWidget(), &board);
+        while (board.cursorCell().col < cell.col) key(Qt::Key_Right);
+        while (board.cursorCell().col > cell.col) key(Qt::Key_Left);
+        while (board.cursorCell().row < cell.row) key(Qt::Key_Down);
+        while (board.cursorCell().row > cell.row) key(Qt::Key_Up);
+    }
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
+    Hands hands{main()};
+    hands.menu(Qt::Key_J, Qt::Key_U);
+    TCalcF& dialog = *main().CalcF;
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(ActivateAndWait(&dialog));
+    ASSERT_TRUE(tabTo(dialog.ENick));
+    QTest::keyClicks(dialog.ENick, "Ana");
+    ASSERT_TRUE(tabTo(dialog.BAcc));
+    key(Qt::Key_Space);
+    ASSERT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(ActivateAndWait(&main()));
+    EXPECT_EQ(main().GLoc->title(), "<Ana> : Nici un Avion");
+    EXPECT_EQ(main().windowTitle(), "Korvalis - Asezati avioanele");
+
+    // Placement on the own board: the cursor shows the preview as the pointer would.
+    ASSERT_TRUE(tabTo(main().ILoc));
+    for (const PlaneSpot& p : kPlayerFleet) {
+        cursorTo(*main().ILoc, p.cell());
+        while (match().State().Orientation != p.orientation) key(Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_TRUE(match().State().PreviewValid);
+        EXPECT_EQ(match().State().PreviewBoard.Highlight, p.cell());
+        const int before = match().State().OwnBoard.PlaneCount;
+        key(Qt::Key_Return);
+        EXPECT_EQ(match().State().OwnBoard.PlaneCount, before + 1);
+    }
+    EXPECT_EQ(main().GLoc->title(), "<Ana> : Trei Avioane");
+    EXPECT_EQ(main().ILoc->accessibleDescription(), "J8, cabina");
+    ASSERT_TRUE(tabTo(main().Binc, true));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(match().State().OwnCommitted);
+    EXPECT_EQ(main().windowTitle(), "Korvalis - Randul tau") << "the computer has bombed already";
+
+    // The battle: each bomb armed with Bombardeaza and dropped on the cursor's cell.
+    const Aeroport fleet = match().State().EnemyFleet;
+    std::vector<CellPos> targets = Water(fleet);
+    targets.resize(3);
+    for (const PlaneSpot& p : fleet.Planes) targets.push_back(p.cell());
+    size_t dropped = 0;
+    for (CellPos target : targets) {
+        if (match().State().phase != Phase::Battle) break;
+        ASSERT_TRUE(main().BBomb->isEnabled()) << "bomb " << dropped;
+        ASSERT_TRUE(tabTo(main().BBomb));
+        key(Qt::Key_Space);
+        ASSERT_TRUE(match().State().BombArmed);
+        ASSERT_TRUE(tabTo(main().IAdv));
+        cursorTo(*main().IAdv, target);
+        EXPECT_EQ(match().State().AimCell, target);
+        EXPECT_EQ(main().windowTitle(), "Korvalis - Randul tau");
+        if (dropped == 3) host.answer(Answer::No);
+        key(Qt::Key_Return);
+        ++dropped;
+        EXPECT_EQ(match().State().ShotsFired, dropped);
+    }
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0].text, "Incercati un joc nou ?");
+    EXPECT_TRUE(match().State().PlayerWon);
+    // "Nu": the match is over and the caption is the program's name alone.
+    EXPECT_EQ(main().windowTitle(), "Korvalis");
+}
+
+}  // namespace
+}  // namespace korvalis::testing
