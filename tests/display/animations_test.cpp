@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "display_fixture.h"
 
@@ -233,6 +234,104 @@ TEST_F(DisplayTest, AfterGameShowEndsOnAWonOrLostPicture) {
             EXPECT_TRUE(IsResultPicture(own.Cells, won)) << seed << " " << won;
             ExpectShowsExactly(own, own.Cells);
         }
+    }
+}
+
+// The frames of the transitions, each against the picture the transition means to
+// show at that moment, from a board showing picture 3 towards picture 10.
+class TransitionFrames : public DisplayTest {
+protected:
+    TransitionFrames() {
+        display.enemyImage.changed = [this] { frames.push_back(display.enemyImage.image); };
+    }
+    // The board the transition starts from: picture 3 and nothing else.
+    static Aeroport Start() {
+        Aeroport b = Cleared();
+        b.Cells = LoadPicture(3);
+        return b;
+    }
+    // A frame showing, cell by cell, what look(col, row) gives.
+    QImage Frame(const std::function<uint8_t(int, int)>& look) {
+        Aeroport b = Cleared();
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r) b.Cells[CellIndex(c, r)] = look(c, r);
+        return Render(b);
+    }
+    uint8_t from(int c, int r) const { return before[CellIndex(c, r)]; }
+    uint8_t to(int c, int r) const { return after[CellIndex(c, r)]; }
+
+    const Grid before = LoadPicture(3);
+    const Grid after = LoadPicture(10);
+    std::vector<QImage> frames;
+};
+
+// Two bands along both diagonals close in from the four corners, filling the board;
+// then two more, uncovering the new picture the same way; then the picture alone.
+TEST_F(TransitionFrames, TheDiagonalWipeClosesInAlongBothDiagonals) {
+    Aeroport b = Start();
+    display.DiagonalWipe(display.enemyImage, b, after);
+    ASSERT_EQ(frames.size(), 21u);
+    // How far a cell lies from the nearer corner's band: bands at distance 9 come first.
+    const auto band = [](int c, int r) { return std::max(std::abs(c - r), std::abs(c + r - 11)); };
+    for (int phase = 0; phase < 2; ++phase)
+        for (int k = 9; k >= 0; --k) {
+            SCOPED_TRACE("phase " + std::to_string(phase) + " band " + std::to_string(k));
+            const QImage want = Frame([&](int c, int r) -> uint8_t {
+                const bool reached = band(c, r) >= k;
+                if (phase == 0) return reached ? 1 : from(c, r);
+                return reached ? to(c, r) : 1;
+            });
+            EXPECT_EQ(frames[size_t(phase * 10 + 9 - k)], want);
+        }
+    EXPECT_EQ(frames.back(), RenderPicture(after));
+}
+
+// A filled column and a filled row move together from the top left corner to beyond
+// the bottom right one: behind both the new picture, between them nothing, ahead of
+// both the old picture.
+TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
+    Aeroport b = Start();
+    display.CrossSweep(display.enemyImage, b, after);
+    ASSERT_EQ(frames.size(), 11u);
+    for (int s = 1; s <= 11; ++s) {
+        SCOPED_TRACE("bars at " + std::to_string(s));
+        const QImage want = Frame([&](int c, int r) -> uint8_t {
+            const int nearer = std::min(c, r), farther = std::max(c, r);
+            if (s == c || s == r) return 1;      // on a bar
+            if (s > farther) return to(c, r);    // both bars have passed
+            if (s > nearer) return 0;            // one bar has passed
+            return from(c, r);                   // neither yet
+        });
+        EXPECT_EQ(frames[size_t(s - 1)], want);
+    }
+}
+
+// The flood's head starts in the bottom right corner and runs left along the bottom
+// row, filling behind it; the new picture then floods from the right end of row 5,
+// leftwards too. The head is drawn at every other cell.
+TEST_F(TransitionFrames, TheFloodStartsAtItsCornerAndRunsLeft) {
+    Aeroport b = Start();
+    display.FloodReveal(display.enemyImage, b, after, FloodMode::Fill);
+    ASSERT_EQ(frames.size(), 101u);
+    // The head at column col of row, the cells from there to the right end done.
+    const auto withHead = [&](int row, int col, bool second) {
+        Aeroport want = Cleared();
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r) {
+                const bool done = r == row && c >= col;
+                // The first flood covers the whole board before the second begins.
+                const uint8_t under = second ? 1 : from(c, r);
+                want.Cells[CellIndex(c, r)] = done ? (second ? to(c, r) : 1) : under;
+            }
+        want.PlaneCount = 1;
+        want.Planes[0].col = int8_t(col);
+        want.Planes[0].row = int8_t(row);
+        return Render(want);
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[size_t(i)], withHead(10, 10 - 2 * i, false));
+        EXPECT_EQ(frames[size_t(50 + i)], withHead(5, 10 - 2 * i, true));
     }
 }
 
