@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     korvalis::SdlWavePlayer player;
     int rc = 0;
     {
-        korvalis::Program program(host, player);
+        korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan());
         QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         program.start();

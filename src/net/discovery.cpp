@@ -119,8 +119,10 @@ GameAnnouncer::GameAnnouncer(DiscoveryNetwork net, QObject* parent)
 
 GameAnnouncer::~GameAnnouncer() { stop(); }
 
-void GameAnnouncer::start(uint16_t tcpPort, const QByteArray& nameBytes) {
+void GameAnnouncer::start(uint16_t tcpPort, const QByteArray& nameBytes, std::function<bool()> condition) {
     stop();
+    if (!net_.enabled) return;
+    condition_ = std::move(condition);
     datagram_ = EncodeAnnouncement(tcpPort, nameBytes);
     socket_ = new QUdpSocket(this);
     // Bound first: the multicast options need a socket to go on.
@@ -141,7 +143,7 @@ void GameAnnouncer::stop() {
 }
 
 void GameAnnouncer::announce() {
-    if (!socket_) return;
+    if (!socket_ || (condition_ && !condition_())) return;
     // One copy on each interface: a host on two networks is found from both.
     for (const QNetworkInterface& i : net_.chosenInterfaces()) {
         socket_->setMulticastInterface(i);
@@ -164,6 +166,7 @@ GameListener::~GameListener() { stop(); }
 
 bool GameListener::start() {
     stop();
+    if (!net_.enabled) return false;
     auto* socket = new QUdpSocket(this);
     // Shared, so that two copies on one machine both hear, and a port in use elsewhere
     // does not stop the dialog.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
 
 // The interfaces, hop limit and timing that discovery uses.
 struct DiscoveryNetwork {
+    // Off: nothing is sent or heard (a copy of the program inside a test).
+    bool enabled = true;
     QHostAddress group{QString::fromLatin1(kDiscoveryGroup)};
     uint16_t port = kDiscoveryPort;
     // Empty: every interface that is up and can multicast, loopback when there is none.
@@ -89,6 +92,11 @@ struct DiscoveryNetwork {
 
     // The local network, as the program uses it.
     static DiscoveryNetwork Lan() { return {}; }
+    static DiscoveryNetwork Off() {
+        DiscoveryNetwork net;
+        net.enabled = false;
+        return net;
+    }
     // This machine only: loopback, hop limit 0. For tests and for two copies on one host.
     static DiscoveryNetwork LoopbackOnly(uint16_t port, int announceMs, int keepMs);
     QList<QNetworkInterface> chosenInterfaces() const;
@@ -101,7 +109,9 @@ class GameAnnouncer : public QObject {
 public:
     explicit GameAnnouncer(DiscoveryNetwork net = DiscoveryNetwork::Lan(), QObject* parent = nullptr);
     ~GameAnnouncer() override;
-    void start(uint16_t tcpPort, const QByteArray& nameBytes);
+    // While condition (when given) holds, each tick sends; otherwise it sends nothing
+    // (the server stopped listening, or a client waits or plays).
+    void start(uint16_t tcpPort, const QByteArray& nameBytes, std::function<bool()> condition = {});
     void stop();
     bool active() const { return timer_.isActive(); }
     // Announcements handed to the network so far.
@@ -114,6 +124,7 @@ private:
     QUdpSocket* socket_ = nullptr;
     QTimer timer_;
     QByteArray datagram_;
+    std::function<bool()> condition_;
     int sent_ = 0;
 };
 

@@ -71,6 +71,9 @@ constexpr Text kTexts[] = {
     {"TConSF", "BStCon", nullptr, "Se conecteaza la server"},
     {"TConSF", "BRen", nullptr, "Inchide fereastra"},
     {"TConSF", "BHelp", "Ajutor", "Ajutor despre conectarea la un server"},
+    {"TConSF", "LGames", nullptr, "Serverele din reteaua locala care asteapta un adversar"},
+    {"TConSF", "LBGames", "Jocuri in retea",
+     "Serverele din reteaua locala care asteapta un adversar; alegeti unul pentru a-i scrie adresa si portul"},
     // Creare Server.
     {"TCServF", "GBStatus", nullptr, "Ce face serverul"},
     {"TCServF", "Lstat", "Starea Serverului", "Starea serverului si adresele la care asteapta"},

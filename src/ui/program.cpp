@@ -14,12 +14,12 @@
 
 namespace korvalis {
 
-Program::Program(Host& host, WavePlayer& player)
+Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery)
     : main_((InstallQtTexts(), std::make_unique<TMainf>(host, player))) {
     TMainf& m = *main_;
-    cservf_ = std::make_unique<TCServF>(m, m.sound(), m.help(), m.host(), m.match(), m.net());
+    cservf_ = std::make_unique<TCServF>(m, m.sound(), m.help(), m.host(), m.match(), m.net(), discovery);
     m.CServF = cservf_.get();
-    consf_ = std::make_unique<TConSF>(m, m.sound(), m.help(), m.host(), m.match(), m.net());
+    consf_ = std::make_unique<TConSF>(m, m.sound(), m.help(), m.host(), m.match(), m.net(), discovery);
     m.ConSF = consf_.get();
     calcf_ = std::make_unique<TCalcF>(m, m.sound(), m.help(), m.match());
     m.CalcF = calcf_.get();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "net/discovery.h"
 #include "platform/host.h"
 #include "platform/wave_player.h"
 
@@ -19,7 +20,10 @@ class TMainf;
 
 class Program {
 public:
-    Program(Host& host, WavePlayer& player);
+    // discovery: where the server dialog announces its game and the connect dialog
+    // listens for games; off unless the program says otherwise (a test's copies stay
+    // off the network).
+    Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

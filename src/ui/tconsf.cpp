@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,17 +28,18 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 }  // namespace
 
 TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-               NetSession& net)
+               NetSession& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TConSF",
                        .title = QStringLiteral("Conectare"),
-                       .size = {385, 145},
+                       .size = {385, 233},
                        .centred = Centred::WholeFrame,
                        .staysOnTop = true,
                        .helpTopic = QStringLiteral("h_w_con")}),
       host_(host),
       match_(match),
-      net_(net) {
+      net_(net),
+      listener_(discovery) {
     GBStare = MakeGroup(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
     // Plain text: the host name is typed text.
     Lstat = MakeLabel(GBStare, "Lstat", QStringLiteral("Conexiune Inactiva"), {8, 13, 353, 15});
@@ -57,6 +60,14 @@ TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, 
     GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {224, 96, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
+    // The games heard on the local network, below the fields they fill.
+    LGames = MakeLabel(this, "LGames", QStringLiteral("Jocuri in retea"), {8, 144, 185, 15});
+    LBGames = new QListWidget(this);
+    LBGames->setObjectName(QStringLiteral("LBGames"));
+    LBGames->setGeometry(8, 160, 369, 65);
+    LBGames->setProperty("helpContext", 126);
+    LBGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    LGames->setBuddy(LBGames);
     AddHelpButton(368);
     BHelp->raise();
 
@@ -66,6 +77,37 @@ TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, 
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
     for (QLineEdit* e : {EUser, EPort, ENick, EIp})
         connect(e, &QLineEdit::textChanged, this, [this] { TxtType(); });
+    connect(&listener_, &GameListener::changed, this, [this] { ShowHeardGames(); });
+    connect(LBGames, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        ChooseHeardGame(LBGames->row(item));
+    });
+    connect(LBGames, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        ChooseHeardGame(LBGames->row(item));
+    });
+}
+
+void TConSF::ShowHeardGames() {
+    // The row chosen stays chosen while the list is renewed around it.
+    const QString chosen = LBGames->currentItem() ? LBGames->currentItem()->data(Qt::UserRole).toString() : QString();
+    const QSignalBlocker quiet(LBGames);
+    LBGames->clear();
+    for (const HeardGame& g : listener_.games()) {
+        // Plain text in a list item: the name is what a stranger sent.
+        auto* item = new QListWidgetItem(QStringLiteral("%1  -  %2 : %3").arg(g.name, g.host).arg(g.port), LBGames);
+        const QString key = g.host + QLatin1Char(' ') + QString::number(g.port);
+        item->setData(Qt::UserRole, key);
+        if (key == chosen) LBGames->setCurrentItem(item);
+    }
+}
+
+void TConSF::ChooseHeardGame(int row) {
+    const std::vector<HeardGame>& games = listener_.games();
+    if (row < 0 || row >= static_cast<int>(games.size()) || !BStCon->isEnabled()) return;
+    const HeardGame& g = games[static_cast<size_t>(row)];
+    TBInt->setChecked(true);
+    TBConMClick();
+    EIp->setText(g.host);
+    EPort->setText(QString::number(g.port));
 }
 
 void TConSF::SetInputs(bool on) {
@@ -92,9 +134,12 @@ void TConSF::FormShow() {
     EIp->setText(net.ClientAddress());
     SetInputs(true);
     TBConMClick();
+    listener_.start();
+    ShowHeardGames();
 }
 
 void TConSF::FormHide() {
+    listener_.stop();
     if (!match_.State().ConnectPending()) net_.DeactivateClient();
 }
 

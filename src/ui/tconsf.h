@@ -2,11 +2,13 @@
 // address, its port, the player's name and the connection's status.
 #pragma once
 
+#include "net/discovery.h"
 #include "ui/secondary_window.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -20,7 +22,7 @@ class TConSF : public SecondaryWindow {
     Q_OBJECT
 public:
     TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-           NetSession& net);
+           NetSession& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
     // fields only the one whose radio button is selected.
@@ -34,6 +36,11 @@ public:
     void TBConMClick();
     void BStConClick();
     void BRenClick();
+    // The list of games heard on the local network, shown anew; a game chosen from it
+    // fills the address and the port.
+    void ShowHeardGames();
+    void ChooseHeardGame(int row);
+    const GameListener& listener() const { return listener_; }
 
     QGroupBox* GBStare = nullptr;
     QLabel* Lstat = nullptr;
@@ -50,6 +57,8 @@ public:
     QLineEdit* EPort = nullptr;
     QGroupBox* GBNick = nullptr;
     QLineEdit* ENick = nullptr;
+    QLabel* LGames = nullptr;
+    QListWidget* LBGames = nullptr;
 
 protected:
     void Cancel() override { BRenClick(); }
@@ -58,6 +67,7 @@ private:
     Host& host_;
     Match& match_;
     NetSession& net_;
+    GameListener listener_;
 };
 
 }  // namespace korvalis

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QHostInfo>
+
 #include "match/match.h"
+#include "platform/text.h"
 #include "net/protocol.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -21,7 +24,7 @@ const QString kInactive = QStringLiteral("Serverul este inactiv");
 }  // namespace
 
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-                 NetSession& net)
+                 NetSession& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TCServF",
                        .title = QStringLiteral("Creare Server"),
@@ -31,7 +34,8 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
                        .helpTopic = QStringLiteral("h_w_csr")}),
       host_(host),
       match_(match),
-      net_(net) {
+      net_(net),
+      announcer_(discovery) {
     setProperty("helpContext", 113);
 
     GBStatus = MakeGroup(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 33});
@@ -82,6 +86,7 @@ void TCServF::FormShow() {
 }
 
 void TCServF::FormHide() {
+    announcer_.stop();
     if (!match_.State().ConnectPending()) net_.DeactivateServer();
 }
 
@@ -104,12 +109,20 @@ void TCServF::BWaytClick() {
     NetSession& net = net_;
     net.SetServerPort(port);
     net.ActivateServer();
+    if (net.IsServerActive()) {
+        // The name the game will be played under: the one typed, else this machine's.
+        const QString name = ENick->text().isEmpty() ? QHostInfo::localHostName() : ENick->text();
+        announcer_.start(static_cast<uint16_t>(port), ToSingleByte(name), [this] {
+            return net_.IsServerActive() && !match_.State().ConnectPending();
+        });
+    }
 }
 
 void TCServF::BAccClick() {
     sound().PlayCue(110);
     Connection* conn = net_.AcceptFirstClient();
     if (!conn) return;  // the client has gone meanwhile
+    announcer_.stop();
     match_.AcceptClient(*conn, ENick->text());
 }
 
@@ -130,6 +143,7 @@ void TCServF::BrenClick() {
         hide();
         return;
     }
+    announcer_.stop();
     net_.DeactivateServer();
     FormShow();
 }

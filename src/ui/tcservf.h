@@ -2,6 +2,7 @@
 // the server's status, and the choice to accept or reject a client that calls.
 #pragma once
 
+#include "net/discovery.h"
 #include "ui/secondary_window.h"
 
 class QGroupBox;
@@ -19,7 +20,11 @@ class TCServF : public SecondaryWindow {
     Q_OBJECT
 public:
     TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-            NetSession& net);
+            NetSession& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+
+    // While the server listens with no client waiting or playing, the game is announced
+    // on the local network, so that the connect dialogs nearby list it.
+    const GameAnnouncer& announcer() const { return announcer_; }
 
     // BWayt, EPort and ENick enabled exactly when on is false; BAcc and BRes exactly
     // when it is true.
@@ -53,6 +58,7 @@ private:
     Host& host_;
     Match& match_;
     NetSession& net_;
+    GameAnnouncer announcer_;
 };
 
 }  // namespace korvalis

@@ -77,7 +77,8 @@ TEST_F(NetGameTest, ConnectDialogLayout) {
     TConSF& d = a.con();
     EXPECT_EQ(d.objectName(), "TConSF");
     EXPECT_EQ(d.windowTitle(), "Conectare");
-    EXPECT_EQ(d.size(), QSize(385, 145));
+    // The list of games heard on the network lies below the fields of before.
+    EXPECT_EQ(d.size(), QSize(385, 233));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
     const std::vector<Place> places = {
@@ -97,6 +98,8 @@ TEST_F(NetGameTest, ConnectDialogLayout) {
         {"GBNick", "TConSF", {224, 96, 153, 41}, "Nume (nick)", 0},
         {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
         {"BHelp", "TConSF", {368, 0, 17, 17}, "?", 0},
+        {"LGames", "TConSF", {8, 144, 185, 15}, "Jocuri in retea", 0},
+        {"LBGames", "TConSF", {8, 160, 369, 65}, nullptr, 126},
     };
     CheckLayout(&d, places);
     EXPECT_TRUE(d.TBRet->isChecked());
@@ -335,7 +338,7 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
         }
     }
     EXPECT_EQ(a.serv().size(), QSize(615, 144));
-    EXPECT_EQ(a.con().size(), QSize(578, 218));
+    EXPECT_EQ(a.con().size(), QSize(578, 350));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ inline int Px(int colOrRow) { return colOrRow * 20 + 10; }
 // One copy of the program, not started (no options read); the tests press its
 // buttons and call its board handlers directly.
 struct Copy : LoopbackCopy {
-    Copy() : LoopbackCopy(false) {}
+    explicit Copy(const DiscoveryNetwork& discovery = DiscoveryNetwork::Off())
+        : LoopbackCopy(false, std::nullopt, discovery) {}
     TCServF& serv() { return program->cservf(); }
     TConSF& con() { return program->consf(); }
     NetSession& net() { return main().net(); }
@@ -86,8 +87,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    Copy& copy() {
-        copies_.push_back(std::make_unique<Copy>());
+    Copy& copy(const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
+        copies_.push_back(std::make_unique<Copy>(discovery));
         return *copies_.back();
     }
     void drop(Copy& c) {

@@ -49,9 +49,10 @@ inline int FreePort() {
 // notifications) run at every pump. Started, it has read its options and games list
 // as the program does; a seed makes its pictures and first moves the same every run.
 struct LoopbackCopy {
-    explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt) {
+    explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt,
+                          const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
         host.processRealEvents = true;
-        program = std::make_unique<Program>(host, player);
+        program = std::make_unique<Program>(host, player, discovery);
         if (seed) main().random().seed(*seed);
         if (start) program->start();
         main().show();
