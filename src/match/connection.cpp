@@ -36,6 +36,8 @@ void Match::Accept(Side side, Connection& conn) {
     // The connection is the peer's first, so hiding its window leaves it open.
     PeerSocket = &conn;
     phase = Phase::Accepting;
+    // Nothing of this peer has been read yet: until it sends a name, its host names it.
+    PeerNickSet = false;
     // The server names its player at once, and only by a name typed for it; the
     // client names its player, whatever the name, once events have run.
     if (side == Side::Server && OwnNickSet) SendToPeer(MsgName(ToSingleByte(OwnNick)));
@@ -50,8 +52,10 @@ void Match::Accept(Side side, Connection& conn) {
 
 bool Match::SendChat(const QString& text) {
     if (!Connected()) return false;
-    controls_.appendLine("MChat", "<" + OwnNick + "> " + text);
-    SendToPeer(MsgChat(ToSingleByte(text)));
+    // The writer reads the line as the peer will: what the wire cannot carry is "?".
+    const QByteArray carried = ToSingleByte(text);
+    controls_.appendLine("MChat", "<" + OwnNick + "> " + FromSingleByte(carried));
+    SendToPeer(MsgChat(carried));
     return true;
 }
 

@@ -66,6 +66,43 @@ TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     EXPECT_FALSE(p.a.match.State().PeerNickSet);
 }
 
+// The same two machines meet again, and this time one side sends no name: that side
+// is named by its host, in the caption and in the games list, not by the last name.
+TEST(NetworkGame, ASecondOpponentWithoutANameIsNotGivenTheFirstOnesName) {
+    struct Case {
+        const char* serverName;  // of the second connection
+        const char* clientName;
+        const char* serverSees;  // the opponent each side shows and records
+        const char* clientSees;
+    } cases[] = {
+        {"Ana", "", "masina-vecina", "Ana"},
+        {"", "Ion", "Ion", "masina-vecina"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.serverName) + "/" + c.clientName);
+        LinkedPair p;
+        p.connect("Ana", "Ion");
+        p.commitBoth();
+        PlayUntilAWins(p);
+        p.b.match.BRenClick();
+        p.a.deliver();
+        ASSERT_FALSE(p.a.match.State().Connected());
+        ASSERT_FALSE(p.b.match.State().Connected());
+
+        p.connect(c.serverName, c.clientName);
+        EXPECT_EQ(p.a.match.State().PeerNick, c.serverSees);
+        EXPECT_EQ(p.b.match.State().PeerNick, c.clientSees);
+        EXPECT_TRUE(p.a.caption("GAdv").startsWith(QString("<%1> : ").arg(c.serverSees)));
+        EXPECT_TRUE(p.b.caption("GAdv").startsWith(QString("<%1> : ").arg(c.clientSees)));
+        p.commitBoth();
+        PlayUntilAWins(p);
+        ASSERT_EQ(p.a.games.records.size(), 2u);
+        ASSERT_EQ(p.b.games.records.size(), 2u);
+        EXPECT_EQ(p.a.games.records[1].OpponentName, c.serverSees);
+        EXPECT_EQ(p.b.games.records[1].OpponentName, c.clientSees);
+    }
+}
+
 TEST(NetworkGame, ExactlyOneSideBombsFirst) {
     bool clientFirst = false, serverFirst = false;
     for (uint32_t seed = 20; seed < 32; ++seed) {
@@ -294,6 +331,26 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
                   (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ", QString::fromUtf8("<Ion> \xc4\x83")}));
         EXPECT_EQ(rig.cues(), (std::vector<int>{130, 130, 130}));
         EXPECT_EQ(rig.controls.isBold("BChat"), c.bold);
+    }
+}
+
+// The writer sees the line as it goes over the wire: a character the wire cannot
+// carry is shown as the "?" the peer gets.
+TEST(NetworkGame, AChatLineIsEchoedAsThePeerReceivesIt) {
+    struct Case {
+        QString typed;
+        QString carried;
+    } cases[] = {
+        {QString::fromUtf8("ma\xc3\xb1" "ana \xf0\x9f\x98\x80!"), "ma?ana ?!"},
+        {QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac"), QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac")},
+    };
+    for (const auto& c : cases) {
+        LinkedPair p;
+        p.connect();
+        ASSERT_TRUE(p.a.match.SendChat(c.typed));
+        p.b.deliver();
+        EXPECT_EQ(p.a.controls.lines("MChat"), QStringList{"<Ana> " + c.carried});
+        EXPECT_EQ(p.b.controls.lines("MChat"), QStringList{"<Ana> " + c.carried});
     }
 }
 
