@@ -19,6 +19,8 @@
 #include "ui/tabout_box.h"
 #include "ui/tcolf.h"
 #include "ui/tglistf.h"
+#include "support/match_access.h"
+#include "support/match_fakes.h"
 #include "ui_fixture.h"
 #include "support/match_access.h"
 
@@ -510,6 +512,104 @@ TEST_F(UiTest, TheMainWindowIsCentredAtTheSizeItIsShownWith) {
         EXPECT_LE(std::abs(centre.x() - middle.x()), 1) << centre.x() << " " << middle.x();
         EXPECT_LE(std::abs(centre.y() - middle.y()), 1) << centre.y() << " " << middle.y();
         m.hide();
+    }
+}
+
+// A match the window plays over a pipe, up to the battle with the opponent to bomb.
+void StartNetworkBattle(TMainf& m, PipeConnection& pipe) {
+    Match& match = m.match();
+    Arrange(match).OwnNick = "Ana";
+    Arrange(match).PeerNick = "Ion";
+    Arrange(match).OwnNickSet = Arrange(match).PeerNickSet = true;
+    Arrange(match).PeerSocket = &pipe;
+    match.StartNewGame();
+    const int s = match.SquareSize();
+    for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
+        match.ILocMouseMove(p.col * s + s / 2, p.row * s + s / 2);
+        match.ILocClick();
+    }
+    match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    match.BincClick();
+    match.OnFirstMove(0);
+}
+
+// While the opponent's bomb falls every other cue is silent. The menu's sound switch
+// used then is not heard, stands once the bomb has landed, and decides whether the
+// bomb's result is heard.
+TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
+    struct Case {
+        bool onBefore;
+        std::vector<int> heard;
+    } cases[] = {
+        {true, {140}},   // switched off: the bomb's whistle only
+        {false, {123}},  // switched on: the result only (water)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onBefore ? "switched off" : "switched on");
+        program = std::make_unique<Program>(host, player);
+        TMainf& m = main();
+        PipeConnection pipe;
+        StartNetworkBattle(m, pipe);
+        ASSERT_TRUE(m.match().State().Connected());
+        if (!c.onBefore) m.action("MSnd")->trigger();
+        ASSERT_EQ(m.sound().SoundOn, c.onBefore);
+        player.clear();
+        host.atPump(10, [&] { m.action("MSnd")->trigger(); });
+        m.match().OnShot(1, 1);
+        EXPECT_EQ(player.cues(), c.heard);
+        EXPECT_EQ(m.sound().SoundOn, !c.onBefore);
+        EXPECT_EQ(m.action("MSnd")->text(), c.onBefore ? "&Porneste" : "&Opreste");
+        // And it goes on as switched.
+        player.clear();
+        m.match().OnChat("salut");
+        EXPECT_EQ(player.cues().empty(), c.onBefore);
+    }
+}
+
+// Closing the window while a match runs: against the computer, even from inside a
+// transition's frame, it asks nothing; a connected network match asks first, and "Nu"
+// keeps everything. Once it closes, the closing cue plays to its end once and the
+// program ends.
+TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
+    enum When { ComputerGame, InsideATransition, NetworkYes, NetworkNo };
+    for (When when : {ComputerGame, InsideATransition, NetworkYes, NetworkNo}) {
+        SCOPED_TRACE(when);
+        program = std::make_unique<Program>(host, player);
+        TMainf& m = main();
+        m.show();
+        QSignalSpy finished(&m, &TMainf::finished);
+        PipeConnection pipe;
+        if (when == ComputerGame) m.match().BeginComputerGame(3, "Ana");
+        if (when == NetworkYes || when == NetworkNo) StartNetworkBattle(m, pipe);
+        host.asked.clear();
+        player.clear();
+        if (when == NetworkNo) host.answer(Answer::No);
+        if (when == InsideATransition) {
+            host.atPump(3, [&] { m.close(); });
+            m.match().BeginComputerGame(3, "Ana");
+        } else {
+            m.close();
+        }
+        const bool network = when == NetworkYes || when == NetworkNo;
+        ASSERT_EQ(host.asked.size(), network ? 1u : 0u);
+        if (network) EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+        if (when == NetworkNo) {
+            EXPECT_TRUE(m.isVisible());
+            EXPECT_EQ(finished.count(), 0);
+            EXPECT_EQ(count(131), 0);
+            EXPECT_TRUE(m.match().State().Connected());
+            EXPECT_TRUE(m.isEnabled("GAdv"));
+            continue;
+        }
+        EXPECT_FALSE(m.isVisible());
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(count(131), 1);
+        const auto closing = std::find_if(player.requests.begin(), player.requests.end(),
+                                          [](const auto& r) { return r.name == "#131"; });
+        ASSERT_NE(closing, player.requests.end());
+        EXPECT_FALSE(closing->async);
+        program.reset();
+        EXPECT_EQ(count(131), 1);
     }
 }
 
