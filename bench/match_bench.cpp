@@ -28,8 +28,9 @@ public:
     void StopListening() override {}
     void CloseAll() override {}
     QString LocalHostName() override { return {}; }
-    QString PeerHostName() override { return {}; }
-    bool IsClientSide() const override { return false; }
+    QString PeerHostName(const Connection*) override { return {}; }
+    bool IsClientConnection(const Connection*) const override { return false; }
+    Connection* AcceptFirstClient() override { return nullptr; }
 };
 
 struct World {

@@ -20,10 +20,16 @@ void Match::RejectClient() {
     if (phase == Phase::Connecting) phase = Phase::Idle;
 }
 
-void Match::AcceptClient(Connection& conn, const QString& nick) {
+bool Match::AcceptClient(const QString& nick) {
+    Connection* conn = net_.AcceptFirstClient();
+    if (!conn) return false;  // the client has gone meanwhile
+    // The server's bytes from now on begin with a header, whatever the last
+    // connection left half read.
+    reader_.StartConnection();
     OwnNickSet = !nick.isEmpty();
     if (OwnNickSet) OwnNick = nick;
-    Accept(Side::Server, conn);
+    Accept(Side::Server, *conn);
+    return true;
 }
 
 void Match::AcceptStep(Connection& conn) {
@@ -59,16 +65,24 @@ bool Match::SendChat(const QString& text) {
     return true;
 }
 
-bool Match::ClientArrived() {
+void Match::ServSockListen() {
+    if (windows_) windows_->ServerListening();
+}
+
+bool Match::ServSockClientConnect() {
     // One client at a time: a further one is turned away at once.
     if (phase != Phase::Idle) return false;
     phase = Phase::Connecting;
+    if (windows_) windows_->ClientWaiting();
     return true;
 }
 
-void Match::ConnectionMade() { phase = Phase::Connecting; }
+void Match::ClSockConnecting() {
+    if (windows_) windows_->Connecting();
+    phase = Phase::Connecting;
+}
 
-void Match::ConnectionLost(bool serverSide) {
+void Match::ClSockDisconnect(bool serverSide) {
     // After a finished game the peer may leave quietly; the end-of-game choice goes on.
     // A connection that never was accepted is not part of that game.
     if (GameFinished() && Connected()) {
@@ -84,7 +98,7 @@ void Match::ConnectionLost(bool serverSide) {
     if (serverSide) net_.StopListening();
 }
 
-void Match::SocketError(const QString& report) {
+void Match::ServSockClientError(const QString& report) {
     const QString owner = windows_ ? windows_->ConnectionFailed() : QStringLiteral("Mainf");
     if (phase == Phase::Connecting) phase = Phase::Idle;
     const bool wasConnected = Connected();
@@ -100,7 +114,7 @@ void Match::SocketError(const QString& report) {
     }
 }
 
-void Match::ReadFrom(Connection& conn, bool serverSide) {
+void Match::SockReadable(Connection& conn, bool serverSide) {
     if (serverSide && !Connected() && !GameOverRunning()) return;
     reader_.SockRead(conn, *this);
 }

@@ -66,7 +66,7 @@ void Match::StartNewGame() {
         calc_.fair.ResetComputer();
     } else {
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
-        if (!PeerNickSet) PeerNick = net_.PeerHostName();
+        if (!PeerNickSet) PeerNick = net_.PeerHostName(PeerSocket);
     }
     phase = Phase::Placing;
     SetEndButtons(false);
@@ -155,7 +155,7 @@ void Match::StartBattle() {
         if (guard.WasReset()) return;
         calc_.CopyComputerFleet(EnemyFleet);
         controls_.setEnabled("BBomb", true);
-    } else if (net_.IsClientSide()) {
+    } else if (net_.IsClientConnection(PeerSocket)) {
         // Only the client tosses for the first move; the server learns it from
         // MsgFirstMove, so exactly one side bombs first.
         controls_.setEnabled("BBomb", first == 0);

@@ -12,7 +12,8 @@
 #include "board/aeroport.h"
 #include "display/display.h"
 #include "match/match_state.h"
-#include "match/net_link.h"
+#include "net/net_link.h"
+#include "net/sockets.h"
 #include "net/protocol.h"
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -39,6 +40,11 @@ struct MatchServices {
 class ConnectionWindows {
 public:
     virtual ~ConnectionWindows() = default;
+    // The server listens; a client waits for the player's decision; the client's
+    // connection is made. Each shows its status.
+    virtual void ServerListening() = 0;
+    virtual void ClientWaiting() = 0;
+    virtual void Connecting() = 0;
     // The connection that waited for its accept (on the server's side, or on the
     // client's) has gone: a shown connection window says so. True when one was shown.
     virtual bool WaitingConnectionGone(bool serverSide) = 0;
@@ -56,7 +62,7 @@ public:
 // Its state is its own: the windows read it through State() and change it only by
 // the commands below. (The state is a private base so that the match's own code
 // names its fields as the game does.)
-class Match : public PeerHandler, private MatchState {
+class Match : public PeerHandler, public SocketEvents, private MatchState {
 public:
     // The main window's creation: sets every flag to its start value, clears
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
@@ -80,23 +86,18 @@ public:
     void BeginConnect(const QString& nick);
     // The server's player turned the waiting client away.
     void RejectClient();
-    // The server's player accepts the waiting client on conn; nick as typed.
-    void AcceptClient(Connection& conn, const QString& nick);
-    // The socket events, as the sockets report them.
-    // A client connected to the listening server: false when it is to be turned
-    // away (a connection waits or plays already).
-    bool ClientArrived();
-    // The client's connection is made; it waits for the accept byte.
-    void ConnectionMade();
-    // The peer, or the connection waiting for its accept, has gone.
-    void ConnectionLost(bool serverSide);
-    // A socket failed; report is the socket layer's description, shown to the player.
-    void SocketError(const QString& report);
-    // Bytes have arrived on conn. The server reads only while its match runs: the
-    // accept step belongs to the client.
-    void ReadFrom(Connection& conn, bool serverSide = false);
-    // A new connection's bytes begin with a header.
-    void ConnectionStarts() { reader_.StartConnection(); }
+    // The server's player accepts the waiting client; nick as typed. False, and
+    // nothing done, when the client has gone meanwhile.
+    bool AcceptClient(const QString& nick);
+    // The socket events: what a connection, a loss or an error means for the match.
+    void ServSockListen() override;
+    // A client is turned away while a connection waits or plays already.
+    bool ServSockClientConnect() override;
+    void ClSockConnecting() override;
+    void ClSockDisconnect(bool serverSide) override;
+    void ServSockClientError(const QString& report) override;
+    // The server reads only while its match runs: the accept step belongs to the client.
+    void SockReadable(Connection& conn, bool serverSide = false) override;
 
     // A chat line typed by the player: shown and sent while connected; false (and
     // nothing done) otherwise.

@@ -11,7 +11,7 @@
 #include "match/match.h"
 #include "platform/host.h"
 #include "sound/sound.h"
-#include "ui/netsession.h"
+#include "net/sockets.h"
 
 namespace korvalis {
 
@@ -28,7 +28,7 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 }  // namespace
 
 TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-               NetSession& net, const DiscoveryNetwork& discovery)
+               Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TConSF",
                        .title = QStringLiteral("Conectare"),
@@ -128,7 +128,7 @@ QString TConSF::Status() const { return Lstat->text(); }
 void TConSF::FormShow() {
     ENick->setText(match_.State().OwnNick);
     SetStatus(QStringLiteral("Conexiune Inactiva"));
-    const NetSession& net = net_;
+    const Sockets& net = net_;
     EPort->setText(QString::number(net.ClientPort()));
     EUser->setText(net.ClientHost());
     EIp->setText(net.ClientAddress());
@@ -151,7 +151,7 @@ void TConSF::TBConMClick() {
 void TConSF::BStConClick() {
     sound().PlayCue(110);
     int port = 0;
-    if (!NetSession::ParsePort(EPort->text(), port)) {
+    if (!Sockets::ParsePort(EPort->text(), port)) {
         host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare"),
                    Buttons::Ok, Icon::Warning, objectName()});
         return;
@@ -163,7 +163,7 @@ void TConSF::BStConClick() {
         return;
     }
     SetInputs(false);
-    NetSession& net = net_;
+    Sockets& net = net_;
     if (byName)
         net.SetClientTarget(port, EUser->text(), QString());
     else

@@ -16,13 +16,13 @@ namespace korvalis {
 
 class Host;
 class Match;
-class NetSession;
+class Sockets;
 
 class TConSF : public SecondaryWindow {
     Q_OBJECT
 public:
     TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-           NetSession& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+           Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
     // fields only the one whose radio button is selected.
@@ -66,7 +66,7 @@ protected:
 private:
     Host& host_;
     Match& match_;
-    NetSession& net_;
+    Sockets& net_;
     GameListener listener_;
 };
 

@@ -13,7 +13,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "sound/sound.h"
-#include "ui/netsession.h"
+#include "net/sockets.h"
 
 namespace korvalis {
 
@@ -24,7 +24,7 @@ const QString kInactive = QStringLiteral("Serverul este inactiv");
 }  // namespace
 
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-                 NetSession& net, const DiscoveryNetwork& discovery)
+                 Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TCServF",
                        .title = QStringLiteral("Creare Server"),
@@ -93,7 +93,7 @@ void TCServF::FormHide() {
 void TCServF::BWaytClick() {
     sound().PlayCue(110);
     int port = 0;
-    if (!NetSession::ParsePort(EPort->text(), port)) {
+    if (!Sockets::ParsePort(EPort->text(), port)) {
         host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare Port"),
                    Buttons::Ok, Icon::Warning, objectName()});
         return;
@@ -106,7 +106,7 @@ void TCServF::BWaytClick() {
     match_.BeginListen();
     BWayt->setEnabled(false);
     EPort->setEnabled(false);
-    NetSession& net = net_;
+    Sockets& net = net_;
     net.SetServerPort(port);
     net.ActivateServer();
     if (net.IsServerActive()) {
@@ -120,15 +120,13 @@ void TCServF::BWaytClick() {
 
 void TCServF::BAccClick() {
     sound().PlayCue(110);
-    Connection* conn = net_.AcceptFirstClient();
-    if (!conn) return;  // the client has gone meanwhile
-    announcer_.stop();
-    match_.AcceptClient(*conn, ENick->text());
+    // Once a client is accepted the game is no longer announced.
+    if (match_.AcceptClient(ENick->text())) announcer_.stop();
 }
 
 void TCServF::BResClick() {
     sound().PlayCue(111);
-    NetSession& net = net_;
+    Sockets& net = net_;
     net.DeactivateServer();
     net.ActivateServer();
     match_.RejectClient();

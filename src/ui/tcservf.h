@@ -14,13 +14,13 @@ namespace korvalis {
 
 class Host;
 class Match;
-class NetSession;
+class Sockets;
 
 class TCServF : public SecondaryWindow {
     Q_OBJECT
 public:
     TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-            NetSession& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+            Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // While the server listens with no client waiting or playing, the game is announced
     // on the local network, so that the connect dialogs nearby list it.
@@ -57,7 +57,7 @@ protected:
 private:
     Host& host_;
     Match& match_;
-    NetSession& net_;
+    Sockets& net_;
     GameAnnouncer announcer_;
 };
 

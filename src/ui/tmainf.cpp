@@ -24,9 +24,10 @@
 #include "net/protocol.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "net/sockets.h"
 #include "ui/board_view.h"
+#include "ui/connection_windows.h"
 #include "ui/help_viewer.h"
-#include "ui/netsession.h"
 #include "ui/options_menu.h"
 #include "ui/scaling.h"
 #include "ui/tabout_box.h"
@@ -100,15 +101,19 @@ TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
 
     // The network session comes before the match, which sends through it; the
     // session's constructor does not reach the match yet.
-    net_ = std::make_unique<NetSession>(*this);
+    net_ = std::make_unique<Sockets>();
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, *this, sound_, display_, calc_, *games_, *net_});
-    match_->SetConnectionWindows(net_.get());
+    connectionStatus_ = std::make_unique<ConnectionStatus>(*this, *net_);
+    match_->SetConnectionWindows(connectionStatus_.get());
+    // The sockets report to the match, which decides what each event means.
+    net_->SetEvents(match_.get());
     help_ = std::make_unique<HelpViewer>();
     qApp->installEventFilter(this);
 }
 
 TMainf::~TMainf() {
+    net_->SetEvents(nullptr);
     qApp->removeEventFilter(this);
     FormDestroy();
     // The controls go before the display whose images the board views show.

@@ -29,9 +29,10 @@ class QPushButton;
 namespace korvalis {
 
 class BoardView;
+class ConnectionStatus;
 class HelpViewer;
 class Match;
-class NetSession;
+class Sockets;
 class TAboutBox;
 class TCalcF;
 class TColF;
@@ -51,7 +52,7 @@ public:
     Display& display() { return display_; }
     Calc& calc() { return calc_; }
     Match& match() { return *match_; }
-    NetSession& net() { return *net_; }
+    Sockets& net() { return *net_; }
     HelpViewer& help() { return *help_; }
     Controls& controls() { return *this; }
     // The list of finished games the match appends to; forwards to GListF.
@@ -169,8 +170,9 @@ private:
     Display display_;
     Calc calc_;
     std::unique_ptr<GamesForward> games_;
-    std::unique_ptr<NetSession> net_;
+    std::unique_ptr<Sockets> net_;
     std::unique_ptr<Match> match_;
+    std::unique_ptr<ConnectionStatus> connectionStatus_;
     std::unique_ptr<HelpViewer> help_;
     QHash<QString, QAction*> actions_;
     QCursor targetCursor_;  // the armed-bomb cursor, registered at creation

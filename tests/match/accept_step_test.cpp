@@ -48,12 +48,13 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
                 ASSERT_EQ(rig.games.records.size(), 1u);
                 rig.host.asked.clear();
             }
-            rig.host.atPump(1, [&] { rig.match.ConnectionLost(server); });
+            rig.host.atPump(1, [&] { rig.match.ClSockDisconnect(server); });
             if (server) {
-                ASSERT_TRUE(rig.match.ClientArrived());
-                rig.match.AcceptClient(rig.conn, "Ana");
+                ASSERT_TRUE(rig.match.ServSockClientConnect());
+                rig.net.accepted = &rig.conn;
+                rig.match.AcceptClient("Ana");
             } else {
-                rig.match.ConnectionMade();
+                rig.match.ClSockConnecting();
                 rig.match.AcceptStep(rig.conn);
             }
             ASSERT_EQ(rig.host.asked.size(), 1u);

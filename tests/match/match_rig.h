@@ -115,7 +115,7 @@ struct MatchRig {
     // Runs the reader over whatever has arrived.
     void deliver() {
         for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard)
-            match.ReadFrom(conn);
+            match.SockReadable(conn);
     }
 };
 

@@ -17,7 +17,7 @@
 #include "match/match.h"
 #include "support/loopback.h"
 #include "support/match_access.h"
-#include "ui/netsession.h"
+#include "net/sockets.h"
 #include "ui/program.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
@@ -40,7 +40,7 @@ struct Copy : LoopbackCopy {
         : LoopbackCopy(false, std::nullopt, discovery) {}
     TCServF& serv() { return program->cservf(); }
     TConSF& con() { return program->consf(); }
-    NetSession& net() { return main().net(); }
+    Sockets& net() { return main().net(); }
 
     // Places and commits a fleet as the player does.
     void commit(const std::array<PlaneSpot, 3>& fleet) {

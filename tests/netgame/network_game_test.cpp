@@ -55,8 +55,8 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     EXPECT_EQ(b.match().State().PeerNick, "Ana");
     EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
     EXPECT_EQ(b.main().caption("GLoc"), "<Ion> : Nici un Avion");
-    EXPECT_FALSE(a.net().IsClientSide());
-    EXPECT_TRUE(b.net().IsClientSide());
+    EXPECT_FALSE(a.net().IsClientConnection(a.match().State().PeerSocket));
+    EXPECT_TRUE(b.net().IsClientConnection(b.match().State().PeerSocket));
     // The server keeps listening for the whole match.
     EXPECT_TRUE(a.net().IsServerActive());
 }
@@ -313,7 +313,7 @@ TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
     Copy& b = copy();
     connectPair(a, b);
     startBattle(a, b);
-    a.net().ServSockClientError("Conexiunea a cazut");
+    a.match().ServSockClientError("Conexiunea a cazut");
     EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
     ASSERT_FALSE(a.host.asked.empty());
     EXPECT_EQ(a.host.asked.back().text, "Conexiunea a cazut");

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "match/net_link.h"
+#include "net/net_link.h"
 #include "net/protocol.h"
 #include "records/game_record.h"
 
@@ -20,8 +20,9 @@ public:
     void StopListening() override { ++stops; }
     void CloseAll() override { ++closesAll; }
     QString LocalHostName() override { return localHost; }
-    QString PeerHostName() override { return peerHost; }
-    bool IsClientSide() const override { return clientSide; }
+    QString PeerHostName(const Connection*) override { return peerHost; }
+    bool IsClientConnection(const Connection*) const override { return clientSide; }
+    Connection* AcceptFirstClient() override { return accepted; }
 
     int closes = 0;
     int stops = 0;
@@ -29,6 +30,7 @@ public:
     QString localHost = "masina-locala";
     QString peerHost = "masina-vecina";
     bool clientSide = false;
+    Connection* accepted = nullptr;
 };
 
 // One end of a connection: keeps every send whole and, when linked, puts the bytes

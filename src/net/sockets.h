@@ -1,6 +1,7 @@
-// The main window's network session: the listening socket ServSock and the client
-// socket ClSock, their events, the reads into the match's reader and the host-name
-// lookups the match asks for.
+// The two sockets of a copy: the listening socket ServSock with its first client
+// connection, and the client socket ClSock. Their whole life cycle (listen, accept,
+// connect, close, errors, deferred delete) is here; what each event means is the
+// match's to decide, through SocketEvents.
 #pragma once
 
 #include <QHostAddress>
@@ -9,8 +10,8 @@
 #include <QString>
 #include <vector>
 
-#include "match/match.h"
-#include "match/net_link.h"
+#include "net/net_link.h"
+#include "net/protocol.h"
 #include "net/socket_connection.h"
 
 class QTcpServer;
@@ -18,25 +19,45 @@ class QTcpSocket;
 
 namespace korvalis {
 
-class Match;
-class TMainf;
+// What the sockets report; the match's connection side implements it. Every call
+// comes on the user-interface thread, from a socket notification or from a call of
+// Sockets itself.
+class SocketEvents {
+public:
+    virtual ~SocketEvents() = default;
+    // ServSock listens.
+    virtual void ServSockListen() = 0;
+    // A client has connected to ServSock and waits for its accept; false turns it
+    // away at once.
+    virtual bool ServSockClientConnect() = 0;
+    // ClSock's connection is made; it waits for the accept byte.
+    virtual void ClSockConnecting() = 0;
+    // The peer, or the connection waiting for its accept, has closed.
+    virtual void ClSockDisconnect(bool serverSide) = 0;
+    // A socket failed; report is the socket layer's description in the program's
+    // language.
+    virtual void ServSockClientError(const QString& report) = 0;
+    // Bytes wait on an accepted connection (the server's) or on ClSock's.
+    virtual void SockReadable(Connection& conn, bool serverSide) = 0;
+};
 
-class NetSession : public QObject, public NetLink, public ConnectionWindows {
+class Sockets : public QObject, public NetLink {
     Q_OBJECT
 public:
     static constexpr int kDefaultPort = 33247;
 
-    explicit NetSession(TMainf& main);
-    ~NetSession() override;
+    Sockets();
+    ~Sockets() override;
+    // Where the events go; until set, nothing is reported.
+    void SetEvents(SocketEvents* events) { events_ = events; }
 
     void CloseActiveSocket() override;
     void StopListening() override;
     void CloseAll() override;
-    bool WaitingConnectionGone(bool serverSide) override;
-    QString ConnectionFailed() override;
     QString LocalHostName() override;
-    QString PeerHostName() override;
-    bool IsClientSide() const override;
+    QString PeerHostName(const Connection* conn) override;
+    bool IsClientConnection(const Connection* conn) const override;
+    Connection* AcceptFirstClient() override;
 
     // A port field's text as a whole number; false when it is not one.
     static bool ParsePort(const QString& text, int& port);
@@ -51,9 +72,10 @@ public:
     void ActivateServer();
     // Stops listening and closes every client connection, without notifications.
     void DeactivateServer();
-    // Writes the accept signal on the first client connection and returns it; from
-    // now on its bytes go to the reader. Null when no client is waiting.
-    Connection* AcceptFirstClient();
+    // The client waiting for its accept, as the status line shows it: the name by
+    // reverse lookup (empty when none) and the address.
+    QString WaitingClientName();
+    QHostAddress WaitingClientAddress() const;
 
     // ClSock. Its target takes effect at the next activation, which drops a
     // connection still open; a host name is resolved by the socket itself.
@@ -66,29 +88,22 @@ public:
     // Closes the client socket without notifications.
     void DeactivateClient();
 
-    // The socket events.
-    void ServSockListen();
-    void ServSockClientConnect(QTcpSocket* socket);
-    void ClSockConnecting();
-    void ClSockDisconnect(bool serverSide);
-    // report: the socket layer's description of the error, shown after the statuses.
-    void ServSockClientError(const QString& report);
-
 private:
     class Scope;  // one of our socket handlers runs
-    Match& match();
+    void ServSockClientConnect(QTcpSocket* socket);
     void ServerReadyRead();
-    void ClientReadyRead();
     void ServerConnectionError(QTcpSocket* socket);
     void ClientError();
+    void Report(const QString& report);
     // Closes a connection for good, without notifications to us: what was written
     // still goes out, then the socket is deleted once no handler of ours runs.
     void Retire(QTcpSocket* socket);
     void Discard(QTcpSocket* socket);
     void DeactivateServerClient();
     void LeaveHandler();
+    QString LookedUp(const QHostAddress& address);
 
-    TMainf& main_;
+    SocketEvents* events_ = nullptr;
     QTcpServer* server_ = nullptr;
     // ClSock's connection while it is active: a new socket for every activation.
     QPointer<QTcpSocket> client_;
@@ -106,7 +121,7 @@ private:
     std::vector<QPointer<QTcpSocket>> retired_;
     int depth_ = 0;  // socket handlers of ours on the stack
 
-    // The last reverse lookup of the peer, so a rematch does not wait again.
+    // The last reverse lookup, so a rematch does not wait again.
     QHostAddress lookedUp_;
     QString lookedUpName_;
 };

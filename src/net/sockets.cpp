@@ -1,22 +1,15 @@
 // Sockets: QTcpServer and QTcpSocket in their non-blocking, event-driven use; every
 // notification arrives on the user-interface thread. Closing a socket ourselves
 // never runs our own disconnect handler: the match has already decided.
-#include "ui/netsession.h"
+#include "net/sockets.h"
 
 #include <QHostInfo>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "match/match.h"
 #include "net/host_names.h"
-#include "net/protocol.h"
-#include "platform/text.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tmainf.h"
 
 namespace korvalis {
 
@@ -43,8 +36,6 @@ QString SocketErrorReport(QAbstractSocket::SocketError error, const QString& qtT
     }
 }
 
-const QString kQ = QStringLiteral("\"");
-const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
 const QString kBadPortRange = QStringLiteral("Portul trebuie sa fie intre 1 si 65535");
 
 }  // namespace
@@ -52,18 +43,18 @@ const QString kBadPortRange = QStringLiteral("Portul trebuie sa fie intre 1 si 6
 // While one of our handlers runs, a socket we close is only set aside: it may be the
 // one whose notification is on the stack. It is deleted once the outermost of our
 // handlers has returned.
-class NetSession::Scope {
+class Sockets::Scope {
 public:
-    explicit Scope(NetSession& s) : s_(s) { ++s_.depth_; }
+    explicit Scope(Sockets& s) : s_(s) { ++s_.depth_; }
     ~Scope() { s_.LeaveHandler(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
 private:
-    NetSession& s_;
+    Sockets& s_;
 };
 
-NetSession::NetSession(TMainf& main) : QObject(nullptr), main_(main) {
+Sockets::Sockets() : QObject(nullptr) {
     server_ = new QTcpServer(this);
     server_->setObjectName(QStringLiteral("ServSock"));
     connect(server_, &QTcpServer::newConnection, this, [this] {
@@ -73,7 +64,7 @@ NetSession::NetSession(TMainf& main) : QObject(nullptr), main_(main) {
     });
 }
 
-NetSession::~NetSession() {
+Sockets::~Sockets() {
     // The program ends: what was written still goes out, then everything closes
     // without a word to the match, which is gone by now.
     server_->disconnect(this);
@@ -86,9 +77,7 @@ NetSession::~NetSession() {
     }
 }
 
-Match& NetSession::match() { return main_.match(); }
-
-bool NetSession::ParsePort(const QString& text, int& port) {
+bool Sockets::ParsePort(const QString& text, int& port) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (ok) port = value;
@@ -97,18 +86,24 @@ bool NetSession::ParsePort(const QString& text, int& port) {
 
 // --- NetLink -----------------------------------------------------------------------
 
-void NetSession::CloseActiveSocket() {
+void Sockets::CloseActiveSocket() {
     if (IsClientActive())
         DeactivateClient();
     else
         DeactivateServer();
 }
 
-QString NetSession::LocalHostName() { return QHostInfo::localHostName(); }
+void Sockets::StopListening() { DeactivateServer(); }
 
-QString NetSession::PeerHostName() {
+void Sockets::CloseAll() {
+    DeactivateServer();
+    DeactivateClient();
+}
+
+QString Sockets::LocalHostName() { return QHostInfo::localHostName(); }
+
+QString Sockets::PeerHostName(const Connection* peer) {
     QTcpSocket* socket = nullptr;
-    const Connection* peer = match().State().PeerSocket;
     if (peer == &clientConn_)
         socket = clientConn_.socket();
     else if (peer == &serverConn_)
@@ -116,6 +111,10 @@ QString NetSession::PeerHostName() {
     if (!socket) return QString();
     const QHostAddress address = socket->peerAddress();
     if (address.isNull()) return QString();
+    return LookedUp(address);
+}
+
+QString Sockets::LookedUp(const QHostAddress& address) {
     if (address != lookedUp_) {
         lookedUpName_ = ReverseLookup(address);
         lookedUp_ = address;
@@ -123,40 +122,40 @@ QString NetSession::PeerHostName() {
     return lookedUpName_;
 }
 
-bool NetSession::IsClientSide() const { return main_.match().State().PeerSocket == &clientConn_; }
+bool Sockets::IsClientConnection(const Connection* conn) const { return conn == &clientConn_; }
 
 // --- ServSock ----------------------------------------------------------------------
 
-void NetSession::SetServerPort(int port) { serverPort_ = port; }
+void Sockets::SetServerPort(int port) { serverPort_ = port; }
 
-bool NetSession::IsServerActive() const { return server_->isListening(); }
+bool Sockets::IsServerActive() const { return server_->isListening(); }
 
-void NetSession::ActivateServer() {
+void Sockets::ActivateServer() {
     if (server_->isListening()) {
         if (server_->serverPort() == serverPort_) {
-            ServSockListen();
+            if (events_) events_->ServSockListen();
             return;
         }
         DeactivateServer();
     }
     if (serverPort_ < 1 || serverPort_ > 65535) {
-        ServSockClientError(kBadPortRange);
+        Report(kBadPortRange);
         return;
     }
     // The dual-stack any-address: IPv4 and IPv6 clients alike.
     if (!server_->listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
-        ServSockClientError(SocketErrorReport(server_->serverError(), server_->errorString()));
+        Report(SocketErrorReport(server_->serverError(), server_->errorString()));
         return;
     }
-    ServSockListen();
+    if (events_) events_->ServSockListen();
 }
 
-void NetSession::DeactivateServer() {
+void Sockets::DeactivateServer() {
     server_->close();
     DeactivateServerClient();
 }
 
-void NetSession::DeactivateServerClient() {
+void Sockets::DeactivateServerClient() {
     serverConn_.setSocket(nullptr);
     serverAccepted_ = false;
     if (QTcpSocket* socket = serverClient_.data()) {
@@ -165,18 +164,17 @@ void NetSession::DeactivateServerClient() {
     }
 }
 
-Connection* NetSession::AcceptFirstClient() {
+Connection* Sockets::AcceptFirstClient() {
     if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState) return nullptr;
     // A conforming client says nothing before it is accepted; what came is dropped.
     serverClient_->readAll();
     serverAccepted_ = true;
     serverConn_.setSocket(serverClient_);
-    match().ConnectionStarts();
     serverClient_->write(AcceptSignal());
     return &serverConn_;
 }
 
-void NetSession::Retire(QTcpSocket* socket) {
+void Sockets::Retire(QTcpSocket* socket) {
     socket->disconnect(this);
     socket->readAll();  // unread, and never to be read
     if (socket->state() == QAbstractSocket::ConnectedState) {
@@ -196,7 +194,7 @@ void NetSession::Retire(QTcpSocket* socket) {
     }
 }
 
-void NetSession::Discard(QTcpSocket* socket) {
+void Sockets::Discard(QTcpSocket* socket) {
     socket->disconnect(this);
     retired_.emplace_back(socket);
     if (depth_ == 0) {
@@ -205,7 +203,7 @@ void NetSession::Discard(QTcpSocket* socket) {
     }
 }
 
-void NetSession::LeaveHandler() {
+void Sockets::LeaveHandler() {
     if (depth_ > 0) --depth_;
     if (depth_ > 0) return;
     for (const QPointer<QTcpSocket>& s : retired_)
@@ -215,20 +213,20 @@ void NetSession::LeaveHandler() {
 
 // --- ClSock ------------------------------------------------------------------------
 
-void NetSession::SetClientTarget(int port, const QString& host, const QString& address) {
+void Sockets::SetClientTarget(int port, const QString& host, const QString& address) {
     clientPort_ = port;
     clientHost_ = host;
     clientAddress_ = address;
 }
 
-bool NetSession::IsClientActive() const {
+bool Sockets::IsClientActive() const {
     return client_ && client_->state() != QAbstractSocket::UnconnectedState;
 }
 
-void NetSession::ActivateClient() {
+void Sockets::ActivateClient() {
     DeactivateClient();
     if (clientPort_ < 1 || clientPort_ > 65535) {
-        ServSockClientError(kBadPortRange);
+        Report(kBadPortRange);
         return;
     }
     QTcpSocket* socket = new QTcpSocket(this);
@@ -237,13 +235,13 @@ void NetSession::ActivateClient() {
     clientConn_.setSocket(socket);
     connect(socket, &QTcpSocket::connected, this, [this] {
         Scope scope(*this);
-        ClSockConnecting();
+        if (events_) events_->ClSockConnecting();
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         Scope scope(*this);
         if (socket != client_) return;
         DeactivateClient();
-        ClSockDisconnect(false);
+        if (events_) events_->ClSockDisconnect(false);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
         Scope scope(*this);
@@ -251,13 +249,13 @@ void NetSession::ActivateClient() {
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         Scope scope(*this);
-        if (socket == client_) ClientReadyRead();
+        if (socket == client_ && events_) events_->SockReadable(clientConn_, false);
     });
     const QString target = clientHost_.isEmpty() ? clientAddress_ : clientHost_;
     socket->connectToHost(target, static_cast<quint16>(clientPort_));
 }
 
-void NetSession::DeactivateClient() {
+void Sockets::DeactivateClient() {
     clientConn_.setSocket(nullptr);
     if (QTcpSocket* socket = client_.data()) {
         client_ = nullptr;
@@ -267,22 +265,27 @@ void NetSession::DeactivateClient() {
 
 // --- The socket events -----------------------------------------------------------------
 
-void NetSession::ServSockListen() {
-    if (!main_.CServF) return;
-    // The server listens on every address; the player is shown those a client on
-    // another computer can type, not the any-address.
-    main_.CServF->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + PlainShown(LocalHostName()) +
-                            kQ + QStringLiteral("  IP: ") + kQ +
-                            ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
-                            QStringLiteral(" )"));
+void Sockets::Report(const QString& report) {
+    if (events_) events_->ServSockClientError(report);
 }
 
-void NetSession::ServSockClientConnect(QTcpSocket* socket) {
+QString Sockets::WaitingClientName() {
+    return serverClient_ ? LookedUp(serverClient_->peerAddress()) : QString();
+}
+
+QHostAddress Sockets::WaitingClientAddress() const {
+    return serverClient_ ? serverClient_->peerAddress() : QHostAddress();
+}
+
+void Sockets::ServSockClientConnect(QTcpSocket* socket) {
     if (!socket) return;
-    if (serverClient_ || !match().ClientArrived()) {
-        // One client at a time: a further one is turned away at once.
+    const auto turnAway = [socket] {
         socket->abort();
         socket->deleteLater();
+    };
+    // One client at a time: a further one is turned away at once.
+    if (serverClient_ || !events_) {
+        turnAway();
         return;
     }
     serverClient_ = socket;
@@ -290,11 +293,16 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
     // Its bytes are dropped as they come until it is accepted (ServerReadyRead), so a
     // close behind them is seen; this much is kept between two reads.
     socket->setReadBufferSize(4096);
+    if (!events_->ServSockClientConnect()) {
+        serverClient_ = nullptr;
+        turnAway();
+        return;
+    }
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         Scope scope(*this);
         if (socket != serverClient_) return;
         DeactivateServerClient();
-        ClSockDisconnect(true);
+        events_->ClSockDisconnect(true);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
         Scope scope(*this);
@@ -304,98 +312,34 @@ void NetSession::ServSockClientConnect(QTcpSocket* socket) {
         Scope scope(*this);
         if (socket == serverClient_) ServerReadyRead();
     });
-    const QHostAddress address = socket->peerAddress();
-    if (address != lookedUp_) {
-        lookedUpName_ = ReverseLookup(address);
-        lookedUp_ = address;
-    }
-    if (TCServF* dialog = main_.CServF) {
-        dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + PlainShown(lookedUpName_) +
-                          kQ + QStringLiteral(" IP: ") + kQ + ShownAddress(address) + kQ +
-                          QStringLiteral(" )"));
-        dialog->SetB(true);
-        dialog->Bren->setEnabled(false);
-    }
 }
 
-void NetSession::ClSockConnecting() {
-    if (main_.ConSF)
-        main_.ConSF->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + PlainShown(clientHost_) +
-                               kQ + QStringLiteral(" )"));
-    match().ConnectionMade();
-}
-
-void NetSession::ClSockDisconnect(bool serverSide) { match().ConnectionLost(serverSide); }
-
-void NetSession::ServSockClientError(const QString& report) { match().SocketError(report); }
-
-void NetSession::StopListening() { DeactivateServer(); }
-
-void NetSession::CloseAll() {
-    DeactivateServer();
-    DeactivateClient();
-}
-
-bool NetSession::WaitingConnectionGone(bool serverSide) {
-    const bool serverShown = main_.CServF && main_.CServF->isVisible();
-    const bool connectShown = main_.ConSF && main_.ConSF->isVisible();
-    if (serverShown) {
-        main_.CServF->SetB(false);
-        // The waiting client has gone: the server listens on for the next one.
-        if (serverSide && IsServerActive()) {
-            ServSockListen();
-            main_.CServF->Bren->setEnabled(true);
-        }
-    }
-    if (connectShown) {
-        main_.ConSF->SetStatus(QStringLiteral("Serverul nu accepta"));
-        main_.ConSF->SetInputs(true);
-    }
-    return serverShown || connectShown;
-}
-
-QString NetSession::ConnectionFailed() {
-    if (main_.CServF) {
-        main_.CServF->SetStatus(kSocketError);
-        main_.CServF->SetB(false);
-    }
-    if (main_.ConSF) {
-        main_.ConSF->SetStatus(kSocketError);
-        main_.ConSF->SetInputs(true);
-    }
-    if (main_.CServF && main_.CServF->isVisible()) return main_.CServF->objectName();
-    if (main_.ConSF && main_.ConSF->isVisible()) return main_.ConSF->objectName();
-    return QStringLiteral("Mainf");
-}
-
-void NetSession::ServerReadyRead() {
+void Sockets::ServerReadyRead() {
     // Bytes of a connection not accepted are dropped, so a close behind them is seen.
     if (!serverAccepted_) {
         serverClient_->readAll();
         return;
     }
-    match().ReadFrom(serverConn_, true);
+    events_->SockReadable(serverConn_, true);
 }
 
-void NetSession::ClientReadyRead() { match().ReadFrom(clientConn_); }
-
-void NetSession::ServerConnectionError(QTcpSocket* socket) {
+void Sockets::ServerConnectionError(QTcpSocket* socket) {
     if (socket != serverClient_) return;
     // A waiting client that breaks off, by any error, has simply gone.
     if (!serverAccepted_) {
         DeactivateServerClient();
-        ClSockDisconnect(true);
+        events_->ClSockDisconnect(true);
         return;
     }
     // The peer closing is a disconnect, not an error.
     if (socket->error() == QAbstractSocket::RemoteHostClosedError) return;
-    ServSockClientError(SocketErrorReport(socket->error(), socket->errorString()));
+    Report(SocketErrorReport(socket->error(), socket->errorString()));
 }
 
-void NetSession::ClientError() {
+void Sockets::ClientError() {
     if (!client_) return;
     if (client_->error() == QAbstractSocket::RemoteHostClosedError) return;
-    ServSockClientError(SocketErrorReport(client_->error(), client_->errorString()));
+    Report(SocketErrorReport(client_->error(), client_->errorString()));
 }
 
 }  // namespace korvalis
