@@ -103,7 +103,7 @@ void BM_ChatBurst(benchmark::State& state) {
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        w.match().ReadFrom(conn);
+        w.match().SockReadable(conn);
         QCoreApplication::processEvents();  // the lines shown, the memo painted
         totalNs += static_cast<double>(t.nsecsElapsed());
         ok = ok && w.lastLine() == last;
@@ -152,7 +152,7 @@ void BM_ShotBehindABurst(benchmark::State& state) {
         };
         w.main().ILoc->installEventFilter(&watch);
         t.start();
-        w.match().ReadFrom(conn);
+        w.match().SockReadable(conn);
         w.main().ILoc->removeEventFilter(&watch);
         worstMs = std::max(worstMs, firstMs);
         totalMs += firstMs;
@@ -193,7 +193,7 @@ void BM_ChatFlood(benchmark::State& state) {
         const QString last = QStringLiteral("<Ion> ") + QString::fromLatin1(Line(lines - 1));
         QEventLoop done;
         QObject::connect(socket, &QTcpSocket::readyRead, [&] {
-            w.match().ReadFrom(conn);
+            w.match().SockReadable(conn);
             if (w.lastLine() == last) done.quit();
         });
         done.exec();

@@ -129,7 +129,8 @@ struct LinkedPair {
     // The server's player accepts the waiting client; both start a new game.
     void connect(const QString& serverName = "Ana", const QString& clientName = "Ion") {
         a.conn.send(AcceptSignal());
-        a.match.AcceptClient(a.conn, serverName);
+        a.net.accepted = &a.conn;
+        a.match.AcceptClient(serverName);
         Arrange(b.match).OwnNick = clientName;
         Arrange(b.match).OwnNickSet = !clientName.isEmpty();
         b.deliver();

@@ -406,7 +406,8 @@ TEST(NetworkGame, AServerSendsOnlyATypedName) {
     for (const QString name : {"", "Ana"}) {
         SCOPED_TRACE(name.toStdString());
         MatchRig server;
-        server.match.AcceptClient(server.conn, name);
+        server.net.accepted = &server.conn;
+        server.match.AcceptClient(name);
         const QByteArray sent = server.conn.allSent();
         if (name.isEmpty()) {
             EXPECT_FALSE(sent.startsWith(QByteArray::fromHex("06"))) << sent.toHex().toStdString();

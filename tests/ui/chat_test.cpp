@@ -38,7 +38,7 @@ protected:
     void read(const QByteArray& bytes) {
         Arrived conn;
         conn.in = bytes;
-        main().match().ReadFrom(conn);
+        main().match().SockReadable(conn);
         EXPECT_EQ(conn.bytesAvailable(), 0);
     }
     QStringList memo() { return main().MChat->toPlainText().split('\n'); }
