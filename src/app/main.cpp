@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan());
+        player.holdUntilPainted(program.main());  // the start cue sounds as the window appears
         QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         program.start();

@@ -21,23 +21,27 @@ std::optional<PixelRuns> FillRuns(const QImage& img, QPoint start, QRgb from, QR
                                   QRect border) {
     PixelRuns runs;
     if (!img.rect().contains(start) || img.pixel(start) != from) return runs;
-    // Fill a copy with another colour: what changed is what the fill paints.
-    QImage painted = img.convertToFormat(QImage::Format_RGB32);
+    // Fill a copy of the bordering area with another colour: what changed is what the
+    // fill paints. A fill reaching the copy's edge would go on beyond it.
+    const QRect area = border & img.rect();
+    if (!area.contains(start)) return std::nullopt;
+    const QImage before = img.copy(area).convertToFormat(QImage::Format_RGB32);
+    QImage painted = before;
     FillStack stack;
-    SurfaceFill(painted, start.x(), start.y(), from, from ^ 0x00FFFFFFu, stack);
-    auto inFill = [&](int x, int y) {
-        return img.rect().contains(x, y) && painted.pixel(x, y) != img.pixel(x, y);
-    };
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if (!inFill(x, y)) continue;
-            if (!inside.contains(x, y)) return std::nullopt;
-            for (QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
-                if (!inFill(n.x(), n.y()) && !border.contains(n)) return std::nullopt;
-            if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x)
+    SurfaceFill(painted, start.x() - area.x(), start.y() - area.y(), from, from ^ 0x00FFFFFFu, stack);
+    const int w = area.width(), h = area.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const QRgb* now = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (now[x] == was[x]) continue;
+            const int ix = x + area.x(), iy = y + area.y();
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1 || !inside.contains(ix, iy))
+                return std::nullopt;
+            if (!runs.empty() && runs.back().y == iy && runs.back().x + runs.back().n == ix)
                 ++runs.back().n;
             else
-                runs.push_back({int16_t(y), int16_t(x), 1});
+                runs.push_back({int16_t(iy), int16_t(ix), 1});
         }
     }
     return runs;

@@ -1,10 +1,14 @@
 #include "sound/sdl_wave_player.h"
 
-#include <SDL.h>
+#include "sound/sdl_library.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -22,10 +26,10 @@ constexpr std::uint32_t WaitStepMs = 5;
 SdlWavePlayer::~SdlWavePlayer() {
     idleTimer_.reset();
     if (device_ != 0) {
-        SDL_ClearQueuedAudio(device_);
-        SDL_CloseAudioDevice(device_);
+        sdl_->ClearQueuedAudio(device_);
+        sdl_->CloseAudioDevice(device_);
     }
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystem_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::vector<std::int16_t> SdlWavePlayer::DefaultBeep() {
@@ -43,7 +47,7 @@ std::vector<std::int16_t> SdlWavePlayer::DefaultBeep() {
 bool SdlWavePlayer::open() {
     if (tried_) {
         // A device that went away (unplugged) leaves the program silent from then on.
-        if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        if (device_ != 0 && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
             closeDevice();
             asleep_ = false;
         }
@@ -54,10 +58,12 @@ bool SdlWavePlayer::open() {
         return device_ != 0;
     }
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    sdl_ = sdl::Load();
+    if (!sdl_) return false;
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
     if (!openDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
         return false;
     }
@@ -72,7 +78,7 @@ bool SdlWavePlayer::openDevice() {
     want.channels = std::uint8_t(std::clamp(wanted_.channels, 1, 8));
     want.samples = 512;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device_ == 0) return false;
     const int bytesPerFrame = int(SDL_AUDIO_BITSIZE(have.format) / 8) * have.channels;
     if (have.freq <= 0 || bytesPerFrame <= 0) {
@@ -92,7 +98,7 @@ bool SdlWavePlayer::openDevice() {
 }
 
 void SdlWavePlayer::closeDevice() {
-    SDL_CloseAudioDevice(device_);
+    sdl_->CloseAudioDevice(device_);
     device_ = 0;
     endsAt_ = 0;
 }
@@ -112,12 +118,44 @@ void SdlWavePlayer::sleepLater() {
         idleTimer_->setSingleShot(true);
         QObject::connect(idleTimer_.get(), &QTimer::timeout, [this] { sleepWhenIdle(); });
     }
-    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t now = sdl_->GetTicks64();
     const std::uint64_t left = endsAt_ > now ? endsAt_ - now : 0;
     idleTimer_->start(int(std::min<std::uint64_t>(left, 60000)) + IdleGraceMs);
 }
 
 bool SdlWavePlayer::hasDevice() { return open(); }
+
+namespace {
+// Calls `painted` once, just after the widget's first paint has been delivered.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QObject& widget, std::function<void()> painted) : painted_(std::move(painted)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && painted_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
+};
+}  // namespace
+
+void SdlWavePlayer::holdUntilPainted(QObject& window) {
+    holding_ = true;
+    paintWatch_ = std::make_unique<FirstPaint>(window, [this] { release(); });
+}
+
+void SdlWavePlayer::release() {
+    holding_ = false;
+    if (auto held = std::exchange(held_, std::nullopt)) play(held->name, true, held->noStop);
+}
 
 std::uint32_t SdlWavePlayer::latencyMs() const {
     if (freq_ <= 0) return 0;
@@ -128,7 +166,7 @@ bool SdlWavePlayer::convert(const std::uint8_t* data, std::uint32_t len, const v
                             Clip& out) const {
     const auto& spec = *static_cast<const SDL_AudioSpec*>(specPtr);
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_,
+    const int built = sdl_->BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_,
                                         std::uint8_t(channels_), freq_);
     if (built < 0) return false;
     const int frameIn = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
@@ -141,7 +179,7 @@ bool SdlWavePlayer::convert(const std::uint8_t* data, std::uint32_t len, const v
         std::copy(data, data + len, work.begin());
         cvt.buf = work.data();
         cvt.len = int(len);
-        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        if (sdl_->ConvertAudio(&cvt) != 0) return false;
         work.resize(std::size_t(cvt.len_cvt));
         out.bytes = std::move(work);
     }
@@ -158,13 +196,13 @@ const SdlWavePlayer::Clip& SdlWavePlayer::clip(const QString& name) {
     Clip result;
     bool ok = false;
     if (const auto bytes = LoadResource(QStringLiteral("wave"), name); bytes && !bytes->isEmpty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->constData(), int(bytes->size()));
+        SDL_RWops* rw = sdl_->RWFromConstMem(bytes->constData(), int(bytes->size()));
         SDL_AudioSpec spec{};
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        if (rw && sdl_->LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
             ok = convert(buf, len, &spec, result) && !result.bytes.empty();
-            SDL_FreeWAV(buf);
+            sdl_->FreeWAV(buf);
         }
     }
     if (!ok) {
@@ -182,44 +220,52 @@ const SdlWavePlayer::Clip& SdlWavePlayer::clip(const QString& name) {
 
 bool SdlWavePlayer::isPlaying() const {
     if (device_ == 0) return false;
-    return SDL_GetQueuedAudioSize(device_) > 0 || SDL_GetTicks64() < endsAt_;
+    return sdl_->GetQueuedAudioSize(device_) > 0 || sdl_->GetTicks64() < endsAt_;
 }
 
 std::uint32_t SdlWavePlayer::queuedMs() const {
     if (device_ == 0) return 0;
-    const std::uint64_t frames = SDL_GetQueuedAudioSize(device_) / std::uint32_t(bytesPerFrame_);
+    const std::uint64_t frames = sdl_->GetQueuedAudioSize(device_) / std::uint32_t(bytesPerFrame_);
     return static_cast<std::uint32_t>(frames * 1000 / std::uint64_t(freq_));
 }
 
 void SdlWavePlayer::stop() {
     if (device_ == 0) return;
-    SDL_ClearQueuedAudio(device_);
+    sdl_->ClearQueuedAudio(device_);
     endsAt_ = 0;
 }
 
 void SdlWavePlayer::play(const QString& name, bool async, bool noStop) {
+    if (holding_) {
+        if (async) {
+            if (!(noStop && held_)) held_ = Held{name, noStop};
+            return;
+        }
+        holding_ = false;  // it would cut off what waits
+        held_.reset();
+    }
     if (!open()) return;
     if (noStop && isPlaying()) return;
     const Clip& c = clip(name);
-    SDL_ClearQueuedAudio(device_);
+    sdl_->ClearQueuedAudio(device_);
     endsAt_ = 0;
     if (c.bytes.empty()) return;
-    if (SDL_QueueAudio(device_, c.bytes.data(), Uint32(c.bytes.size())) != 0) return;
-    SDL_PauseAudioDevice(device_, 0);
+    if (sdl_->QueueAudio(device_, c.bytes.data(), Uint32(c.bytes.size())) != 0) return;
+    sdl_->PauseAudioDevice(device_, 0);
     ++accepted_;
-    const std::uint64_t start = SDL_GetTicks64();
+    const std::uint64_t start = sdl_->GetTicks64();
     endsAt_ = start + c.ms + latencyMs();
     sleepLater();
     if (async) return;
     // A stalled device never keeps the program waiting far beyond the sound's length.
     const std::uint64_t giveUp = start + 3ull * c.ms + 1000;
-    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < giveUp) {
-        if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return;
-        SDL_Delay(WaitStepMs);
+    while (sdl_->GetQueuedAudioSize(device_) > 0 && sdl_->GetTicks64() < giveUp) {
+        if (sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return;
+        sdl_->Delay(WaitStepMs);
     }
     // The device still holds its last buffer when the queue runs dry.
-    endsAt_ = std::max(endsAt_, SDL_GetTicks64() + latencyMs());
-    while (SDL_GetTicks64() < std::min(endsAt_, giveUp)) SDL_Delay(WaitStepMs);
+    endsAt_ = std::max(endsAt_, sdl_->GetTicks64() + latencyMs());
+    while (sdl_->GetTicks64() < std::min(endsAt_, giveUp)) sdl_->Delay(WaitStepMs);
     sleepLater();
 }
 

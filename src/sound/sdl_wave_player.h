@@ -13,7 +13,7 @@
 // nothing more came for IdleGraceMs, the device closes (a single-shot Qt timer, on
 // the thread that plays, when there is an application); the next sound opens it
 // again, queues, and only then starts it, so the sound starts as soon as it would on
-// a device left open.
+// a device left open. SDL itself is loaded at the first sound (sdl_library.h).
 #pragma once
 
 #include <QString>
@@ -23,10 +23,17 @@
 #include <vector>
 
 #include <QTimer>
+#include <optional>
 
 #include "platform/wave_player.h"
 
+class QObject;
+
 namespace korvalis {
+
+namespace sdl {
+struct Api;
+}
 
 class SdlWavePlayer : public WavePlayer {
 public:
@@ -44,6 +51,10 @@ public:
 
     void play(const QString& name, bool async, bool noStop) override;
 
+    // Sounds asked for before window has painted its first picture wait for it (the
+    // last of them, as a cut-off would leave it); SDL is loaded and the device opened
+    // only then, after the picture. A synchronous sound does not wait.
+    void holdUntilPainted(QObject& window);
     // Opens the device when that has not been tried yet; false when there is none.
     bool hasDevice();
     // Something is queued or still sounding.
@@ -94,6 +105,15 @@ private:
     int accepted_ = 0;
     bool asleep_ = false;  // closed while idle, to be opened again for the next sound
     std::unique_ptr<QTimer> idleTimer_;
+    const sdl::Api* sdl_ = nullptr;
+    struct Held {
+        QString name;
+        bool noStop;
+    };
+    bool holding_ = false;
+    std::optional<Held> held_;
+    std::unique_ptr<QObject> paintWatch_;
+    void release();
     std::map<QString, Clip> cache_;  // keyed by the name in lower case
 };
 

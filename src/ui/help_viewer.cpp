@@ -134,7 +134,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Ajutor Korvalis"));
     resize(800, 500);
+}
 
+// The viewer's controls are made the first time it is shown or used, not with the
+// program's first window, which does not need them.
+void HelpViewer::Build() {
+    if (view_) return;
     // Back, Forward, the contents and the find field above; the topics on the left,
     // the page on the right.
     auto* layout = new QVBoxLayout(this);
@@ -220,6 +225,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 HelpViewer::~HelpViewer() = default;
 
+void HelpViewer::setVisible(bool visible) {
+    if (visible) Build();
+    QWidget::setVisible(visible);
+}
+
+QTextBrowser& HelpViewer::browser() {
+    Build();
+    return *view_;
+}
+
 void HelpViewer::keyPressEvent(QKeyEvent* e) {
     // Escape closes the viewer, as it closes the program's other windows.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
@@ -242,14 +257,17 @@ void HelpViewer::keyPressEvent(QKeyEvent* e) {
 }
 
 void HelpViewer::Back() {
+    Build();
     view_->backward();
 }
 
 void HelpViewer::Forward() {
+    Build();
     view_->forward();
 }
 
 bool HelpViewer::Find(const QString& text, bool backward) {
+    Build();
     if (text.isEmpty()) return false;
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     bool found = view_->find(text, flags);
@@ -296,6 +314,7 @@ QString HelpViewer::FindHelpFile(const QString& programDir) {
 }
 
 bool HelpViewer::Load(const QString& path) {
+    Build();
     loaded_ = true;
     path_ = path;
     topics_.clear();
@@ -329,9 +348,9 @@ bool HelpViewer::HasTopic(const QString& name) const { return byName_.contains(n
 
 bool HelpViewer::HasContext(int number) const { return byContext_.contains(number); }
 
-QString HelpViewer::shownText() const { return view_->toPlainText(); }
+QString HelpViewer::shownText() const { return view_ ? view_->toPlainText() : QString(); }
 
-QString HelpViewer::shownTitle() const { return title_->text(); }
+QString HelpViewer::shownTitle() const { return title_ ? title_->text() : QString(); }
 
 void HelpViewer::ShowMessage(const QString& text) {
     shownTopic_.clear();
@@ -354,6 +373,7 @@ void HelpViewer::Show(int index) {
 }
 
 void HelpViewer::ShowTopic(const QString& name) {
+    Build();
     EnsureLoaded();
     if (topics_.isEmpty()) {
         show();
@@ -369,6 +389,7 @@ void HelpViewer::ShowTopic(const QString& name) {
 }
 
 void HelpViewer::ShowContext(int number) {
+    Build();
     EnsureLoaded();
     if (topics_.isEmpty()) {
         show();
@@ -384,6 +405,7 @@ void HelpViewer::ShowContext(int number) {
 }
 
 void HelpViewer::ShowContents() {
+    Build();
     EnsureLoaded();
     if (topics_.isEmpty()) {
         show();
@@ -396,6 +418,7 @@ void HelpViewer::ShowContents() {
 }
 
 void HelpViewer::ShowForFocus() {
+    Build();
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         const QVariant v = w->property("helpContext");
         if (v.isValid() && v.toInt() > 0) {

@@ -74,12 +74,14 @@ public:
     QString shownText() const;
     QString shownTitle() const;
     QString shownTopic() const { return shownTopic_; }
-    QTextBrowser& browser() { return *view_; }
+    QTextBrowser& browser();
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void Build();
     void EnsureLoaded();
     void Show(int index);
     void ShowMessage(const QString& text);

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QWidget>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +118,42 @@ TEST_F(SdlPlayerTest, AnIdleDeviceSleepsAndWakesForTheNextSound) {
     player->sleepWhenIdle();
     EXPECT_FALSE(player->awake());
     EXPECT_EQ(SdlAudioThreads(), 0);
+}
+
+TEST_F(SdlPlayerTest, SoundsAskedBeforeTheFirstPictureWaitForIt) {
+    QWidget window;
+    player->holdUntilPainted(window);
+    player->play("#100", true, false);
+    player->play("#101", true, true);  // gives way to the one waiting
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player->acceptedRequests(), 0);
+    EXPECT_FALSE(player->isPlaying());
+
+    QPaintEvent paint(QRect(0, 0, 10, 10));
+    QCoreApplication::sendEvent(&window, &paint);
+    EXPECT_EQ(player->acceptedRequests(), 0);  // just after the picture, not inside it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    EXPECT_GT(player->queuedMs(), 500u);  // #100, not the typing cue
+
+    // Later pictures change nothing; sounds play at once.
+    QCoreApplication::sendEvent(&window, &paint);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    player->play("#106", true, false);
+    EXPECT_EQ(player->acceptedRequests(), 2);
+}
+
+TEST_F(SdlPlayerTest, ASynchronousSoundDoesNotWaitForThePicture) {
+    QWidget window;
+    player->holdUntilPainted(window);
+    player->play("#100", true, false);
+    player->play("#106", false, false);  // 0.05 s, cuts the waiting one off
+    EXPECT_EQ(player->acceptedRequests(), 1);
+    QPaintEvent paint(QRect(0, 0, 10, 10));
+    QCoreApplication::sendEvent(&window, &paint);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player->acceptedRequests(), 1);
 }
 
 // Two copies of the program in one process: the second may find no device of its own

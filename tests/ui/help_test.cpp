@@ -146,6 +146,18 @@ TEST(HelpFile, EveryLinkNamesATopic) {
     EXPECT_GE(links, 8) << "the contents page is a list of links";
 }
 
+TEST(HelpViewer, ItsControlsAreMadeWhenItIsFirstShownOrUsed) {
+    HelpViewer shown, used;
+    EXPECT_EQ(shown.findChild<QTextBrowser*>(), nullptr);  // not with the first window
+    EXPECT_EQ(shown.shownTitle(), QString());
+    shown.show();
+    EXPECT_NE(shown.findChild<QTextBrowser*>(), nullptr);
+    shown.hide();
+    ASSERT_TRUE(used.Load(kHelp));
+    used.ShowTopic("h_w_comp");
+    EXPECT_EQ(used.shownTitle(), "Jocul impotriva calculatorului");
+}
+
 TEST(HelpViewer, LinksBackForwardAndFind) {
     HelpViewer help;
     ASSERT_TRUE(help.Load(kHelp));

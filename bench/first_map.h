@@ -1,0 +1,49 @@
+// What both start-up probes print once their main window is first mapped (its first
+// expose event): the wall-clock time in ns since the epoch, the peak and present
+// resident memory and the window's size; then the probe leaves at once.
+// bench/startup.sh turns the times into start-up figures.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace korvalis::bench {
+
+inline long StatusKb(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+class FirstMap : public QObject {
+public:
+    explicit FirstMap(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && watched == window_.windowHandle() &&
+            window_.windowHandle()->isExposed()) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            std::printf("mapped %lld hwm_kb %ld rss_kb %ld size %dx%d\n", static_cast<long long>(ns),
+                        StatusKb("VmHWM:"), StatusKb("VmRSS:"), window_.width(), window_.height());
+            std::fflush(stdout);
+            _exit(0);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace korvalis::bench
