@@ -272,8 +272,9 @@ void PrintFair() {
     Random random(1);
     FairCalc fair(random);
     std::printf("\nslowest single fair choice over those games: %.2f ms\n", worst * 1e3);
-    std::printf("fleet table %.2f MB, fleet set %.2f MB\n\n", FleetTable::Get().bytes() / 1048576.0,
-                fair.fleets().bytes() / 1048576.0);
+    std::printf("fleet table %.2f MB, fleet set %.2f MB, n log n table %.2f MB\n\n",
+                FleetTable::Get().bytes() / 1048576.0, fair.fleets().bytes() / 1048576.0,
+                FairCalc::LookupBytes() / 1048576.0);
 }
 
 }  // namespace

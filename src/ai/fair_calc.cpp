@@ -154,6 +154,8 @@ CellPos CellAt(int index) { return MakeCell(uint8_t(index / 10 + 1), uint8_t(ind
 
 }  // namespace
 
+size_t FairCalc::LookupBytes() { return NLogNTable().capacity() * sizeof(double); }
+
 void FairCalc::ResetComputer() {
     set_.Reset();
     bombed_.fill(false);
@@ -170,15 +172,24 @@ CellPos FairCalc::ChooseTarget() {
 
     std::vector<Scored> scored = Worths(table, alive, counts, bombed_, weights);
     if (scored.empty()) return NoCell;  // every cell bombed
-    if (alive.size() <= weights.playOutBelow) {
-        // Few fleets left: the best few bombs are each played out to the end, with
-        // the worths choosing after them, and the one needing fewest bombs is taken.
+    if (weights.playOutFleets > 0) {
+        // The best few bombs are each played out to the end, with the worths choosing
+        // every bomb after them, and the one needing fewest bombs on average is taken.
+        // Over every fleet left when they are few, else over an even spread of them
+        // (the fleets are in the order of their cockpits).
+        std::vector<uint32_t> spread;
+        const std::vector<uint32_t>* fleets = &alive;
+        if (alive.size() > weights.playOutFleets) {
+            const size_t step = alive.size() / weights.playOutFleets + 1;
+            for (size_t i = 0; i < alive.size(); i += step) spread.push_back(alive[i]);
+            fleets = &spread;
+        }
         const size_t keep = std::min(scored.size(), size_t(weights.playOutCells));
         std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
                           [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
         scored.resize(keep);
         for (Scored& s : scored)
-            s.worth = -CostOfBomb(table, alive, bombed_, cockpitsDown_, s.cell, weights);
+            s.worth = -CostOfBomb(table, *fleets, bombed_, cockpitsDown_, s.cell, weights);
     }
     double best = -1e300;
     std::vector<int> ties;

@@ -30,14 +30,18 @@ public:
     int CockpitsDown() const { return cockpitsDown_; }
     // The cells bombed this game, in order.
     const std::vector<CellPos>& Bombs() const { return bombs_; }
+    // Bytes of the table of n log n the choice looks up, shared by every FairCalc.
+    static size_t LookupBytes();
 
     // How the choice weighs a bomb, besides its chance of a cockpit: per bit its
-    // reveal brings about the fleet, and per bit about where the cockpits are.
+    // reveal brings about the fleet, and per bit about where the cockpits are; and
+    // how far it looks ahead.
     struct Weights {
         double information = 0.25;
         double cockpitInformation = 0.25;
-        // Under this many fleets, the best playOutCells bombs are played out.
-        size_t playOutBelow = 200;
+        // The best playOutCells bombs are played out over at most playOutFleets
+        // fleets (0: not at all).
+        size_t playOutFleets = 1000;
         int playOutCells = 4;
     };
     Weights weights;

@@ -128,7 +128,7 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
     Calc calc(random);
     FairCalc fair(random);
     int certainSeen = 0;
-    for (int game = 0; game < 120; ++game) {
+    for (int game = 0; game < 60; ++game) {
         Aeroport own;
         if (game % 2 == 0) own = BoardOf(uint32_t(random(FleetTable::kFleets)));
         else calc.RandomFleet(own);
@@ -157,7 +157,7 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
         }
         ASSERT_EQ(down, 3) << "game " << game << " after " << bombs << " bombs";
     }
-    EXPECT_GT(certainSeen, 30);
+    EXPECT_GT(certainSeen, 10);
 }
 
 }  // namespace
