@@ -161,9 +161,11 @@ void FairCalc::ResetComputer() {
     bombed_.fill(false);
     cockpitsDown_ = 0;
     bombs_.clear();
+    started_ = true;
 }
 
 CellPos FairCalc::ChooseTarget() {
+    if (!started_) ResetComputer();
     const FleetTable& table = FleetTable::Get();
     const auto& alive = set_.fleets();
     const CellCounts counts = CountCells(table, alive.data(), alive.size());
@@ -205,6 +207,7 @@ CellPos FairCalc::ChooseTarget() {
 }
 
 void FairCalc::RecordShot(CellPos cell, bool hit, bool cockpit) {
+    if (!started_) ResetComputer();
     if (!IsValidCell(cell) || bombed_[CellIndex(cell)]) return;
     const int c = CellIndex(cell);
     bombed_[c] = true;

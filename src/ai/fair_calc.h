@@ -17,12 +17,15 @@ class FairCalc {
 public:
     explicit FairCalc(Random& random) : random_(random) {}
 
-    // New game: every fleet possible again, no cell bombed.
+    // New game: every fleet possible again, no cell bombed. A FairCalc that has not
+    // been reset does it at its first choice or bomb: the table of every fleet is
+    // built only for a computer that plays.
     void ResetComputer();
     // An unbombed cell; a cockpit that every remaining fleet has, at once.
     CellPos ChooseTarget();
-    // What the bomb at the cell revealed. A cell bombed twice, or a reveal no
-    // remaining fleet shows, is ignored (the set would otherwise be emptied).
+    // What the bomb at the cell revealed. A cell off the board or bombed before is
+    // ignored; a reveal no remaining fleet shows counts the bomb but leaves the set
+    // as it was (it would otherwise be emptied).
     void RecordShot(CellPos cell, bool hit, bool cockpit);
 
     const FleetSet& fleets() const { return set_; }
@@ -52,6 +55,7 @@ private:
     std::array<bool, 100> bombed_{};
     int cockpitsDown_ = 0;
     std::vector<CellPos> bombs_;
+    bool started_ = false;
 };
 
 }  // namespace korvalis

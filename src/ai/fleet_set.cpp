@@ -57,8 +57,6 @@ const FleetTable& FleetTable::Get() {
     return table;
 }
 
-FleetSet::FleetSet() { Reset(); }
-
 void FleetSet::Reset() {
     alive_.resize(FleetTable::Get().fleets.size());
     for (uint32_t i = 0; i < alive_.size(); ++i) alive_[i] = i;

@@ -53,7 +53,7 @@ private:
 // The fleets (by number in the table) that agree with every reveal so far.
 class FleetSet {
 public:
-    FleetSet();
+    // Empty until Reset.
     void Reset();
     // Keeps the fleets that show this reveal at the cell (index CellIndex).
     void Keep(int cell, Reveal what);

@@ -63,7 +63,7 @@ void Match::StartNewGame() {
     controls_.setEnabled(kMainf, false);
     if (VsComputer) {
         calc_.ResetComputer();
-        calc_.fair.ResetComputer();
+        if (FairComputer) calc_.fair.ResetComputer();
     } else {
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
         if (!PeerNickSet) PeerNick = net_.PeerHostName(PeerSocket);
