@@ -59,22 +59,23 @@ TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& 
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TColF",
                        .title = QStringLiteral("Culori"),
-                       .size = {216, 65},
+                       .size = {232, 65},
                        .centred = Centred::ClientArea,
                        .helpButtonHint = false,
                        .helpTopic = QStringLiteral("h_w_col")}),
       display_(display) {
-    Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 58, 13});
-    Ccra = MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 55, 13});
-    Cip = MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 66, 13});
+    // The labels end before the swatches begin, and "?" stands clear of the buttons.
+    Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 72, 13});
+    Ccra = MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 72, 13});
+    Cip = MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 72, 13});
     FitLabelTexts(this, {Cca, Ccra, Cip});
-    Sca = MakeSwatch(this, "Sca", {72, 8, 49, 17});
-    Scav = MakeSwatch(this, "Scav", {72, 24, 49, 17});
-    Sip = MakeSwatch(this, "Sip", {72, 40, 49, 17});
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {136, 8, 65, 17}, 130);
-    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {136, 24, 65, 17}, 131);
-    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {136, 40, 65, 17}, 132);
-    AddHelpButton(200);
+    Sca = MakeSwatch(this, "Sca", {84, 8, 49, 17});
+    Scav = MakeSwatch(this, "Scav", {84, 24, 49, 17});
+    Sip = MakeSwatch(this, "Sip", {84, 40, 49, 17});
+    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {144, 8, 65, 17}, 130);
+    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {144, 24, 65, 17}, 131);
+    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {144, 40, 65, 17}, 132);
+    AddHelpButton(214);
 
     for (ColourSwatch* s : {Sca, Scav, Sip})
         connect(s, &ColourSwatch::released, this, [this, s] { ShapesClick(s); });

@@ -28,7 +28,7 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     : SecondaryWindow(mainWindow, sound, help,
                       {.name = "TCServF",
                        .title = QStringLiteral("Creare Server"),
-                       .size = {410, 96},
+                       .size = {410, 122},
                        .centred = Centred::WholeFrame,
                        .staysOnTop = true,
                        .helpTopic = QStringLiteral("h_w_csr")}),
@@ -38,20 +38,25 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
       announcer_(discovery) {
     setProperty("helpContext", 113);
 
-    GBStatus = MakeGroup(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 33});
-    // Plain text: host names come from outside.
-    Lstat = MakeLabel(GBStatus, "Lstat", kInactive, {8, 13, 377, 15});
+    GBStatus = MakeGroup(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 59});
+    // Plain text: host names come from outside. The waiting status names this machine
+    // and up to three addresses, longer than a line: it wraps between its words (an
+    // address is never split), on up to three lines, so each address can be read
+    // whole and typed on the other computer; cutting it short would hide the very
+    // addresses the other player needs.
+    Lstat = MakeLabel(GBStatus, "Lstat", kInactive, {8, 13, 377, 41});
+    Lstat->setWordWrap(true);
 
-    CBPort = MakeGroup(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 48, 97, 41});
+    CBPort = MakeGroup(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 74, 97, 41});
     EPort = MakeEdit(CBPort, "EPort", {8, 16, 81, 16}, 11);
-    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {112, 48, 153, 41});
+    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {112, 74, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
 
-    BWayt = MakeButton(this, "BWayt", QStringLiteral("Creaza"), {280, 56, 57, 17}, 110);
-    Bren = MakeButton(this, "Bren", QStringLiteral("Renunta"), {336, 56, 65, 17}, 111);
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {280, 72, 57, 17}, 112);
-    BRes = MakeButton(this, "BRes", QStringLiteral("Respinge"), {336, 72, 65, 17}, 113);
+    BWayt = MakeButton(this, "BWayt", QStringLiteral("Creaza"), {280, 82, 57, 17}, 110);
+    Bren = MakeButton(this, "Bren", QStringLiteral("Renunta"), {336, 82, 65, 17}, 111);
+    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {280, 98, 57, 17}, 112);
+    BRes = MakeButton(this, "BRes", QStringLiteral("Respinge"), {336, 98, 65, 17}, 113);
     AddHelpButton(392);
     BHelp->raise();
     BAcc->setEnabled(false);

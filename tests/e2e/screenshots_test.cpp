@@ -1,7 +1,8 @@
 // Every window of the program at its normal size and enlarged: the main window idle,
 // placing and mid-battle with the chat panel open, the server, connect, computer,
 // colours and games-list windows, the help viewer and the About box. Every text of a
-// button, label, radio button and group title must fit the control that shows it.
+// button, label, check box, radio button and group title must fit the control that
+// shows it, inside its window and clear of the controls beside it.
 // With KORVALIS_SCREENSHOT_DIR set the pictures are also written there as PNG files
 // (tools/screenshots/make_screenshots.sh does that for docs/screenshots).
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 
 #include "e2e_network.h"
+#include "support/text_fit.h"
 #include "ui/help_viewer.h"
 #include "ui/tabout_box.h"
 #include "ui/tcalcf.h"
@@ -27,86 +29,6 @@
 
 namespace korvalis::testing {
 namespace {
-
-QString Shown(QString text) {
-    // A single "&" marks the mnemonic and takes no room; "&&" shows as "&".
-    text.replace("&&", "\x01");
-    text.remove('&');
-    text.replace("\x01", "&");
-    return text;
-}
-
-// The texts that do not fit their controls, as "window/control: text (needs > has)".
-QStringList TextsThatDoNotFit(QWidget* window) {
-    QStringList out;
-    auto report = [&](QWidget* w, const QString& text, int needs, int has) {
-        if (needs > has)
-            out << QString("%1/%2: \"%3\" (%4 > %5)")
-                       .arg(window->objectName(), w->objectName(), text)
-                       .arg(needs)
-                       .arg(has);
-    };
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window)) continue;
-        const QFontMetrics fm = w->fontMetrics();
-        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            const QString text = Shown(radio->text());
-            const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
-                                                              nullptr, radio) +
-                                  radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
-                                                              nullptr, radio);
-            report(w, text, indicator + fm.horizontalAdvance(text), radio->width());
-        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            const QString text = Shown(button->text());
-            // The bevel takes a couple of pixels on either side.
-            report(w, text, fm.horizontalAdvance(text) + 4, button->width());
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
-                continue;
-            const QString text = label->textFormat() == Qt::PlainText ? label->text()
-                                                                      : Shown(label->text());
-            report(w, text, fm.horizontalAdvance(text), label->contentsRect().width());
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            if (group->title().isEmpty()) continue;
-            const QString text = Shown(group->title());
-            report(w, text, fm.horizontalAdvance(text) + 8, group->width());
-        }
-    }
-    return out;
-}
-
-// The check above, on controls too narrow and wide enough for their texts.
-TEST(TextFitCheck, ReportsExactlyTheControlsTooNarrow) {
-    struct Case {
-        const char* kind;
-        int width;
-        bool fits;
-    };
-    const Case cases[] = {{"button", 30, false},  {"button", 140, true}, {"label", 30, false},
-                          {"label", 140, true},   {"group", 30, false},  {"group", 140, true},
-                          {"radio", 30, false},   {"radio", 160, true}};
-    QWidget window;
-    window.setObjectName("W");
-    window.resize(200, 40 * std::size(cases));
-    QStringList narrow;
-    int i = 0;
-    for (const Case& c : cases) {
-        const QString text = "Bom&bardeaza";
-        QWidget* w = nullptr;
-        if (QString(c.kind) == "button") w = new QPushButton(text, &window);
-        if (QString(c.kind) == "label") w = new QLabel(Shown(text), &window);
-        if (QString(c.kind) == "group") w = new QGroupBox(text, &window);
-        if (QString(c.kind) == "radio") w = new QRadioButton(text, &window);
-        w->setObjectName(QString("%1%2").arg(c.kind).arg(i));
-        w->setGeometry(0, 40 * i++, c.width, 30);
-        if (!c.fits) narrow << w->objectName();
-    }
-    window.show();
-    QStringList reported;
-    for (const QString& line : TextsThatDoNotFit(&window))
-        reported << line.section('/', 1).section(':', 0, 0);
-    EXPECT_EQ(reported, narrow);
-}
 
 class ScreenshotsTest : public InTempDir {
 protected:
@@ -159,6 +81,11 @@ protected:
         main().MCreareClick();
         Type(main().CServF->EPort, "33247");  // the last port used is offered again
         shoot(main().CServF, "server");
+        // Waiting, as a machine with a long name and three addresses shows it.
+        main().CServF->SetStatus(
+            "Asteapta ( User: \"statie-de-lucru-7.laborator.exemplu.ro\"  IP: \"192.168.100.200, "
+            "2a02:2f0e:d10f:b500:1234:5678:9abc:def0, fd00::2\" )");
+        shoot(main().CServF, "server_waiting");
         main().CServF->Bren->click();
         main().MConectareClick();
         main().ConSF->EUser->setText("masina-vecina");
@@ -280,8 +207,14 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     shootDialogs();
     shootPlacement();
     shootBattle();
+    // The About box has one size; its texts are checked with the others enlarged too.
+    main().MDesClick();
+    QApplication::processEvents();
+    const QStringList tight = TextsThatDoNotFit(main().AboutBox);
+    EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
+    main().AboutBox->OKButton->click();
 
-    EXPECT_EQ(shots.size(), 20);
+    EXPECT_EQ(shots.size(), 22);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "netgame_fixture.h"
 #include "ui/help_viewer.h"
 #include "support/match_access.h"
+#include "support/text_fit.h"
 
 namespace korvalis::testing {
 namespace {
@@ -48,21 +49,21 @@ TEST_F(NetGameTest, ServerDialogLayout) {
     TCServF& d = a.serv();
     EXPECT_EQ(d.objectName(), "TCServF");
     EXPECT_EQ(d.windowTitle(), "Creare Server");
-    EXPECT_EQ(d.size(), QSize(410, 96));
+    EXPECT_EQ(d.size(), QSize(410, 122));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.property("helpContext").toInt(), 113);
     const std::vector<Place> places = {
-        {"GBStatus", "TCServF", {8, 8, 393, 33}, "Starea Serverului", 0},
-        {"Lstat", "GBStatus", {8, 13, 377, 15}, "Serverul este inactiv", 0},
-        {"CBPort", "TCServF", {8, 48, 97, 41}, "Portul Serverului", 0},
+        {"GBStatus", "TCServF", {8, 8, 393, 59}, "Starea Serverului", 0},
+        {"Lstat", "GBStatus", {8, 13, 377, 41}, "Serverul este inactiv", 0},
+        {"CBPort", "TCServF", {8, 74, 97, 41}, "Portul Serverului", 0},
         {"EPort", "CBPort", {8, 16, 81, 16}, nullptr, 11},
-        {"GBNick", "TCServF", {112, 48, 153, 41}, "Nume (nick)", 0},
+        {"GBNick", "TCServF", {112, 74, 153, 41}, "Nume (nick)", 0},
         {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
-        {"BWayt", "TCServF", {280, 56, 57, 17}, "Creaza", 110},
-        {"Bren", "TCServF", {336, 56, 65, 17}, "Renunta", 111},
-        {"BAcc", "TCServF", {280, 72, 57, 17}, "Accepta", 112},
-        {"BRes", "TCServF", {336, 72, 65, 17}, "Respinge", 113},
+        {"BWayt", "TCServF", {280, 82, 57, 17}, "Creaza", 110},
+        {"Bren", "TCServF", {336, 82, 65, 17}, "Renunta", 111},
+        {"BAcc", "TCServF", {280, 98, 57, 17}, "Accepta", 112},
+        {"BRes", "TCServF", {336, 98, 65, 17}, "Respinge", 113},
         {"BHelp", "TCServF", {392, 0, 17, 17}, "?", 0},
     };
     CheckLayout(&d, places);
@@ -311,33 +312,36 @@ TEST_F(NetGameTest, DialogCues) {
     a.main().help().hide();
 }
 
-// Pictures of both dialogs at normal and enlarged size, for a person to look at,
-// when KORVALIS_SHOT_DIR names a directory; the texts must fit either way.
+// The longest statuses both dialogs show, at normal and enlarged size: every text
+// fits (the waiting server's line, with this machine's name and three addresses, on
+// the lines it wraps to). Pictures of both for a person to look at when
+// KORVALIS_SHOT_DIR names a directory.
 TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
     Copy& a = copy();
-    a.serv().SetStatus("Asteapta ( User: \"statie-de-lucru-7\"  IP: \"0.0.0.0\" )");
-    a.con().SetStatus("Conectare ( User: \"server.exemplu.ro\" )");
+    const QString waiting =
+        "Asteapta ( User: \"statie-de-lucru-7.laborator.exemplu.ro\"  IP: \"192.168.100.200, "
+        "2a02:2f0e:d10f:b500:1234:5678:9abc:def0, 2a02:2f0e:d10f:b500:a1b2:c3d4:e5f6:789a\" )";
     const QString shots = qEnvironmentVariable("KORVALIS_SHOT_DIR");
     for (int pass = 0; pass < 2; ++pass) {
-        for (QWidget* d : std::initializer_list<QWidget*>{&a.serv(), &a.con()}) {
-            for (QWidget* w : d->findChildren<QWidget*>()) {
-                const QString text = TextOf(w);
-                if (text.isEmpty()) continue;
-                const int need = w->fontMetrics().horizontalAdvance(text);
-                const int room = qobject_cast<QAbstractButton*>(w) ? w->width() - 2 : w->width();
-                EXPECT_LE(need, room + (qobject_cast<QRadioButton*>(w) ? -14 : 0))
-                    << w->objectName().toStdString() << " pass " << pass;
+        for (const QString& status : {QString("Serverul este inactiv"), waiting}) {
+            a.serv().SetStatus(status);
+            a.con().SetStatus("Accesare : ( User: \"server.laborator.exemplu.ro\" )");
+            for (QWidget* d : std::initializer_list<QWidget*>{&a.serv(), &a.con()}) {
+                SCOPED_TRACE(d->objectName().toStdString() + (pass ? " enlarged" : "") + " " +
+                             status.left(8).toStdString());
+                const QStringList tight = TextsThatDoNotFit(d);
+                EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
+                if (!shots.isEmpty())
+                    d->grab().save(
+                        QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
             }
-            if (!shots.isEmpty())
-                d->grab().save(
-                    QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
         }
         if (pass == 0) {
             a.serv().RescaleWindow(3, 2);
             a.con().RescaleWindow(3, 2);
         }
     }
-    EXPECT_EQ(a.serv().size(), QSize(615, 144));
+    EXPECT_EQ(a.serv().size(), QSize(615, 183));
     EXPECT_EQ(a.con().size(), QSize(578, 350));
 }
 

@@ -33,7 +33,7 @@ TEST(LoadOptions, FirstStartGivesTheDefaultsAndSavingWritesThem) {
     EXPECT_FALSE(main.sound().CommentaryOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
     for (const char* item : {"MCom", "MMd", "MRF"}) EXPECT_FALSE(main.isChecked(item)) << item;
-    EXPECT_EQ(rig.program->colf().size(), QSize(216, 65));
+    EXPECT_EQ(rig.program->colf().size(), QSize(232, 65));
 
     MSalOClick(main);
     EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
@@ -81,7 +81,7 @@ TEST(LoadOptions, SavedSettingsComeBack) {
         EXPECT_EQ(main.action("MSnd")->text(), c.soundCaption);
         // The secondary windows are enlarged by 3/2 at once; the main window waits
         // until it is shown.
-        EXPECT_EQ(p.colf().size(), c.othersEnlarged ? QSize(324, 98) : QSize(216, 65));
+        EXPECT_EQ(p.colf().size(), c.othersEnlarged ? QSize(348, 98) : QSize(232, 65));
         EXPECT_EQ(p.glistf().size(), c.othersEnlarged ? QSize(734, 530) : QSize(489, 353));
         EXPECT_TRUE(rig.host.asked.empty());  // nothing is asked at start-up
     }

@@ -116,13 +116,13 @@ TEST(TColF, EnlargingAndReducingScalesEveryControl) {
     TColF& f = rig.colf();
     rig.Click(f.BRen);
     f.chs(3, 2);
-    EXPECT_EQ(f.size(), QSize(324, 98));
-    EXPECT_EQ(f.BAcc->geometry(), QRect(204, 12, 98, 26));
-    EXPECT_EQ(f.Sip->geometry(), QRect(108, 60, 74, 26));
+    EXPECT_EQ(f.size(), QSize(348, 98));
+    EXPECT_EQ(f.BAcc->geometry(), QRect(216, 12, 98, 26));
+    EXPECT_EQ(f.Sip->geometry(), QRect(126, 60, 74, 26));
     f.chs(2, 3);
-    EXPECT_EQ(f.size(), QSize(216, 65));
-    EXPECT_EQ(f.BAcc->geometry(), QRect(136, 8, 65, 17));
-    EXPECT_EQ(f.Sip->geometry(), QRect(72, 40, 49, 17));
+    EXPECT_EQ(f.size(), QSize(232, 65));
+    EXPECT_EQ(f.BAcc->geometry(), QRect(144, 8, 65, 17));
+    EXPECT_EQ(f.Sip->geometry(), QRect(84, 40, 49, 17));
 }
 
 }  // namespace
