@@ -27,4 +27,10 @@ bool IsShot(const Aeroport& board, CellPos cell) {
 
 void AddShot(Aeroport& board, CellPos cell) { board.Shots.push_back(cell); }
 
+ShotHit WhatShotHits(const Aeroport& board, CellPos cell) {
+    for (const PlaneSpot& p : board.Planes)
+        if (p.cell() == cell) return ShotHit::Cockpit;
+    return board.Cells[CellIndex(cell)] != 0 ? ShotHit::Body : ShotHit::Water;
+}
+
 }  // namespace korvalis

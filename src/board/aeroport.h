@@ -76,4 +76,9 @@ void ClearBoard(Aeroport& board);
 bool IsShot(const Aeroport& board, CellPos cell);
 void AddShot(Aeroport& board, CellPos cell);
 
+// What a bomb on cell hits on a board: nothing, an aircraft's body, or a cockpit (of
+// one of the board's Planes). The cell must be on the board.
+enum class ShotHit { Water, Body, Cockpit };
+ShotHit WhatShotHits(const Aeroport& board, CellPos cell);
+
 }  // namespace korvalis

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "display/display_impl.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -34,7 +35,7 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         // In a network game every other cue until the bomb lands is silent.
         std::optional<Sound::Mute> mute;
         if (!vsComputer) {
-            sound_.PlayCue(140);
+            sound_.PlayCue(cue::BombFalling);
             mute.emplace(sound_);
         }
 
@@ -49,14 +50,8 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         DrawBoard(target, board);
     }
 
-    const int i = CellIndex(cell);
-    int cue = 123;
-    if (board.Cells[i]) {
-        cue = 122;
-        for (const PlaneSpot& p : board.Planes)
-            if (p.col == cell.col && p.row == cell.row) cue = 121;
-    }
-    sound_.PlayCue(cue);
+    const ShotHit hit = WhatShotHits(board, cell);
+    sound_.PlayCue(hit == ShotHit::Cockpit ? cue::HitCockpit : hit == ShotHit::Body ? cue::HitBody : cue::Miss);
 }
 
 }  // namespace korvalis

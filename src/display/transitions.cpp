@@ -5,6 +5,7 @@
 
 #include "board/shapes.h"
 #include "display/display.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -49,7 +50,7 @@ void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& pict
     const bool wasEnabled = controls_.isEnabled(mainf);
     controls_.setEnabled(mainf, false);
     board.PlaneCount = 0;
-    sound_.PlayCue(139);
+    sound_.PlayCue(cue::DiagonalWipe);
     for (int phase = 0; phase < 2; ++phase) {
         for (int b = 9; b >= 0; --b) {
             for (int c = 1; c <= 10; ++c)
@@ -68,7 +69,7 @@ void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& pict
 void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
-    sound_.PlayCue(137);
+    sound_.PlayCue(cue::RisingPlanes);
     for (int k = 10; k >= -3; --k) {
         for (int r = std::max(1, k + 2); r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) board.Cells[CellIndex(c, r)] = pic[CellIndex(c, r)];
@@ -88,7 +89,7 @@ void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& pict
 void Display::CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
-    sound_.PlayCue(138);
+    sound_.PlayCue(cue::CrossSweep);
     for (int s = 1; s <= 11; ++s) {
         for (int t = 1; t <= 10; ++t) {
             if (s <= 10) {
@@ -131,10 +132,10 @@ struct Display::FloodRun {
             board.Cells[CellIndex(cell)] = phaseB ? picture[CellIndex(cell)] : 1;
             board.Planes[0].col = cell.col;
             board.Planes[0].row = cell.row;
-            if (visits % 5 == 0) display.sound_.PlayCue(101);
+            if (visits % 5 == 0) display.sound_.PlayCue(cue::Typing);
         } else {
             board.Marks[CellIndex(cell)] = 1;
-            display.sound_.PlayCue(101);
+            display.sound_.PlayCue(cue::Typing);
         }
         if (drawToggle || !fill) display.DrawBoard(target, board);
         display.host_.sleepMs(fill ? 10 : 100);
@@ -186,7 +187,7 @@ void Display::NoiseShow(Aeroport& ownBoard, bool playerWon) {
                 ownBoard.Marks[CellIndex(c, r)] = random_(2) == 0 ? 1 : 0;
             }
         }
-        sound_.PlayCue(201 + random_(10));
+        sound_.PlayCue(cue::Blip + 1 + random_(10));
         DrawBoard(ownImage, ownBoard);
         host_.sleepMs(100);
     }
@@ -201,7 +202,7 @@ void Display::FillShow(Aeroport& ownBoard, bool playerWon) {
         for (int r = 1; r <= 10; ++r) {
             ownBoard.Cells[CellIndex(c, r)] = 1;
             DrawBoard(ownImage, ownBoard);
-            if (r == 1) sound_.PlayCue(200 + c);
+            if (r == 1) sound_.PlayCue(cue::Blip + c);
             host_.sleepMs(20);
         }
     }

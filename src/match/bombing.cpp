@@ -2,6 +2,7 @@
 // arming and dropping a bomb, the player's notes (painted guesses and marks), and
 // what the opponent's bomb does to the own board.
 #include "match/match.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -13,17 +14,17 @@ void Match::IAdvMouseMove(int x, int y) {
     LastAimCell = AimCell;
     if (IsValidCell(AimCell) && !IsShot(EnemyView, AimCell)) {
         controls_.setCursor("IAdv", BombArmed ? CursorShape::Target : CursorShape::HandPoint);
-        sound_.PlayCueNoStop(105);
+        sound_.PlayCueNoStop(cue::CellFree);
     } else {
         controls_.setCursor("IAdv", CursorShape::NoDrop);
-        sound_.PlayCue(106);
+        sound_.PlayCue(cue::CellBlocked);
     }
     EnemyView.Highlight = AimCell;
     display_.DrawBoard(display_.enemyImage, EnemyView);
 }
 
 void Match::BBombClick() {
-    sound_.PlayCue(102);
+    sound_.PlayCue(cue::BombArmed);
     EnemyView.CornerColour = LightRed;
     BombArmed = true;
     controls_.setEnabled("BBomb", false);
@@ -54,17 +55,17 @@ void Match::DropBomb() {
     OwnBoard.CornerColour = LightRed;
     ShotsFired = static_cast<uint8_t>(ShotsFired + 1);
 
-    int shotClass = EnemyFleet.Cells[i] != 0 ? 1 : 2;
-    for (const PlaneSpot& p : EnemyFleet.Planes) {
-        if (p.cell() == cell && EnemyView.PlaneCount < 3) {
-            shotClass = 3;
-            PlaneSpot& hit = EnemyView.Planes[EnemyView.PlaneCount];
-            hit.col = cell.col;
-            hit.row = cell.row;
-            ++EnemyView.PlaneCount;
-        }
+    const ShotHit hit = WhatShotHits(EnemyFleet, cell);
+    int shotClass = hit == ShotHit::Water ? 2 : 1;
+    if (hit == ShotHit::Cockpit && EnemyView.PlaneCount < 3) {
+        // A cockpit brings its aircraft down: it is counted on the view.
+        shotClass = 3;
+        PlaneSpot& down = EnemyView.Planes[EnemyView.PlaneCount];
+        down.col = cell.col;
+        down.row = cell.row;
+        ++EnemyView.PlaneCount;
     }
-    sound_.PlayCue(shotClass == 3 ? 121 : shotClass == 1 ? 122 : 123);
+    sound_.PlayCue(shotClass == 3 ? cue::HitCockpit : shotClass == 1 ? cue::HitBody : cue::Miss);
     sound_.SayShot(cell, shotClass);
 
     display_.DrawBoard(display_.ownImage, OwnBoard);
@@ -88,7 +89,7 @@ void Match::PaintGuess() {
     const int i = CellIndex(AimCell);
     if (EnemyView.Marks[i] == 0) {
         EnemyView.Cells[i] = EnemyView.Cells[i] == 0 ? 1 : 0;
-        sound_.PlayCue(EnemyView.Cells[i] == 1 ? 127 : 128);
+        sound_.PlayCue(EnemyView.Cells[i] == 1 ? cue::NoteOn : cue::NoteOff);
     }
     display_.DrawBoard(display_.enemyImage, EnemyView);
 }
@@ -107,14 +108,14 @@ void Match::ToggleMark() {
         const int i = CellIndex(AimCell);
         if (EnemyView.Cells[i] == 0) {
             EnemyView.Marks[i] = EnemyView.Marks[i] == 0 ? 1 : 0;
-            sound_.PlayCue(EnemyView.Marks[i] == 1 ? 127 : 128);
+            sound_.PlayCue(EnemyView.Marks[i] == 1 ? cue::NoteOn : cue::NoteOff);
         }
     }
     display_.DrawBoard(display_.enemyImage, EnemyView);
 }
 
 void Match::CancelBomb(int x, int y) {
-    sound_.PlayCue(109);
+    sound_.PlayCue(cue::BombCancelled);
     BombArmed = false;
     controls_.setEnabled("BBomb", true);
     LastAimCell = NoCell;
@@ -122,7 +123,7 @@ void Match::CancelBomb(int x, int y) {
 }
 
 void Match::BDelClick() {
-    sound_.PlayCue(111);
+    sound_.PlayCue(cue::Cancel);
     for (int col = 1; col <= 10; ++col) {
         for (int row = 1; row <= 10; ++row) {
             const int i = CellIndex(col, row);
@@ -136,24 +137,19 @@ void Match::BDelClick() {
 void Match::ApplyIncomingShot(CellPos cell) {
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
     const ResetGuard guard(*this);
-    const int i = CellIndex(cell);
-    int shotClass = OwnBoard.Cells[i] != 0 ? 4 : 5;
-    for (const PlaneSpot& p : OwnBoard.Planes)
-        if (p.cell() == cell) shotClass = 6;
-    sound_.SayShot(cell, shotClass);
+    const ShotHit hit = WhatShotHits(OwnBoard, cell);
+    sound_.SayShot(cell, hit == ShotHit::Cockpit ? 6 : hit == ShotHit::Body ? 4 : 5);
 
     AddShot(OwnBoard, cell);
     display_.DrawBoard(display_.ownImage, OwnBoard);
     if (guard.WasReset()) return;  // reset by an event the redraw let run
 
-    for (const PlaneSpot& p : OwnBoard.Planes) {
-        if (p.cell() == cell && OwnPlanesLeft > 0) {
-            --OwnPlanesLeft;
-            controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
-            if (OwnPlanesLeft == 0) {
-                PlayerWon = false;
-                EndGame();
-            }
+    if (hit == ShotHit::Cockpit && OwnPlanesLeft > 0) {
+        --OwnPlanesLeft;
+        controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
+        if (OwnPlanesLeft == 0) {
+            PlayerWon = false;
+            EndGame();
         }
     }
     // When EndGame found the opponent gone and reset the match, the window is idle:

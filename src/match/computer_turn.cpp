@@ -12,10 +12,9 @@ void Match::ComputerTurn() {
     for (int i = 1; i <= n; ++i) {
         const CellPos cell = FairComputer ? calc_.fair.ChooseTarget() : calc_.ChooseTarget();
         if (!IsValidCell(cell)) break;  // the computer always names a cell of the board
-        bool cockpit = false;
-        for (const PlaneSpot& p : OwnBoard.Planes)
-            if (p.cell() == cell) cockpit = true;
-        const bool hit = OwnBoard.Cells[CellIndex(cell)] != 0;
+        const ShotHit what = WhatShotHits(OwnBoard, cell);
+        const bool cockpit = what == ShotHit::Cockpit;
+        const bool hit = what != ShotHit::Water;
         if (FairComputer) calc_.fair.RecordShot(cell, hit, cockpit);
         else calc_.RecordShot(cell, hit, cockpit, i == 2);
         if (i != 1) continue;  // the probe: nothing is shown, played or added

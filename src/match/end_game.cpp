@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "records/games_file.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -71,7 +72,7 @@ void Match::EndGame() {
         if (host_.ask(question) == Answer::Yes) {
             StartNewGame();
         } else {
-            sound_.PlayCue(111);
+            sound_.PlayCue(cue::Cancel);
             ResetMatch();
         }
         return;
@@ -92,7 +93,7 @@ void Match::SetEndButtons(bool show) {
 }
 
 void Match::BContClick() {
-    sound_.PlayCue(110);
+    sound_.PlayCue(cue::Confirm);
     SendToPeer(MsgEndChoice(1));
     if (PeerAnswered) {
         StartNewGame();
@@ -103,7 +104,7 @@ void Match::BContClick() {
 }
 
 void Match::BRenClick() {
-    sound_.PlayCue(111);
+    sound_.PlayCue(cue::Cancel);
     SendToPeer(MsgEndChoice(2));
     SetEndButtons(false);
     ResetMatch();

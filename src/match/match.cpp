@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "board/shapes.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -226,14 +227,14 @@ QString ChatLine(const QString& shownNick, const QByteArray& text) {
 void Match::OnChat(const QByteArray& text) {
     if (!reader_.RxBusy) {
         controls_.appendLine("MChat", ChatLine(PlainShown(PeerNick), text));
-        sound_.PlayCue(130);
+        sound_.PlayCue(cue::ChatArrived);
         controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
         return;
     }
     // A read may bring thousands of lines: they are shown together and announced once.
     if (!chatAnnounced_) {
         chatAnnounced_ = true;
-        sound_.PlayCue(130);
+        sound_.PlayCue(cue::ChatArrived);
         controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
     }
     // Lines beyond what the memo keeps would leave it at once.

@@ -3,6 +3,7 @@
 #include "match/match.h"
 
 #include "board/shapes.h"
+#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -20,10 +21,10 @@ void Match::ILocMouseMove(int x, int y) {
     PreviewValid = PlacePlane(PreviewBoard, HoverCell, Orientation);
     if (PreviewValid) {
         PreviewBoard.CornerColour = LightYellow;
-        sound_.PlayCueNoStop(105);
+        sound_.PlayCueNoStop(cue::CellFree);
     } else {
         PreviewBoard.CornerColour = LightRed;
-        sound_.PlayCue(106);
+        sound_.PlayCue(cue::CellBlocked);
     }
     display_.DrawBoard(display_.ownImage, PreviewBoard);
 }
@@ -37,7 +38,7 @@ void Match::ILocClick() {
         Aeroport placed = OwnBoard;
         if (PlacePlane(placed, HoverCell, Orientation)) {
             OwnBoard = placed;
-            sound_.PlayCue(107);
+            sound_.PlayCue(cue::PlanePlaced);
             controls_.setEnabled("BDelU", true);
             controls_.setCaption("GLoc", GroupCaption(true, OwnBoard.PlaneCount));
         }
@@ -50,14 +51,14 @@ void Match::ILocClick() {
 
 void Match::ILocMouseUp(bool right, int x, int y) {
     if (!display_.state.OwnBoardShown || !right) return;
-    sound_.PlayCue(108);
+    sound_.PlayCue(cue::PlaneTurned);
     Orientation = Orientation >= 4 ? 1 : Orientation + 1;
     LastHoverCell = NoCell;
     ILocMouseMove(x, y);
 }
 
 void Match::BDelUClick() {
-    sound_.PlayCue(111);
+    sound_.PlayCue(cue::Cancel);
     if (OwnBoard.PlaneCount > 0) RemoveLastPlane(OwnBoard);
     controls_.setEnabled("Binc", false);
     if (OwnBoard.PlaneCount == 0) controls_.setEnabled("BDelU", false);
@@ -76,7 +77,7 @@ void Match::BincClick() {
 void Match::CommitFleet() {
     if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
     const ResetGuard guard(*this);
-    sound_.PlayCueSync(136);
+    sound_.PlayCueSync(cue::FleetCommitted);
     if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
     controls_.setEnabled("BDelU", false);
     OwnCommitted = true;
@@ -130,10 +131,10 @@ void Match::ToggleOwnBoard() {
     {
         const AnimationScope animation(st);
         if (!st.OwnBoardShown) {
-            sound_.PlayCue(116);
+            sound_.PlayCue(cue::Closes);
             display_.LowerCurtain();
         } else {
-            sound_.PlayCue(115);
+            sound_.PlayCue(cue::Opens);
             display_.RaiseCurtain(OwnBoard);
             if (!guard.WasReset()) display_.DrawBoard(display_.ownImage, OwnBoard);
         }

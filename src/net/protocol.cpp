@@ -48,39 +48,39 @@ QByteArray MsgFleet(const Aeroport& ownBoard) {
         payload.append(static_cast<char>(p.row));
         payload.append(static_cast<char>(p.orientation));
     }
-    return Framed(2, payload, 9);
+    return Framed(msg::Fleet, payload, 9);
 }
 
-QByteArray MsgChat(const QByteArray& text) { return Framed(3, text, kMaxPayload); }
+QByteArray MsgChat(const QByteArray& text) { return Framed(msg::Chat, text, kMaxPayload); }
 
-QByteArray MsgFirstMove(uint8_t first) { return OneByte(4, first); }
+QByteArray MsgFirstMove(uint8_t first) { return OneByte(msg::FirstMove, first); }
 
 QByteArray MsgShot(CellPos cell) {
     QByteArray payload;
     payload.append(static_cast<char>(cell.col));
     payload.append(static_cast<char>(cell.row));
-    return Framed(5, payload, 2);
+    return Framed(msg::Shot, payload, 2);
 }
 
-QByteArray MsgName(const QByteArray& name) { return Framed(6, name, kMaxName); }
+QByteArray MsgName(const QByteArray& name) { return Framed(msg::Name, name, kMaxName); }
 
-QByteArray MsgEndChoice(uint8_t choice) { return OneByte(7, choice); }
+QByteArray MsgEndChoice(uint8_t choice) { return OneByte(msg::EndChoice, choice); }
 
 bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
     // A header waits for both of its bytes, a payload for all of its bytes; nothing
     // is consumed until they are there.
-    const qint64 need = RxType >= 2 ? RxLen : 2;
+    const qint64 need = RxType > msg::Header ? RxLen : 2;
     if (conn.bytesAvailable() < need) return false;
 
-    if (RxType < 2) {
+    if (RxType <= msg::Header) {
         const QByteArray header = ReceiveExactly(conn, 2);
         if (header.size() < 2) return false;
         RxType = static_cast<uint8_t>(header[0]);
         RxLen = static_cast<uint8_t>(header[1]);
         // Types 0 and 1 are never sent; such a header is read and ignored, and the
         // next bytes are taken for a header again.
-        if (RxType < 2) {
-            RxType = 1;
+        if (RxType <= msg::Header) {
+            RxType = msg::Header;
             RxLen = 0;
         }
         return true;
@@ -89,33 +89,33 @@ bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
     const uint8_t type = RxType;
     const QByteArray payload = ReceiveExactly(conn, RxLen);
     const bool whole = payload.size() == RxLen;
-    RxType = 1;
+    RxType = msg::Header;
     RxLen = 0;
     if (!whole) return false;
     const auto byte = [&payload](int i) { return static_cast<uint8_t>(payload[i]); };
 
     // A payload whose length its type does not have is dropped.
     switch (type) {
-        case 2:
+        case msg::Fleet:
             if (payload.size() == 9) {
                 std::array<uint8_t, 9> fleet{};
                 for (int i = 0; i < 9; ++i) fleet[static_cast<size_t>(i)] = byte(i);
                 handler.OnFleet(fleet);
             }
             break;
-        case 3:
+        case msg::Chat:
             handler.OnChat(payload);
             break;
-        case 4:
+        case msg::FirstMove:
             if (payload.size() == 1) handler.OnFirstMove(byte(0));
             break;
-        case 5:
+        case msg::Shot:
             if (payload.size() == 2) handler.OnShot(byte(0), byte(1));
             break;
-        case 6:
+        case msg::Name:
             handler.OnName(payload);
             break;
-        case 7:
+        case msg::EndChoice:
             if (payload.size() == 1) handler.OnEndChoice(byte(0));
             break;
         default:

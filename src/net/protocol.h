@@ -20,6 +20,18 @@ public:
     virtual void send(const QByteArray& bytes) = 0;
 };
 
+// The message types of the header's first byte. The reader's RxType holds one of
+// them, or Header while it waits for a header; types 0 and 1 are never sent.
+namespace msg {
+inline constexpr uint8_t Header = 1;
+inline constexpr uint8_t Fleet = 2;      // nine bytes: column, row, orientation of each aircraft
+inline constexpr uint8_t Chat = 3;       // the line's bytes
+inline constexpr uint8_t FirstMove = 4;  // one byte: 1 lets the server bomb first
+inline constexpr uint8_t Shot = 5;       // two bytes: column, row
+inline constexpr uint8_t Name = 6;       // the player's name, at most 50 bytes
+inline constexpr uint8_t EndChoice = 7;  // one byte: 1 continue, 2 give up
+}  // namespace msg
+
 // Builders: each returns the whole message, header and payload.
 QByteArray AcceptSignal();
 QByteArray MsgFleet(const Aeroport& ownBoard);  // the three Planes in placing order
@@ -51,14 +63,14 @@ public:
 // Reader state lives for the whole run; it is never reset on connect or disconnect.
 class Reader {
 public:
-    uint8_t RxType = 1;
+    uint8_t RxType = msg::Header;
     uint8_t RxLen = 0;
     bool RxBusy = false;
     void SockRead(Connection& conn, PeerHandler& handler);
     // A new connection's bytes begin with a header, whatever the last connection
     // left half read; the accept step and the server's accept call it.
     void StartConnection() {
-        RxType = 1;
+        RxType = msg::Header;
         RxLen = 0;
     }
 

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "records/options.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/tmainf.h"
 
@@ -72,9 +73,9 @@ void MSndClick(TMainf& main) {
     const bool captionOn = c.caption(QStringLiteral("MSnd")) == QLatin1String(kSoundIsOn);
     c.setCaption(QStringLiteral("MSnd"), QString::fromLatin1(captionOn ? kSoundIsOff : kSoundIsOn));
     Sound& sound = main.sound();
-    if (sound.SoundOn) sound.PlayCue(135);  // heard before the sound goes off
+    if (sound.SoundOn) sound.PlayCue(cue::SwitchedOff);  // heard before the sound goes off
     sound.SoundOn = !sound.SoundOn;
-    if (sound.SoundOn) sound.PlayCue(136);
+    if (sound.SoundOn) sound.PlayCue(cue::SwitchedOn);
 }
 
 void MComClick(TMainf& main) {

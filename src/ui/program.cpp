@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/accessible_texts.h"
 #include "ui/options_menu.h"
@@ -54,7 +55,7 @@ Program::~Program() {
 
 void Program::start() {
     LoadOptions(*main_);
-    main_->sound().PlayCue(100);
+    main_->sound().PlayCue(cue::Start);
 }
 
 }  // namespace korvalis

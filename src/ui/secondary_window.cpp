@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/help_viewer.h"
 #include "ui/scaling.h"
@@ -53,11 +54,11 @@ void SecondaryWindow::AddHelpButton(int left) {
     connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
 }
 
-void SecondaryWindow::TxtType() { sound_.PlayCueNoStop(101); }
+void SecondaryWindow::TxtType() { sound_.PlayCueNoStop(cue::Typing); }
 
 void SecondaryWindow::BHelpClick() {
     help_.ShowTopic(helpTopic_);
-    sound_.PlayCue(129);
+    sound_.PlayCue(cue::HelpOpened);
 }
 
 void SecondaryWindow::KeepAboveMainWindow() {

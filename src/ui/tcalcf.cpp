@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "match/match.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 
 namespace korvalis {
@@ -71,17 +72,17 @@ void TCalcF::CBPrivClick() { SBDif->setEnabled(!CBPriv->isChecked()); }
 void TCalcF::ShowDifficulty() {
     const int position = SBDif->value();
     GBCmp->setTitle(QStringLiteral("Grad de Dificultate : ") + QString::number(position));
-    sound().PlayCue(200 + position);
+    sound().PlayCue(cue::Blip + position);
 }
 
 void TCalcF::BAccClick() {
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     hide();
     match_.BeginComputerGame(SBDif->value(), ENick->text(), CBPriv->isChecked());
 }
 
 void TCalcF::BRenClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     hide();
 }
 

@@ -8,6 +8,7 @@
 
 #include "display/display.h"
 #include "records/options.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 
 namespace korvalis {
@@ -109,17 +110,17 @@ void TColF::BAccClick() {
     s.BodyColour = ValueFromColour(Sca->colour());
     s.CockpitColour = ValueFromColour(Scav->colour());
     s.IndexColour = ValueFromColour(Sip->colour());
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     hide();
 }
 
 void TColF::BRenClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     hide();
 }
 
 void TColF::BResClick() {
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     Sca->setColour(ColourFromValue(DefaultBodyColour));
     Scav->setColour(ColourFromValue(DefaultCockpitColour));
     Sip->setColour(ColourFromValue(DefaultIndexColour));

@@ -10,6 +10,7 @@
 
 #include "match/match.h"
 #include "platform/host.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "net/sockets.h"
 
@@ -149,7 +150,7 @@ void TConSF::TBConMClick() {
 }
 
 void TConSF::BStConClick() {
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     int port = 0;
     if (!Sockets::ParsePort(EPort->text(), port)) {
         host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare"),
@@ -173,7 +174,7 @@ void TConSF::BStConClick() {
 }
 
 void TConSF::BRenClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     hide();
 }
 

@@ -12,6 +12,7 @@
 #include "net/protocol.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "net/sockets.h"
 
@@ -96,7 +97,7 @@ void TCServF::FormHide() {
 }
 
 void TCServF::BWaytClick() {
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     int port = 0;
     if (!Sockets::ParsePort(EPort->text(), port)) {
         host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare Port"),
@@ -124,13 +125,13 @@ void TCServF::BWaytClick() {
 }
 
 void TCServF::BAccClick() {
-    sound().PlayCue(110);
+    sound().PlayCue(cue::Confirm);
     // Once a client is accepted the game is no longer announced.
     if (match_.AcceptClient(ENick->text())) announcer_.stop();
 }
 
 void TCServF::BResClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     Sockets& net = net_;
     net.DeactivateServer();
     net.ActivateServer();
@@ -141,7 +142,7 @@ void TCServF::BResClick() {
 }
 
 void TCServF::BrenClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     if (!net_.IsServerActive()) {
         hide();
         return;

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "records/games_file.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 
 namespace korvalis {
@@ -189,15 +190,15 @@ void TGListF::SGglSelectCell(int row, int column) {
 }
 
 void TGListF::BResClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     const Answer a = host_.ask(
         {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
          QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
     if (a != Answer::Yes) {
-        sound().PlayCue(110);
+        sound().PlayCue(cue::Confirm);
         return;
     }
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
     SGgl->setRowCount(0);
     WinCount = 0;
@@ -206,7 +207,7 @@ void TGListF::BResClick() {
 }
 
 void TGListF::BIncClick() {
-    sound().PlayCue(111);
+    sound().PlayCue(cue::Cancel);
     hide();
 }
 

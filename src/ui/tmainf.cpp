@@ -1,5 +1,6 @@
 #include "ui/tmainf.h"
 
+#include "sound/cues.h"
 #include "ui/window_caption.h"
 
 #include <QAbstractButton>
@@ -514,10 +515,10 @@ void TMainf::MMdClick() {
     QAction* a = action(QStringLiteral("MMd"));
     a->setChecked(!a->isChecked());
     if (a->isChecked()) {
-        sound_.PlayCue(115);
+        sound_.PlayCue(cue::Opens);
         RescaleWindow(3, 2);
     } else {
-        sound_.PlayCue(116);
+        sound_.PlayCue(cue::Closes);
         RescaleWindow(2, 3);
     }
 }
@@ -555,10 +556,10 @@ void TMainf::MDesClick() {
 
 void TMainf::MHelpPagClick() {
     help_->ShowTopic(QStringLiteral("h_w_princ"));
-    sound_.PlayCue(129);
+    sound_.PlayCue(cue::HelpOpened);
 }
 
-void TMainf::MenuSelect() { sound_.PlayCue(125); }
+void TMainf::MenuSelect() { sound_.PlayCue(cue::MenuMove); }
 
 // --- Chat -----------------------------------------------------------------------
 
@@ -592,7 +593,7 @@ void TMainf::BChatClick() {
     int target;
     if (BChat->text() == QLatin1String(kShowChat)) {
         target = big ? 616 : 411;
-        sound_.PlayCue(115);
+        sound_.PlayCue(cue::Opens);
         for (int h = ClientHeight() / 5; h <= target / 5; ++h) {
             host_.sleepMs(slide.NextWait());
             SetClientHeight(5 * h);
@@ -602,7 +603,7 @@ void TMainf::BChatClick() {
         setBold(QStringLiteral("BChat"), false);
     } else {
         target = big ? 421 : 279;
-        sound_.PlayCue(116);
+        sound_.PlayCue(cue::Closes);
         for (int h = ClientHeight() / 5; h >= target / 5; --h) {
             host_.sleepMs(slide.NextWait());
             SetClientHeight(5 * h);
@@ -621,7 +622,7 @@ bool TMainf::EChatKeyPress(int key) {
     return true;
 }
 
-void TMainf::EChatChange() { sound_.PlayCueNoStop(101); }
+void TMainf::EChatChange() { sound_.PlayCueNoStop(cue::Typing); }
 
 // --- Help -----------------------------------------------------------------------
 
@@ -669,7 +670,7 @@ void TMainf::closeEvent(QCloseEvent* e) {
 void TMainf::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    sound_.PlayCueSync(131);
+    sound_.PlayCueSync(cue::Closing);
 }
 
 bool TMainf::eventFilter(QObject* watched, QEvent* e) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/aeroport.h"
+#include "board/shapes.h"
 
 namespace korvalis {
 namespace {
@@ -75,6 +76,24 @@ TEST(Aeroport, CopiesAreIndependent) {
     b.Cells[0] = 1;
     EXPECT_EQ(a.Shots.size(), 1u);
     EXPECT_EQ(a.Cells[0], 0);
+}
+
+// One aircraft nose up with its cockpit at (5, 3): the cockpit, a wing tip, the
+// tail, water beside it; a plane slot not yet used names no cell.
+TEST(Aeroport, WhatAShotHits) {
+    Aeroport b;
+    ClearBoard(b);
+    ASSERT_TRUE(PlacePlane(b, MakeCell(5, 3), 4));
+    struct Case {
+        uint8_t col, row;
+        ShotHit hit;
+    };
+    const Case cases[] = {{5, 3, ShotHit::Cockpit}, {3, 4, ShotHit::Body},
+                          {5, 6, ShotHit::Body},    {1, 1, ShotHit::Water},
+                          {6, 3, ShotHit::Water},   {10, 10, ShotHit::Water}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WhatShotHits(b, MakeCell(c.col, c.row)), c.hit)
+            << int(c.col) << "," << int(c.row);
 }
 
 }  // namespace
