@@ -592,7 +592,9 @@ TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
         }
         const bool network = when == NetworkYes || when == NetworkNo;
         ASSERT_EQ(host.asked.size(), network ? 1u : 0u);
-        if (network) EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+        if (network) {
+            EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+        }
         if (when == NetworkNo) {
             EXPECT_TRUE(m.isVisible());
             EXPECT_EQ(finished.count(), 0);
