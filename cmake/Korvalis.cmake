@@ -7,6 +7,24 @@ function(korvalis_library name)
   add_library(korvalis_${name} STATIC ${srcs})
   target_include_directories(korvalis_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(korvalis_${name} PUBLIC ${K_DEPS})
+  korvalis_moc_follows_sources(korvalis_${name} "${srcs}")
+endfunction()
+
+# CMake 3.25's Ninja rule for the moc step depends only on the headers it found last
+# time, so a header with Q_OBJECT added to a folder later was not run through moc (an
+# "undefined reference to vtable" until the build folder was removed). When the folder's
+# list of files changes, the step's stamp is removed, so it runs again.
+function(korvalis_moc_follows_sources target srcs)
+  list(JOIN srcs "\n" listed)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} before)
+  endif()
+  if(NOT before STREQUAL listed)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${list_file} "${listed}")
+  endif()
 endfunction()
 
 # korvalis_test(<name> DEPS ... [SLOW <gtest pattern>...]): one test program per folder of
@@ -20,6 +38,7 @@ function(korvalis_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE korvalis_testsupport ${K_DEPS})
+  korvalis_moc_follows_sources(test_${name} "${srcs}")
   if(NOT K_TIMEOUT)
     set(K_TIMEOUT 300)
   endif()
