@@ -388,7 +388,7 @@ void TMainf::setCaption(const QString& name, const QString& text) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(text);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        g->setTitle(text);
+        SetFittedTitle(g, text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setTextFormat(Qt::PlainText);
         l->setText(text);
@@ -408,7 +408,7 @@ QString TMainf::caption(const QString& name) const {
     }
     if (w->isWindow()) return w->windowTitle();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return FullTitle(g);
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
@@ -487,6 +487,8 @@ void TMainf::SetClientHeight(int h) {
 
 void TMainf::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
+    for (QGroupBox* g : {GLoc, GAdv, GBChat})
+        if (g) RefitTitle(g);
 }
 
 // --- Menu commands --------------------------------------------------------------

@@ -117,4 +117,46 @@ void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {
     window->setFont(f);
 }
 
+namespace {
+const char* const kFullTitle = "korvalisFullTitle";
+}
+
+void SetFittedTitle(QGroupBox* group, const QString& title) {
+    group->setProperty(kFullTitle, title);
+    RefitTitle(group);
+}
+
+QString FullTitle(const QGroupBox* group) {
+    const QVariant full = group->property(kFullTitle);
+    return full.isValid() ? full.toString() : group->title();
+}
+
+void RefitTitle(QGroupBox* group) {
+    const QVariant stored = group->property(kFullTitle);
+    if (!stored.isValid()) return;
+    QString shown = stored.toString();
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QFontMetrics fm(group->font());
+    // The title is inset from either corner of the frame.
+    const int room = group->width() - 12;
+    QString fitted = shown;
+    if (fm.horizontalAdvance(shown) > room) {
+        const qsizetype close = shown.lastIndexOf(QStringLiteral("> : "));
+        if (shown.startsWith(QLatin1Char('<')) && close > 0) {
+            const QString rest = shown.mid(close);
+            const QString name = shown.mid(1, close - 1);
+            fitted = "<" +
+                     fm.elidedText(name, Qt::ElideRight,
+                                   room - fm.horizontalAdvance(QStringLiteral("<") + rest)) +
+                     rest;
+        } else {
+            fitted = fm.elidedText(shown, Qt::ElideRight, room);
+        }
+    }
+    // A screen reader reads the whole title; when nothing was cut it reads the title.
+    group->setAccessibleName(fitted == shown ? QString() : shown);
+    fitted.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    group->setTitle(fitted);
+}
+
 }  // namespace korvalis

@@ -45,4 +45,14 @@ void PlaceOverCentre(QWidget* window, const QWidget* main, Centred by = Centred:
 // window's font; the controls inherit it.
 void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels);
 
+// Gives a group box a title that comes from outside (a name of up to 50 characters in
+// "<name> : count"). What does not fit the group's width is cut from the name, which
+// then ends in "…", so the count stays whole; the whole text stays the group's
+// accessible name and its FullTitle. Every "&" of the title is a literal one, doubled.
+void SetFittedTitle(QGroupBox* group, const QString& title);
+// Fits the title again to the group's present width (after a rescale).
+void RefitTitle(QGroupBox* group);
+// The title as it was given, before any of it was cut.
+QString FullTitle(const QGroupBox* group);
+
 }  // namespace korvalis
