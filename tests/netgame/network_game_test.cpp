@@ -545,3 +545,45 @@ TEST_F(NetGameTest, CancelledConnectAfterAMatchLeavesNothingOpen) {
 
 }  // namespace
 }  // namespace korvalis::testing
+
+namespace korvalis::testing {
+namespace {
+
+// The client leaves while the server's accept lets events run: the server's player
+// hears of it and the copy is idle, nothing listening, no placement open with nobody
+// connected. So too after an earlier game, whose end once made the same drop look
+// like the quiet leave of a finished game.
+TEST_F(NetGameTest, AClientLeavingInsideTheAcceptStartsNoGame) {
+    for (const bool earlierGame : {false, true}) {
+        SCOPED_TRACE(earlierGame ? "after a game" : "a first game");
+        Copy& a = copy();
+        Copy& b = copy();
+        if (earlierGame) {
+            connectPair(a, b);
+            startBattle(a, b);
+            playToTheEnd(a, b);
+            b.main().BRen->click();  // the client gives up: both go back to idle
+            ASSERT_TRUE(SpinUntil([&] { return a.idle() && b.idle(); }));
+        }
+        const int port = listen(a, "Ana");
+        dial(b, port, "Ion");
+        ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+        ASSERT_TRUE(SpinUntil([&] { return b.state().ConnectPending(); }));
+        const int told = a.asked("Conexiune Intrerupta");
+        a.host.atPump(1, [&] {
+            b.net().DeactivateClient();
+            SpinUntil([&] { return a.asked("Conexiune Intrerupta") > told; });
+        });
+        a.serv().BAcc->click();
+        EXPECT_EQ(a.asked("Conexiune Intrerupta"), told + 1);
+        EXPECT_EQ(a.state().phase, Phase::Idle);
+        EXPECT_TRUE(a.idle());
+        EXPECT_FALSE(a.net().IsServerActive());
+        EXPECT_FALSE(a.serv().isVisible());
+        drop(b);
+        drop(a);
+    }
+}
+
+}  // namespace
+}  // namespace korvalis::testing
