@@ -62,7 +62,7 @@ struct World {
     Program program{host, player};
     MemoryConnection peer;
     TMainf& main() { return program.main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program.match(); }
     World() {
         main().show();
         QCoreApplication::processEvents();

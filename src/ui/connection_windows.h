@@ -1,5 +1,5 @@
 // What the connection decisions show in the server and connect windows: their status
-// lines and buttons, over the two windows of the main window and its sockets.
+// lines and buttons, over the two windows and the sockets.
 #pragma once
 
 #include "match/match.h"
@@ -7,11 +7,13 @@
 
 namespace korvalis {
 
-class TMainf;
+class TConSF;
+class TCServF;
 
 class ConnectionStatus : public ConnectionWindows {
 public:
-    ConnectionStatus(TMainf& main, Sockets& sockets) : main_(main), sockets_(sockets) {}
+    ConnectionStatus(TCServF& server, TConSF& client, Sockets& sockets)
+        : server_(server), client_(client), sockets_(sockets) {}
 
     void ServerListening() override;
     void ClientWaiting() override;
@@ -20,7 +22,8 @@ public:
     QString ConnectionFailed() override;
 
 private:
-    TMainf& main_;
+    TCServF& server_;
+    TConSF& client_;
     Sockets& sockets_;
 };
 

@@ -2,13 +2,28 @@
 // saving it, and the sound and commentary switches.
 #pragma once
 
+#include <functional>
+
 namespace korvalis {
 
-class TMainf;
+class Controls;
+class Host;
+class Sound;
+struct DisplayState;
 
-void LoadOptions(TMainf& main);
-void MSalOClick(TMainf& main);
-void MSndClick(TMainf& main);
-void MComClick(TMainf& main);
+// What the options reach: the menu's check marks and captions, the sound switches,
+// the drawing colours, and the player for the saving's boxes.
+struct OptionsParts {
+    Controls& controls;
+    Sound& sound;
+    DisplayState& colours;
+    Host& host;
+};
+
+// enlargeOthers: the "Restul Ferestrelor" command, run when the file says so.
+void LoadOptions(const OptionsParts& parts, const std::function<void()>& enlargeOthers);
+void MSalOClick(const OptionsParts& parts);
+void MSndClick(Controls& controls, Sound& sound);
+void MComClick(Controls& controls, Sound& sound);
 
 }  // namespace korvalis

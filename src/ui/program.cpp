@@ -1,8 +1,12 @@
 #include "ui/program.h"
 
+#include "display/display.h"
+#include "match/match.h"
+#include "net/sockets.h"
 #include "sound/cues.h"
-#include "sound/sound.h"
 #include "ui/accessible_texts.h"
+#include "ui/connection_windows.h"
+#include "ui/help_viewer.h"
 #include "ui/options_menu.h"
 #include "ui/qt_texts.h"
 #include "ui/tabout_box.h"
@@ -15,47 +19,88 @@
 
 namespace korvalis {
 
+// The display is made before the main window, whose board views show its images, and
+// changes the window's controls only later, while an animation runs: it is handed
+// this, which passes every call on to the main window once that exists.
+class Program::ControlsOfMain : public Controls {
+public:
+    TMainf* main = nullptr;
+
+    void setEnabled(const QString& n, bool on) override { main->setEnabled(n, on); }
+    bool isEnabled(const QString& n) const override { return main->isEnabled(n); }
+    void setVisible(const QString& n, bool on) override { main->setVisible(n, on); }
+    bool isVisible(const QString& n) const override { return main->isVisible(n); }
+    void setCaption(const QString& n, const QString& t) override { main->setCaption(n, t); }
+    QString caption(const QString& n) const override { return main->caption(n); }
+    void setBold(const QString& n, bool bold) override { main->setBold(n, bold); }
+    bool isBold(const QString& n) const override { return main->isBold(n); }
+    void setCursor(const QString& n, CursorShape s) override { main->setCursor(n, s); }
+    bool isChecked(const QString& n) const override { return main->isChecked(n); }
+    void setChecked(const QString& n, bool on) override { main->setChecked(n, on); }
+    void appendLine(const QString& n, const QString& l) override { main->appendLine(n, l); }
+};
+
 Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery)
-    : main_((InstallQtTexts(), std::make_unique<TMainf>(host, player))) {
+    : host_(host),
+      sound_(player),
+      calc_(random_),
+      help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
+      controls_(std::make_unique<ControlsOfMain>()),
+      display_(std::make_unique<Display>(host_, random_, sound_, *controls_)),
+      net_(std::make_unique<Sockets>()) {
+    main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
-    cservf_ = std::make_unique<TCServF>(m, m.sound(), m.help(), m.host(), m.match(), m.net(), discovery);
-    m.CServF = cservf_.get();
-    consf_ = std::make_unique<TConSF>(m, m.sound(), m.help(), m.host(), m.match(), m.net(), discovery);
-    m.ConSF = consf_.get();
-    calcf_ = std::make_unique<TCalcF>(m, m.sound(), m.help(), m.match());
-    m.CalcF = calcf_.get();
-    colf_ = std::make_unique<TColF>(m, m.sound(), m.help(), m.display().state);
-    m.ColF = colf_.get();
-    glistf_ = std::make_unique<TGListF>(m, m.sound(), m.help(), m.host());
-    m.GListF = glistf_.get();
+    controls_->main = &m;
+    // The games list keeps the games the match records, so it comes before the match.
+    glistf_ = std::make_unique<TGListF>(m, sound_, *help_, host_);
+    // The match sets captions of the main window's controls when it is made.
+    match_ = std::make_unique<Match>(
+        MatchServices{host_, random_, m, sound_, *display_, calc_, *glistf_, *net_});
+    m.SetMatch(*match_);
+    cservf_ = std::make_unique<TCServF>(m, sound_, *help_, host_, *match_, *net_, discovery);
+    consf_ = std::make_unique<TConSF>(m, sound_, *help_, host_, *match_, *net_, discovery);
+    calcf_ = std::make_unique<TCalcF>(m, sound_, *help_, *match_);
+    colf_ = std::make_unique<TColF>(m, sound_, *help_, display_->state);
     about_ = std::make_unique<TAboutBox>();
-    m.AboutBox = about_.get();
+    // The sockets report to the match, which decides what each event means and shows
+    // it in the two connection windows.
+    connectionStatus_ = std::make_unique<ConnectionStatus>(*cservf_, *consf_, *net_);
+    match_->SetConnectionWindows(connectionStatus_.get());
+    net_->SetEvents(match_.get());
+    m.SetWindows(
+        {cservf_.get(), consf_.get(), calcf_.get(), colf_.get(), glistf_.get(), about_.get()});
+    QObject::connect(&m, &TMainf::firstShown, glistf_.get(), [this] { glistf_->LoadGames(); });
     for (QWidget* w : std::initializer_list<QWidget*>{&m, cservf_.get(), consf_.get(), calcf_.get(),
                                                       colf_.get(), glistf_.get(), about_.get()})
         DescribeControls(*w);
 }
 
 Program::~Program() {
-    // The secondary windows go first; the main window's pointers to them with them.
-    TMainf& m = *main_;
-    m.AboutBox = nullptr;
-    m.GListF = nullptr;
-    m.ColF = nullptr;
-    m.CalcF = nullptr;
-    m.ConSF = nullptr;
-    m.CServF = nullptr;
+    // The windows go first, the main window last of them: its closing cue may let
+    // events run, which still find the match, and the games list the match records in
+    // (hidden, so that it no longer touches the main window). The services follow.
+    main_->SetWindows({});
+    match_->SetConnectionWindows(nullptr);
+    connectionStatus_.reset();
+    glistf_->hide();
     about_.reset();
-    glistf_.reset();
     colf_.reset();
     calcf_.reset();
     consf_.reset();
     cservf_.reset();
     main_.reset();
+    controls_->main = nullptr;
+    net_->SetEvents(nullptr);
+    match_.reset();
+    glistf_.reset();
+    net_.reset();
 }
 
+Controls& Program::controls() { return *main_; }
+
 void Program::start() {
-    LoadOptions(*main_);
-    main_->sound().PlayCue(cue::Start);
+    LoadOptions({*main_, sound_, display_->state, host_}, [this] { main_->MRFClick(); });
+    sound_.PlayCue(cue::Start);
 }
 
 }  // namespace korvalis

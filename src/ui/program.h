@@ -1,15 +1,25 @@
-// One whole copy of the program: the main window and the secondary windows, created
-// in their order; start() loads the options and plays the start cue.
+// One whole copy of the program, its composition root: the services first (generator,
+// sound, computer, help, display, sockets, match), then the windows, each handed only
+// what it uses. start() loads the options and plays the start cue.
 #pragma once
 
 #include <memory>
 
+#include "ai/calc.h"
 #include "net/discovery.h"
 #include "platform/host.h"
+#include "platform/random.h"
 #include "platform/wave_player.h"
+#include "sound/sound.h"
 
 namespace korvalis {
 
+class Controls;
+class Display;
+class HelpViewer;
+class Match;
+class ConnectionStatus;
+class Sockets;
 class TAboutBox;
 class TCalcF;
 class TColF;
@@ -31,6 +41,19 @@ public:
     // LoadOptions, then cue 100.
     void start();
 
+    // The services.
+    Host& host() { return host_; }
+    Random& random() { return random_; }
+    Sound& sound() { return sound_; }
+    Calc& calc() { return calc_; }
+    HelpViewer& help() { return *help_; }
+    Display& display() { return *display_; }
+    Sockets& net() { return *net_; }
+    Match& match() { return *match_; }
+    // The controls by name, as the match sees them.
+    Controls& controls();
+
+    // The windows.
     TMainf& main() { return *main_; }
     TCServF& cservf() { return *cservf_; }
     TConSF& consf() { return *consf_; }
@@ -40,13 +63,26 @@ public:
     TAboutBox& about() { return *about_; }
 
 private:
+    class ControlsOfMain;
+
+    Host& host_;
+    Random random_;
+    Sound sound_;
+    Calc calc_;
+    std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<ControlsOfMain> controls_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<Sockets> net_;
+
     std::unique_ptr<TMainf> main_;
+    std::unique_ptr<TGListF> glistf_;
+    std::unique_ptr<Match> match_;
     std::unique_ptr<TCServF> cservf_;
     std::unique_ptr<TConSF> consf_;
     std::unique_ptr<TCalcF> calcf_;
     std::unique_ptr<TColF> colf_;
-    std::unique_ptr<TGListF> glistf_;
     std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<ConnectionStatus> connectionStatus_;
 };
 
 }  // namespace korvalis

@@ -21,22 +21,17 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "display/display.h"
 #include "match/match.h"
 #include "net/protocol.h"
 #include "platform/resources.h"
 #include "platform/text.h"
-#include "net/sockets.h"
+#include "sound/sound.h"
 #include "ui/board_view.h"
-#include "ui/connection_windows.h"
 #include "ui/help_viewer.h"
 #include "ui/options_menu.h"
 #include "ui/scaling.h"
-#include "ui/tabout_box.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
+#include "ui/secondary_window.h"
 #include "ui/window_parts.h"
 
 namespace korvalis {
@@ -59,25 +54,8 @@ QFont ProgramFont() {
 
 }  // namespace
 
-// GListF is created after the match, so the match is handed this forwarder.
-class TMainf::GamesForward : public GamesList {
-public:
-    explicit GamesForward(TMainf& main) : main_(main) {}
-    void AddGame(const GameRecord& record, bool append) override {
-        if (main_.GListF) main_.GListF->AddGame(record, append);
-    }
-
-private:
-    TMainf& main_;
-};
-
-TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
-    : QMainWindow(parent),
-      host_(host),
-      sound_(player),
-      display_(host_, random_, sound_, *this),
-      calc_(random_),
-      games_(std::make_unique<GamesForward>(*this)) {
+TMainf::TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent)
+    : QMainWindow(parent), host_(host), sound_(sound), display_(display), help_(help) {
     if (QApplication::font().family() != ProgramFont().family() ||
         QApplication::font().pixelSize() != 11)
         QApplication::setFont(ProgramFont());
@@ -100,21 +78,10 @@ TMainf::TMainf(Host& host, WavePlayer& player, QWidget* parent)
     BuildMenu();
     SetClientHeight(kClientHeight);
 
-    // The network session comes before the match, which sends through it; the
-    // session's constructor does not reach the match yet.
-    net_ = std::make_unique<Sockets>();
-    match_ = std::make_unique<Match>(
-        MatchServices{host_, random_, *this, sound_, display_, calc_, *games_, *net_});
-    connectionStatus_ = std::make_unique<ConnectionStatus>(*this, *net_);
-    match_->SetConnectionWindows(connectionStatus_.get());
-    // The sockets report to the match, which decides what each event means.
-    net_->SetEvents(match_.get());
-    help_ = std::make_unique<HelpViewer>();
     qApp->installEventFilter(this);
 }
 
 TMainf::~TMainf() {
-    net_->SetEvents(nullptr);
     qApp->removeEventFilter(this);
     FormDestroy();
     // The controls go before the display whose images the board views show.
@@ -127,8 +94,6 @@ TMainf::~TMainf() {
     display_.ownImage.changed = nullptr;
     display_.enemyImage.changed = nullptr;
 }
-
-GamesList& TMainf::games() { return *games_; }
 
 void TMainf::BuildControls() {
     auto* client = new QWidget(this);
@@ -330,10 +295,11 @@ QWidget* TMainf::control(const QString& objectName) const {
 }
 
 QWidget* TMainf::windowByName(const QString& name) const {
-    const QList<QWidget*> windows{CServF, ConSF, CalcF, ColF, GListF, AboutBox};
-    for (QWidget* w : windows)
-        if (w && w->objectName() == name) return w;
-    if (name == QLatin1String("TAboutBox") && AboutBox) return AboutBox;
+    const Windows& w = windows_;
+    const QList<QWidget*> windows{w.server, w.connect, w.computer, w.colours, w.games, w.about};
+    for (QWidget* window : windows)
+        if (window && window->objectName() == name) return window;
+    if (name == QLatin1String("TAboutBox")) return w.about;
     return nullptr;
 }
 
@@ -494,21 +460,21 @@ void TMainf::RescaleWindow(int multiplier, int divisor) {
 // --- Menu commands --------------------------------------------------------------
 
 void TMainf::MScClick() {
-    if (GListF) GListF->show();
+    if (windows_.games) windows_.games->show();
 }
 
 void TMainf::MIesClick() { close(); }
 
 void TMainf::MConectareClick() {
-    if (!match_->ConfirmEndMatch() && ConSF) ConSF->show();
+    if (!match_->ConfirmEndMatch() && windows_.connect) windows_.connect->show();
 }
 
 void TMainf::MCreareClick() {
-    if (!match_->ConfirmEndMatch() && CServF) CServF->show();
+    if (!match_->ConfirmEndMatch() && windows_.server) windows_.server->show();
 }
 
 void TMainf::MCalculatorClick() {
-    if (!match_->ConfirmEndMatch() && CalcF) CalcF->show();
+    if (!match_->ConfirmEndMatch() && windows_.computer) windows_.computer->show();
 }
 
 void TMainf::MDeconectareClick() { match_->ConfirmEndMatch(); }
@@ -531,33 +497,31 @@ void TMainf::MRFClick() {
     const int m = had ? 2 : 3;
     const int d = had ? 3 : 2;
     a->setChecked(!had);
-    if (CServF) CServF->RescaleWindow(m, d);
-    if (ConSF) ConSF->RescaleWindow(m, d);
-    if (CalcF) CalcF->RescaleWindow(m, d);
-    if (ColF) ColF->chs(m, d);
-    if (GListF) GListF->RescaleWindow(m, d);
+    const Windows& w = windows_;
+    for (SecondaryWindow* window : {w.server, w.connect, w.computer, w.colours, w.games})
+        if (window) window->RescaleWindow(m, d);
 }
 
-void TMainf::MSndClick() { korvalis::MSndClick(*this); }
+void TMainf::MSndClick() { korvalis::MSndClick(*this, sound_); }
 
-void TMainf::MComClick() { korvalis::MComClick(*this); }
+void TMainf::MComClick() { korvalis::MComClick(*this, sound_); }
 
 void TMainf::MColClick() {
-    if (ColF) ColF->show();
+    if (windows_.colours) windows_.colours->show();
 }
 
-void TMainf::MSalOClick() { korvalis::MSalOClick(*this); }
+void TMainf::MSalOClick() { korvalis::MSalOClick({*this, sound_, display_.state, host_}); }
 
-void TMainf::MGenClick() { help_->ShowContents(); }
+void TMainf::MGenClick() { help_.ShowContents(); }
 
 void TMainf::MDesClick() {
-    if (!AboutBox) return;
-    AboutBox->show();
-    AboutBox->raise();
+    if (!windows_.about) return;
+    windows_.about->show();
+    windows_.about->raise();
 }
 
 void TMainf::MHelpPagClick() {
-    help_->ShowTopic(QStringLiteral("h_w_princ"));
+    help_.ShowTopic(QStringLiteral("h_w_princ"));
     sound_.PlayCue(cue::HelpOpened);
 }
 
@@ -628,7 +592,7 @@ void TMainf::EChatChange() { sound_.PlayCueNoStop(cue::Typing); }
 
 // --- Help -----------------------------------------------------------------------
 
-void TMainf::HelpForFocus() { help_->ShowForFocus(); }
+void TMainf::HelpForFocus() { help_.ShowForFocus(); }
 
 // --- Events ---------------------------------------------------------------------
 
@@ -652,7 +616,7 @@ void TMainf::FormShow() {
     // Centred on the desktop at the size the window now has, the saved
     // enlargement included.
     if (QScreen* s = screen()) PlaceOverCentre(this, s->availableGeometry(), Centred::WholeFrame);
-    if (GListF) GListF->LoadGames();
+    emit firstShown();
 }
 
 void TMainf::closeEvent(QCloseEvent* e) {
@@ -710,7 +674,7 @@ bool TMainf::eventFilter(QObject* watched, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w == QApplication::focusWidget()) {
             QWidget* win = w->window();
-            const QList<QWidget*> mine{this, AboutBox};
+            const QList<QWidget*> mine{this, windows_.about};
             if (mine.contains(win)) {
                 HelpForFocus();
                 return true;

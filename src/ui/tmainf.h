@@ -1,23 +1,15 @@
 // The main window: the two boards side by side, the row of buttons, the chat panel
-// that slides into view below them and the main menu. It owns one whole copy of the
-// program's state (generator, sound, display, computer, match, network session) and
-// lets the match change its controls by name.
+// that slides into view below them and the main menu. It lets the match change its
+// controls, and those of the windows it opens, by name.
 #pragma once
 
 #include <QCursor>
-#include <QMainWindow>
 #include <QHash>
+#include <QMainWindow>
 #include <QString>
 #include <memory>
 
-#include "ai/calc.h"
-#include "display/display.h"
 #include "platform/controls.h"
-#include "platform/host.h"
-#include "platform/random.h"
-#include "platform/wave_player.h"
-#include "records/game_record.h"
-#include "sound/sound.h"
 
 class QAction;
 class QGroupBox;
@@ -29,48 +21,41 @@ class QPushButton;
 namespace korvalis {
 
 class BoardView;
-class ConnectionStatus;
+class Display;
 class HelpViewer;
+class Host;
 class Match;
-class Sockets;
-class TAboutBox;
-class TCalcF;
-class TColF;
-class TConSF;
-class TCServF;
-class TGListF;
+class SecondaryWindow;
+class Sound;
 
 class TMainf : public QMainWindow, public Controls {
     Q_OBJECT
 public:
-    TMainf(Host& host, WavePlayer& player, QWidget* parent = nullptr);
+    // host: the chat panel's slide waits and pumps; display: the board images and the
+    // armed bomb's cursor.
+    TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent = nullptr);
     ~TMainf() override;
 
-    Host& host() { return host_; }
-    Random& random() { return random_; }
-    Sound& sound() { return sound_; }
-    Display& display() { return display_; }
-    Calc& calc() { return calc_; }
-    Match& match() { return *match_; }
-    Sockets& net() { return *net_; }
-    HelpViewer& help() { return *help_; }
-    Controls& controls() { return *this; }
-    // The list of finished games the match appends to; forwards to GListF.
-    GamesList& games();
+    // The windows the menu opens, which the controls also reach by name.
+    struct Windows {
+        SecondaryWindow* server = nullptr;
+        SecondaryWindow* connect = nullptr;
+        SecondaryWindow* computer = nullptr;
+        SecondaryWindow* colours = nullptr;
+        SecondaryWindow* games = nullptr;
+        QWidget* about = nullptr;
+    };
+    void SetWindows(const Windows& windows) { windows_ = windows; }
+    // The match the boards, the buttons and the chat line act on. It is made after
+    // this window, since its creation sets captions of the window's controls.
+    void SetMatch(Match& match) { match_ = &match; }
+
     // A menu item by its name ("MMd", "MRF", "MSnd", "MCom", ...); nullptr if none.
     QAction* action(const QString& objectName) const;
     // A control of this window by its name; nullptr if none.
     QWidget* control(const QString& objectName) const;
     // A memo by name; MChat without a search.
     QPlainTextEdit* memo(const QString& name) const;
-
-    // The secondary windows, set by Program in creation order.
-    TCServF* CServF = nullptr;
-    TConSF* ConSF = nullptr;
-    TCalcF* CalcF = nullptr;
-    TColF* ColF = nullptr;
-    TGListF* GListF = nullptr;
-    TAboutBox* AboutBox = nullptr;
 
     // Controls, over the widgets by objectName; "Mainf" is this window, the class
     // names of the secondary windows name those windows.
@@ -147,6 +132,8 @@ public:
 signals:
     // The window has been closed or the exit command given: the loop should end.
     void finished();
+    // The window's first showing is done (the games list loads then).
+    void firstShown();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -156,7 +143,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    class GamesForward;
     void BuildControls();
     void BuildMenu();
     void Highlighted(QAction* a);
@@ -165,15 +151,11 @@ private:
     QWidget* windowByName(const QString& name) const;
 
     Host& host_;
-    Random random_;
-    Sound sound_;
-    Display display_;
-    Calc calc_;
-    std::unique_ptr<GamesForward> games_;
-    std::unique_ptr<Sockets> net_;
-    std::unique_ptr<Match> match_;
-    std::unique_ptr<ConnectionStatus> connectionStatus_;
-    std::unique_ptr<HelpViewer> help_;
+    Sound& sound_;
+    Display& display_;
+    HelpViewer& help_;
+    Match* match_ = nullptr;
+    Windows windows_;
     QHash<QString, QAction*> actions_;
     QCursor targetCursor_;  // the armed-bomb cursor, registered at creation
     QAction* lastHighlighted_ = nullptr;

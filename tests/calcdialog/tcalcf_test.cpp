@@ -41,7 +41,7 @@ protected:
         QDir::setCurrent(previous_);
     }
     TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program->match(); }
     TCalcF& dialog() { return program->calcf(); }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Shows the dialog and forgets the cues of the showing.
@@ -114,7 +114,7 @@ TEST_F(CalcDialog, ShowingTakesTheDifficultyAndNameAndDisablesTheMainWindow) {
     ASSERT_FALSE(player.cues().empty());
     EXPECT_EQ(player.cues().back(), 207);
     EXPECT_FALSE(main().isEnabled());
-    EXPECT_TRUE(main().controls().isVisible("TCalcF"));
+    EXPECT_TRUE(main().isVisible("TCalcF"));
 }
 
 TEST_F(CalcDialog, MovingTheBarShowsAndSaysTheLevel) {
@@ -135,7 +135,7 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
         Arrange(match()).VsComputer = false;
         Arrange(match()).OwnNickSet = false;
         Arrange(match()).OwnNick = "x";
-        main().calc().NoHitYet = false;
+        program->calc().NoHitYet = false;
         Open();
         dialog().ENick->setText(c.typed);
         dialog().SBDif->setValue(6);
@@ -149,8 +149,8 @@ TEST_F(CalcDialog, AcceptStartsAGameAgainstTheComputer) {
         EXPECT_EQ(match().State().OwnNick, c.nick) << c.typed.toStdString();
         EXPECT_EQ(match().State().PeerNick, "Calculator");
         // The new game reset the computer: it has learnt nothing and has a fleet.
-        EXPECT_TRUE(main().calc().NoHitYet);
-        EXPECT_EQ(main().calc().ComputerFleet.PlaneCount, 3);
+        EXPECT_TRUE(program->calc().NoHitYet);
+        EXPECT_EQ(program->calc().ComputerFleet.PlaneCount, 3);
         ASSERT_FALSE(player.cues().empty());
         EXPECT_EQ(player.cues().front(), 110);
     }
@@ -178,7 +178,7 @@ TEST_F(CalcDialog, NoPeekingBoxDisablesTheBarAndChoosesTheFairComputer) {
     EXPECT_TRUE(match().State().FairComputer);
     EXPECT_EQ(match().State().Difficulty, 5);
     EXPECT_EQ(match().State().PeerNick, "Calculator");
-    EXPECT_EQ(main().calc().fair.fleets().size(), size_t(FleetTable::kFleets));
+    EXPECT_EQ(program->calc().fair.fleets().size(), size_t(FleetTable::kFleets));
 
     // Shown again after a game with a strength: the box is clear and the bar works.
     Arrange(match()).FairComputer = false;
@@ -227,9 +227,9 @@ TEST_F(CalcDialog, HelpButtonOpensTheComputerTopic) {
     Open();
     Click(dialog().BHelp);
     EXPECT_EQ(player.cues(), std::vector<int>{129});
-    EXPECT_TRUE(main().help().isVisible());
-    if (main().help().HasTopic("h_w_comp")) {
-        EXPECT_FALSE(main().help().shownText().isEmpty());
+    EXPECT_TRUE(program->help().isVisible());
+    if (program->help().HasTopic("h_w_comp")) {
+        EXPECT_FALSE(program->help().shownText().isEmpty());
     }
 }
 

@@ -41,18 +41,18 @@ protected:
         main().show();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        main().random().seed(11);
+        program->random().seed(11);
     }
     void TearDown() override {
         program.reset();
         InTempDir::TearDown();
     }
     TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program->match(); }
 
     // The three aircraft, previews first; checks what the placement shows on the way.
     void placeFleet() {
-        Hands hands{main()};
+        Hands hands{main(), program->match()};
         // Over the index strip the preview does not fit.
         QTest::mouseMove(main().ILoc, QPoint(5, 100));
         EXPECT_FALSE(match().State().PreviewValid);
@@ -86,7 +86,7 @@ protected:
     }
 
     void expectRow(int row, const ExpectedGame& g) {
-        QTableWidget* grid = main().GListF->SGgl;
+        QTableWidget* grid = program->glistf().SGgl;
         auto text = [&](int column) {
             QTableWidgetItem* item = grid->item(row, column);
             return item ? item->text() : QString("<none>");
@@ -107,12 +107,12 @@ protected:
 };
 
 TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
-    Hands hands{main()};
+    Hands hands{main(), program->match()};
     std::vector<ExpectedGame> games;
 
     // "&Joc" > "Impotriva Calc&ulatorului"; nothing is on, so nothing is asked.
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = *main().CalcF;
+    TCalcF& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(host.asked.empty());
     EXPECT_FALSE(main().isEnabled());
@@ -191,7 +191,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
 
     // "&Fisier" > "&Lista Jocuri": one row per game, the wins counted.
     hands.menu(Qt::Key_F, Qt::Key_L);
-    TGListF& list = *main().GListF;
+    TGListF& list = program->glistf();
     ASSERT_TRUE(list.isVisible());
     EXPECT_FALSE(main().isEnabled());
     ASSERT_EQ(list.SGgl->rowCount(), 2);
@@ -229,19 +229,19 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     program->start();
     main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-    ASSERT_EQ(main().GListF->SGgl->rowCount(), 2);
+    ASSERT_EQ(program->glistf().SGgl->rowCount(), 2);
     expectRow(0, games[0]);
     expectRow(1, games[1]);
-    EXPECT_EQ(main().GListF->ETjc->text(), " 1");
+    EXPECT_EQ(program->glistf().ETjc->text(), " 1");
 }
 
 // The computer that never peeks, chosen with its box and played to its win: its bombs
 // come one a turn from what its own bombs revealed, none twice, and the strengths'
 // targeting (with its scouting looks) is never asked.
 TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
-    Hands hands{main()};
+    Hands hands{main(), program->match()};
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = *main().CalcF;
+    TCalcF& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     QTest::mouseClick(dialog.CBPriv, Qt::LeftButton);
     EXPECT_FALSE(dialog.SBDif->isEnabled());
@@ -258,7 +258,7 @@ TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
         ASSERT_TRUE(main().BBomb->isEnabled()) << "bomb " << next;
         hands.bomb(water[next++]);
         if (host.asked.empty()) {
-            ASSERT_EQ(match().State().OwnBoard.Shots, main().calc().fair.Bombs());
+            ASSERT_EQ(match().State().OwnBoard.Shots, program->calc().fair.Bombs());
         }
     }
     ASSERT_EQ(host.asked.size(), 1u);
@@ -266,19 +266,19 @@ TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
     EXPECT_FALSE(match().State().PlayerWon);
     EXPECT_EQ(match().State().OwnPlanesLeft, 0);
 
-    const std::vector<CellPos>& shots = main().calc().fair.Bombs();
+    const std::vector<CellPos>& shots = program->calc().fair.Bombs();
     EXPECT_LE(shots.size(), 40u);
     EXPECT_GE(shots.size(), next);  // one bomb a turn, and maybe the first move
     EXPECT_LE(shots.size(), next + 1);
     std::set<uint16_t> distinct;
     for (CellPos c : shots) distinct.insert(c.packed());
     EXPECT_EQ(distinct.size(), shots.size());
-    EXPECT_TRUE(main().calc().NoHitYet);
-    EXPECT_EQ(main().calc().MissGrid, Grid{});
-    EXPECT_EQ(main().calc().fair.CockpitsDown(), 3);
+    EXPECT_TRUE(program->calc().NoHitYet);
+    EXPECT_EQ(program->calc().MissGrid, Grid{});
+    EXPECT_EQ(program->calc().fair.CockpitsDown(), 3);
 
     hands.menu(Qt::Key_F, Qt::Key_L);
-    QTableWidget* grid = main().GListF->SGgl;
+    QTableWidget* grid = program->glistf().SGgl;
     ASSERT_EQ(grid->rowCount(), 1);
     ASSERT_NE(grid->item(0, 2), nullptr);
     EXPECT_EQ(grid->item(0, 2)->text(), "Calculator (E)");

@@ -60,8 +60,9 @@ protected:
 // The player at one copy of the program.
 struct Hands {
     TMainf& main;
+    Match& match_;
 
-    Match& match() { return main.match(); }
+    Match& match() { return match_; }
     // The centre of a cell on a board image at the window's present size.
     QPoint at(CellPos c) {
         const int s = match().SquareSize();

@@ -27,11 +27,11 @@ inline void Type(QLineEdit* edit, const QString& text) {
 // One started copy of the program, played with the mouse and the keyboard.
 struct Copy : LoopbackCopy {
     explicit Copy(std::optional<uint32_t> seed = std::nullopt) : LoopbackCopy(true, seed) {}
-    Hands hands() { return Hands{main()}; }
+    Hands hands() { return Hands{main(), match()}; }
     QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
     QStringList row(int r) {
         QStringList texts;
-        for (int c = 0; c < 5; ++c) texts << main().GListF->SGgl->item(r, c)->text();
+        for (int c = 0; c < 5; ++c) texts << program->glistf().SGgl->item(r, c)->text();
         return texts;
     }
 };
@@ -40,7 +40,7 @@ struct Copy : LoopbackCopy {
 // port in the meantime, a fresh one is typed; returns the port listened on, 0 if none.
 inline int CreateServer(Copy& server, int port, const QString& nick) {
     server.hands().menu(Qt::Key_J, Qt::Key_R);
-    TCServF& d = *server.main().CServF;
+    TCServF& d = server.program->cservf();
     EXPECT_TRUE(d.isVisible());
     Type(d.ENick, nick);
     for (int attempt = 0; attempt < 5; ++attempt, port = FreePort()) {
@@ -56,7 +56,7 @@ inline int CreateServer(Copy& server, int port, const QString& nick) {
 // "C&onectare la Server": by host name or by address, then "Conectare".
 inline void ConnectClient(Copy& client, int port, bool byAddress, const QString& nick) {
     client.hands().menu(Qt::Key_J, Qt::Key_O);
-    TConSF& d = *client.main().ConSF;
+    TConSF& d = client.program->consf();
     ASSERT_TRUE(d.isVisible());
     QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
     if (byAddress) {
@@ -70,11 +70,11 @@ inline void ConnectClient(Copy& client, int port, bool byAddress, const QString&
 }
 // The server's "Accepta" once the client is through; both copies start placing.
 inline void Accept(Copy& server, Copy& client, bool byAddress) {
-    TCServF& s = *server.main().CServF;
+    TCServF& s = server.program->cservf();
     ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith("Accesare"); }));
     const QString q = "\"";
     ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
-    EXPECT_EQ(client.main().ConSF->Status(),
+    EXPECT_EQ(client.program->consf().Status(),
               "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
     QTest::mouseClick(s.BAcc, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
@@ -82,7 +82,7 @@ inline void Accept(Copy& server, Copy& client, bool byAddress) {
     EXPECT_EQ(server.match().State().PeerNick, client.match().State().OwnNick);
     EXPECT_EQ(client.match().State().PeerNick, server.match().State().OwnNick);
     EXPECT_FALSE(s.isVisible());
-    EXPECT_FALSE(client.main().ConSF->isVisible());
+    EXPECT_FALSE(client.program->consf().isVisible());
 }
 // Both fleets placed with the mouse and committed; one side bombs first.
 inline void PlaceBoth(Copy& server, Copy& client) {

@@ -21,14 +21,14 @@ protected:
         main().show();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        main().random().seed(5);
+        program->random().seed(5);
     }
     void TearDown() override {
         program.reset();
         InTempDir::TearDown();
     }
     TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program->match(); }
 
     // Tab (or Shift+Tab) until the focus is on target; false when it never gets there.
     bool tabTo(QWidget* target, bool backward = false) {
@@ -58,9 +58,9 @@ protected:
 };
 
 TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
-    Hands hands{main()};
+    Hands hands{main(), program->match()};
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = *main().CalcF;
+    TCalcF& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     ASSERT_TRUE(ActivateAndWait(&dialog));
     ASSERT_TRUE(tabTo(dialog.ENick));

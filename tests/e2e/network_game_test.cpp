@@ -80,8 +80,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     // The first game: the server wins. "Continua" on both sides starts the second.
     PlaceBoth(server, client);
     playOut(server, client);
-    ASSERT_EQ(server.main().GListF->SGgl->rowCount(), 1);
-    ASSERT_EQ(client.main().GListF->SGgl->rowCount(), 1);
+    ASSERT_EQ(server.program->glistf().SGgl->rowCount(), 1);
+    ASSERT_EQ(client.program->glistf().SGgl->rowCount(), 1);
     expectRows(0, true);
     QTest::mouseClick(client.main().BCont, Qt::LeftButton);
     EXPECT_FALSE(client.main().BCont->isEnabled());  // waits for the other side
@@ -110,13 +110,13 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return server.idle() && client.idle(); }));
 
     // The two lists, game by game; the server has won two.
-    ASSERT_EQ(server.main().GListF->SGgl->rowCount(), 3);
-    ASSERT_EQ(client.main().GListF->SGgl->rowCount(), 3);
+    ASSERT_EQ(server.program->glistf().SGgl->rowCount(), 3);
+    ASSERT_EQ(client.program->glistf().SGgl->rowCount(), 3);
     expectRows(0, true);
     expectRows(1, false);
     expectRows(2, true);
-    EXPECT_EQ(server.main().GListF->ETjc->text(), " 2");
-    EXPECT_EQ(client.main().GListF->ETjc->text(), " 1");
+    EXPECT_EQ(server.program->glistf().ETjc->text(), " 2");
+    EXPECT_EQ(client.program->glistf().ETjc->text(), " 1");
     // Both copies write to the one file of this directory: six records, in the order
     // the games ended on either side, three wins.
     const LoadedGames file = ReadGamesFile(QDir(dir.path()));

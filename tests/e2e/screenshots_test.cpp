@@ -53,11 +53,11 @@ protected:
             r.EndTime = day + i + 0.4 + i * 0.05;
             r.Won = i % 2 == 0;
             r.Bombs = static_cast<uint8_t>(17 + 9 * i);
-            main().GListF->AddGame(r, false);
+            me.program->glistf().AddGame(r, false);
         }
     }
     TMainf& main() { return me.main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return me.program->match(); }
 
     // Grabs a window as it is now; checks its texts and, when asked, writes it.
     void shoot(QWidget* window, const QString& name) {
@@ -79,43 +79,43 @@ protected:
     // The secondary windows, each opened as the player opens it and closed again.
     void shootDialogs() {
         main().MCreareClick();
-        Type(main().CServF->EPort, "33247");  // the last port used is offered again
-        shoot(main().CServF, "server");
+        Type(me.program->cservf().EPort, "33247");  // the last port used is offered again
+        shoot(&me.program->cservf(), "server");
         // Waiting, as a machine with a long name and three addresses shows it.
-        main().CServF->SetStatus(
+        me.program->cservf().SetStatus(
             "Asteapta ( User: \"statie-de-lucru-7.laborator.exemplu.ro\"  IP: \"192.168.100.200, "
             "2a02:2f0e:d10f:b500:1234:5678:9abc:def0, fd00::2\" )");
-        shoot(main().CServF, "server_waiting");
-        main().CServF->Bren->click();
+        shoot(&me.program->cservf(), "server_waiting");
+        me.program->cservf().Bren->click();
         main().MConectareClick();
-        main().ConSF->EUser->setText("masina-vecina");
-        shoot(main().ConSF, "connect");
-        main().ConSF->BRen->click();
+        me.program->consf().EUser->setText("masina-vecina");
+        shoot(&me.program->consf(), "connect");
+        me.program->consf().BRen->click();
         main().MCalculatorClick();
-        main().CalcF->ENick->setText("Ana");
-        shoot(main().CalcF, "computer");
-        main().CalcF->CBPriv->setChecked(true);
-        shoot(main().CalcF, "computer_fair");
-        main().CalcF->BRen->click();
+        me.program->calcf().ENick->setText("Ana");
+        shoot(&me.program->calcf(), "computer");
+        me.program->calcf().CBPriv->setChecked(true);
+        shoot(&me.program->calcf(), "computer_fair");
+        me.program->calcf().BRen->click();
         main().MColClick();
-        shoot(main().ColF, "colours");
-        main().ColF->BRen->click();
+        shoot(&me.program->colf(), "colours");
+        me.program->colf().BRen->click();
         main().MScClick();
         // A click on the long name shows it whole under the grid.
-        QTableWidget* grid = main().GListF->SGgl;
+        QTableWidget* grid = me.program->glistf().SGgl;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(3, 1)).center());
-        EXPECT_EQ(main().GListF->LFull->text(), "Ana-Maria Popescu-Ionescu");
-        shoot(main().GListF, "games_list");
-        main().GListF->BInc->click();
+        EXPECT_EQ(me.program->glistf().LFull->text(), "Ana-Maria Popescu-Ionescu");
+        shoot(&me.program->glistf(), "games_list");
+        me.program->glistf().BInc->click();
         ASSERT_TRUE(main().isEnabled());
     }
     // Placing against the computer, the third aircraft previewed.
     void shootPlacement() {
-        Hands hands{main()};
+        Hands hands{main(), me.program->match()};
         main().MCalculatorClick();
-        main().CalcF->ENick->setText("Ana");
-        main().CalcF->BAcc->click();
+        me.program->calcf().ENick->setText("Ana");
+        me.program->calcf().BAcc->click();
         hands.place(kPlayerFleet[0]);
         hands.place(kPlayerFleet[1]);
         hands.moveOwn(MakeCell(6, 7));
@@ -133,7 +133,7 @@ protected:
         ASSERT_NE(port, 0);
         ConnectClient(peer, port, false, "Ion");
         Accept(me, peer, false);
-        Hands hands{main()};
+        Hands hands{main(), me.program->match()};
         peer.hands().chat("salut Ana, gata de joc?");
         ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> salut"); }));
         QTest::mouseClick(main().BChat, Qt::LeftButton);
@@ -176,12 +176,12 @@ protected:
     }
     void shootHelpAndAbout() {
         main().MHelpPagClick();
-        ASSERT_TRUE(main().help().HasTopic("h_w_princ"));
-        shoot(&main().help(), "help");
-        main().help().hide();
+        ASSERT_TRUE(me.program->help().HasTopic("h_w_princ"));
+        shoot(&me.program->help(), "help");
+        me.program->help().hide();
         main().MDesClick();
-        shoot(main().AboutBox, "about");
-        main().AboutBox->OKButton->click();
+        shoot(&me.program->about(), "about");
+        me.program->about().OKButton->click();
     }
 
     QString outDir;
@@ -210,9 +210,9 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     // The About box has one size; its texts are checked with the others enlarged too.
     main().MDesClick();
     QApplication::processEvents();
-    const QStringList tight = TextsThatDoNotFit(main().AboutBox);
+    const QStringList tight = TextsThatDoNotFit(&me.program->about());
     EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
-    main().AboutBox->OKButton->click();
+    me.program->about().OKButton->click();
 
     EXPECT_EQ(shots.size(), 22);
 }

@@ -76,23 +76,23 @@ TEST(SoundOnTheDummyOutput, NothingWaitsLongerThanTheSoundsLast) {
         TMainf& main = program.main();
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        main.random().seed(2);  // the player bombs first
+        program.random().seed(2);  // the player bombs first
         main.action("MCom")->trigger();
-        ASSERT_TRUE(main.sound().SoundOn);
-        ASSERT_TRUE(main.sound().CommentaryOn);
+        ASSERT_TRUE(program.sound().SoundOn);
+        ASSERT_TRUE(program.sound().CommentaryOn);
 
-        Hands hands{main};
+        Hands hands{main, program.match()};
         main.action("MCalculator")->trigger();
-        QTest::keyClicks(main.CalcF->ENick, "Ana");
-        QTest::mouseClick(main.CalcF->BAcc, Qt::LeftButton);
+        QTest::keyClicks(program.calcf().ENick, "Ana");
+        QTest::mouseClick(program.calcf().BAcc, Qt::LeftButton);
         for (const PlaneSpot& p : kPlayerFleet) hands.place(p);
         QTest::mouseClick(main.Binc, Qt::LeftButton);  // the commit cue plays to its end
         ASSERT_TRUE(main.BBomb->isEnabled());
         // One bomb, announced, and the computer's, announced as well.
-        const size_t before = main.match().State().OwnBoard.Shots.size();
-        hands.bomb(Water(main.match().State().EnemyFleet).front());
-        ASSERT_EQ(main.match().State().ShotsFired, 1);
-        ASSERT_EQ(main.match().State().OwnBoard.Shots.size(), before + 1);
+        const size_t before = program.match().State().OwnBoard.Shots.size();
+        hands.bomb(Water(program.match().State().EnemyFleet).front());
+        ASSERT_EQ(program.match().State().ShotsFired, 1);
+        ASSERT_EQ(program.match().State().OwnBoard.Shots.size(), before + 1);
     }  // the closing cue plays to its end
     const qint64 wholeMs = whole.elapsed();
     QDir::setCurrent(previous);

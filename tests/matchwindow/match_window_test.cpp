@@ -39,7 +39,7 @@ protected:
         main().show();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-        main().random().seed(3);
+        program->random().seed(3);
     }
     void TearDown() override {
         program.reset();
@@ -47,7 +47,7 @@ protected:
         QDir::setCurrent(previous);
     }
     TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program->match(); }
     void shot(const char* name) {
         QDir().mkpath("/tmp/shots/match");
         main().grab().save(QString("/tmp/shots/match/%1.png").arg(name));
@@ -67,8 +67,8 @@ protected:
     }
     void startAgainstTheComputer() {
         main().MCalculatorClick();
-        main().CalcF->ENick->setText("Ana");
-        QTest::mouseClick(main().CalcF->BAcc, Qt::LeftButton);
+        program->calcf().ENick->setText("Ana");
+        QTest::mouseClick(program->calcf().BAcc, Qt::LeftButton);
     }
 
     QTemporaryDir dir;
@@ -137,11 +137,11 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     ASSERT_EQ(host.asked.size(), 1u);
     EXPECT_EQ(host.asked[0].text, "Incercati un joc nou ?");
     // The games list has a row for it (the header is the grid's own).
-    ASSERT_EQ(main().GListF->SGgl->rowCount(), 1);
-    EXPECT_EQ(main().GListF->SGgl->item(0, 1)->text(), "Ana");
-    EXPECT_EQ(main().GListF->SGgl->item(0, 2)->text(), "Calculator (3)");
-    EXPECT_EQ(main().GListF->SGgl->item(0, 3)->text(), "   DA");
-    EXPECT_EQ(main().GListF->SGgl->item(0, 4)->text(), "   5");
+    ASSERT_EQ(program->glistf().SGgl->rowCount(), 1);
+    EXPECT_EQ(program->glistf().SGgl->item(0, 1)->text(), "Ana");
+    EXPECT_EQ(program->glistf().SGgl->item(0, 2)->text(), "Calculator (3)");
+    EXPECT_EQ(program->glistf().SGgl->item(0, 3)->text(), "   DA");
+    EXPECT_EQ(program->glistf().SGgl->item(0, 4)->text(), "   5");
 
     // The rematch: placement again; this time the player only misses.
     EXPECT_TRUE(main().GLoc->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     QTest::mouseClick(main().Binc, Qt::LeftButton);
     ASSERT_TRUE(match().State().OwnCommitted);
     QTest::mouseClick(main().Binc, Qt::LeftButton);  // "Ascunde": the curtain comes down
-    EXPECT_FALSE(main().display().state.OwnBoardShown);
+    EXPECT_FALSE(program->display().state.OwnBoardShown);
     EXPECT_EQ(main().Binc->text(), "Arata");
     shot("5_curtain_down");
 
@@ -169,12 +169,12 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     }
     ASSERT_EQ(host.asked.size(), 2u);
     EXPECT_FALSE(match().State().PlayerWon);
-    EXPECT_TRUE(main().display().state.OwnBoardShown);  // raised for the end
+    EXPECT_TRUE(program->display().state.OwnBoardShown);  // raised for the end
     EXPECT_FALSE(match().State().VsComputer);
     EXPECT_FALSE(main().BBomb->isEnabled());
     EXPECT_EQ(main().Binc->text(), "Incepe");
-    ASSERT_EQ(main().GListF->SGgl->rowCount(), 2);
-    EXPECT_EQ(main().GListF->SGgl->item(1, 3)->text(), "   NU");
+    ASSERT_EQ(program->glistf().SGgl->rowCount(), 2);
+    EXPECT_EQ(program->glistf().SGgl->item(1, 3)->text(), "   NU");
     shot("6_idle_after_loss");
 }
 

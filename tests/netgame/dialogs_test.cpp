@@ -309,7 +309,7 @@ TEST_F(NetGameTest, DialogCues) {
     a.con().BHelp->click();
     a.con().BRen->click();
     EXPECT_EQ(a.player.cues(), (std::vector<int>{129, 111}));
-    a.main().help().hide();
+    a.program->help().hide();
 }
 
 // The longest statuses both dialogs show, at normal and enlarged size: every text

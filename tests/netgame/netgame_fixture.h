@@ -40,7 +40,7 @@ struct Copy : LoopbackCopy {
         : LoopbackCopy(false, std::nullopt, discovery) {}
     TCServF& serv() { return program->cservf(); }
     TConSF& con() { return program->consf(); }
-    Sockets& net() { return main().net(); }
+    Sockets& net() { return program->net(); }
 
     // Places and commits a fleet as the player does.
     void commit(const std::array<PlaneSpot, 3>& fleet) {

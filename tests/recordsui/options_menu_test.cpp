@@ -25,17 +25,17 @@ QByteArray Bytes(std::initializer_list<int> values) {
 TEST(LoadOptions, FirstStartGivesTheDefaultsAndSavingWritesThem) {
     RecordsRig rig;
     TMainf& main = rig.Start().main();
-    const DisplayState& s = main.display().state;
+    const DisplayState& s = rig.program->display().state;
     EXPECT_EQ(s.BodyColour, 0x008000u);
     EXPECT_EQ(s.CockpitColour, 0x0000FFu);
     EXPECT_EQ(s.IndexColour, 0xFFFF00u);
-    EXPECT_TRUE(main.sound().SoundOn);
-    EXPECT_FALSE(main.sound().CommentaryOn);
+    EXPECT_TRUE(rig.program->sound().SoundOn);
+    EXPECT_FALSE(rig.program->sound().CommentaryOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
     for (const char* item : {"MCom", "MMd", "MRF"}) EXPECT_FALSE(main.isChecked(item)) << item;
     EXPECT_EQ(rig.program->colf().size(), QSize(232, 65));
 
-    MSalOClick(main);
+    main.MSalOClick();
     EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
                                             0xFF, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00}));
     ASSERT_EQ(rig.host.asked.size(), 1u);
@@ -72,9 +72,9 @@ TEST(LoadOptions, SavedSettingsComeBack) {
         rig.Write("Brevo.opt", c.file);
         Program& p = rig.Start();
         TMainf& main = p.main();
-        EXPECT_EQ(main.display().state.BodyColour, c.body);
-        EXPECT_EQ(main.sound().SoundOn, c.soundOn);
-        EXPECT_EQ(main.sound().CommentaryOn, c.commentary);
+        EXPECT_EQ(rig.program->display().state.BodyColour, c.body);
+        EXPECT_EQ(rig.program->sound().SoundOn, c.soundOn);
+        EXPECT_EQ(rig.program->sound().CommentaryOn, c.commentary);
         EXPECT_EQ(main.isChecked("MCom"), c.commentary);
         EXPECT_EQ(main.isChecked("MMd"), c.mainEnlarged);
         EXPECT_EQ(main.isChecked("MRF"), c.othersEnlarged);
@@ -92,7 +92,7 @@ TEST(LoadOptions, ALowerCaseFileIsTheOptionsFile) {
     rig.Write("brevo.opt", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 1, 1, 0}));
     TMainf& main = rig.Start().main();
     EXPECT_TRUE(main.isChecked("MRF"));
-    MSalOClick(main);
+    main.MSalOClick();
     EXPECT_EQ(rig.Files(), QStringList{"brevo.opt"});
     EXPECT_EQ(rig.Read("brevo.opt")[13], 1);
 }
@@ -101,7 +101,7 @@ TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
     RecordsRig rig;
     TMainf& main = rig.Start().main();
     ASSERT_TRUE(rig.dir().mkdir("Brevo.opt"));  // the name is taken by a directory
-    MSalOClick(main);
+    main.MSalOClick();
     ASSERT_EQ(rig.host.asked.size(), 1u);
     const MessageBox& box = rig.host.asked[0];
     EXPECT_EQ(box.icon, Icon::Warning);
@@ -113,11 +113,11 @@ TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
 TEST(MSalOClick, SavesTheSettingsAsTheyStand) {
     RecordsRig rig;
     TMainf& main = rig.Start().main();
-    main.display().state.IndexColour = 0x123456;
-    MComClick(main);
-    MSndClick(main);
+    rig.program->display().state.IndexColour = 0x123456;
+    main.MComClick();
+    main.MSndClick();
     main.MRFClick();
-    MSalOClick(main);
+    main.MSalOClick();
     EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x56,
                                             0x34, 0x12, 0x00, 0x00, 0x01, 0x00, 0x01}));
 }
@@ -126,12 +126,12 @@ TEST(MSndClick, SwitchingOffAndOnPlaysItsCuesAndFlipsTheCaption) {
     RecordsRig rig;
     TMainf& main = rig.Start().main();
     rig.player.clear();
-    MSndClick(main);
-    EXPECT_FALSE(main.sound().SoundOn);
+    main.MSndClick();
+    EXPECT_FALSE(rig.program->sound().SoundOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
     EXPECT_EQ(rig.player.cues(), std::vector<int>{135});
-    MSndClick(main);
-    EXPECT_TRUE(main.sound().SoundOn);
+    main.MSndClick();
+    EXPECT_TRUE(rig.program->sound().SoundOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
     EXPECT_EQ(rig.player.cues(), (std::vector<int>{135, 136}));
 }
@@ -140,13 +140,13 @@ TEST(MComClick, TogglesTheCheckAndTheCommentaryWithoutACue) {
     RecordsRig rig;
     TMainf& main = rig.Start().main();
     rig.player.clear();
-    MComClick(main);
+    main.MComClick();
     EXPECT_TRUE(main.isChecked("MCom"));
-    EXPECT_TRUE(main.sound().CommentaryOn);
-    EXPECT_TRUE(main.sound().SoundOn);
-    MComClick(main);
+    EXPECT_TRUE(rig.program->sound().CommentaryOn);
+    EXPECT_TRUE(rig.program->sound().SoundOn);
+    main.MComClick();
     EXPECT_FALSE(main.isChecked("MCom"));
-    EXPECT_FALSE(main.sound().CommentaryOn);
+    EXPECT_FALSE(rig.program->sound().CommentaryOn);
     EXPECT_TRUE(rig.player.cues().empty());
 }
 
@@ -171,10 +171,10 @@ TEST(OptionsMenu, TheMenuItemsReachTheCommands) {
     TMainf& main = rig.Start().main();
     main.action("MCom")->trigger();
     EXPECT_TRUE(main.isChecked("MCom"));
-    EXPECT_TRUE(main.sound().CommentaryOn);
+    EXPECT_TRUE(rig.program->sound().CommentaryOn);
     main.action("MSnd")->trigger();
     EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
-    EXPECT_FALSE(main.sound().SoundOn);
+    EXPECT_FALSE(rig.program->sound().SoundOn);
     main.action("MSalO")->trigger();
     EXPECT_EQ(rig.Read("Brevo.opt").mid(12), Bytes({0, 0, 0, 1}));
 }

@@ -24,9 +24,9 @@ struct ColoursRig : RecordsRig {
             offered.push_back(initial);
             return chosen;
         };
-        main().display().state.BodyColour = 0x010203;
-        main().display().state.CockpitColour = 0x040506;
-        main().display().state.IndexColour = 0x070809;
+        program->display().state.BodyColour = 0x010203;
+        program->display().state.CockpitColour = 0x040506;
+        program->display().state.IndexColour = 0x070809;
         colf().show();
         player.clear();
     }
@@ -60,9 +60,9 @@ TEST(TColF, ResetThenCancelKeepsTheColours) {
     EXPECT_EQ(rig.Swatch(f.Sca), DefaultBodyColour);
     EXPECT_EQ(rig.Swatch(f.Scav), DefaultCockpitColour);
     EXPECT_EQ(rig.Swatch(f.Sip), DefaultIndexColour);
-    EXPECT_EQ(rig.main().display().state.BodyColour, 0x010203u);  // not yet
+    EXPECT_EQ(rig.program->display().state.BodyColour, 0x010203u);  // not yet
     rig.Click(f.BRen);
-    const DisplayState& s = rig.main().display().state;
+    const DisplayState& s = rig.program->display().state;
     EXPECT_EQ(s.BodyColour, 0x010203u);
     EXPECT_EQ(s.CockpitColour, 0x040506u);
     EXPECT_EQ(s.IndexColour, 0x070809u);
@@ -76,7 +76,7 @@ TEST(TColF, ResetThenAcceptRestoresTheDefaultsInMemoryOnly) {
     ASSERT_TRUE(SaveOptionsFile(saved, rig.dir()));
     rig.Click(rig.colf().BRes);
     rig.Click(rig.colf().BAcc);
-    const DisplayState& s = rig.main().display().state;
+    const DisplayState& s = rig.program->display().state;
     EXPECT_EQ(s.BodyColour, DefaultBodyColour);
     EXPECT_EQ(s.CockpitColour, DefaultCockpitColour);
     EXPECT_EQ(s.IndexColour, DefaultIndexColour);
@@ -97,10 +97,10 @@ TEST(TColF, TheChooserOpensOnMouseReleaseAndOnlyAConfirmedColourChangesTheSwatch
     rig.chosen = QColor(0x80, 0x40, 0x20);
     QTest::mouseRelease(f.Sip, Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_EQ(rig.Swatch(f.Sip), 0x204080u);
-    EXPECT_EQ(rig.main().display().state.IndexColour, 0x070809u);
+    EXPECT_EQ(rig.program->display().state.IndexColour, 0x070809u);
     rig.Click(f.BAcc);
-    EXPECT_EQ(rig.main().display().state.IndexColour, 0x204080u);
-    EXPECT_EQ(rig.main().display().state.CockpitColour, 0x040506u);
+    EXPECT_EQ(rig.program->display().state.IndexColour, 0x204080u);
+    EXPECT_EQ(rig.program->display().state.CockpitColour, 0x040506u);
     EXPECT_EQ(f.Sca->cursor().shape(), Qt::PointingHandCursor);
 }
 

@@ -54,7 +54,7 @@ struct ListRig : RecordsRig {
         return program->main();
     }
     TGListF& list() { return program->glistf(); }
-    Match& match() { return program->main().match(); }
+    Match& match() { return program->match(); }
     // The match's own recording of a finished game.
     void Finish(bool vsComputer, const QString& peer, bool won, int bombs, int difficulty = 3) {
         Match& m = match();

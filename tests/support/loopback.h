@@ -53,13 +53,13 @@ struct LoopbackCopy {
                           const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
         host.processRealEvents = true;
         program = std::make_unique<Program>(host, player, discovery);
-        if (seed) main().random().seed(*seed);
+        if (seed) program->random().seed(*seed);
         if (start) program->start();
         main().show();
         QApplication::processEvents();
     }
     TMainf& main() { return program->main(); }
-    Match& match() { return main().match(); }
+    Match& match() { return program->match(); }
     const MatchState& state() { return match().State(); }
 
     // How many times a box with this text was shown.

@@ -106,26 +106,26 @@ TEST_F(UiTest, TheBoardImagesReachTheMatch) {
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     // A new game against the computer opens placement on the own board.
-    Arrange(m.match()).VsComputer = true;
-    m.match().StartNewGame();
+    Arrange(program->match()).VsComputer = true;
+    program->match().StartNewGame();
     ASSERT_TRUE(m.isEnabled("GLoc"));
     player.clear();
     // A preview at the cell under the pointer, then a right click turns it.
     QTest::mouseMove(m.ILoc, QPoint(5 * 20 + 3, 5 * 20 + 3));
-    const auto hover = m.match().State().HoverCell;
+    const auto hover = program->match().State().HoverCell;
     EXPECT_EQ(hover, MakeCell(5, 5));
-    const int before = m.match().State().Orientation;
+    const int before = program->match().State().Orientation;
     QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
-    EXPECT_NE(m.match().State().Orientation, before);
+    EXPECT_NE(program->match().State().Orientation, before);
     EXPECT_EQ(count(108), 1);
     // A left click places an aircraft where the preview fits.
-    for (int tries = 0; tries < 4 && m.match().State().OwnBoard.PlaneCount == 0; ++tries) {
+    for (int tries = 0; tries < 4 && program->match().State().OwnBoard.PlaneCount == 0; ++tries) {
         QTest::mouseMove(m.ILoc, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
         QTest::mouseClick(m.ILoc, Qt::LeftButton, {}, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
-        if (m.match().State().OwnBoard.PlaneCount == 0)
+        if (program->match().State().OwnBoard.PlaneCount == 0)
             QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
     }
-    EXPECT_EQ(m.match().State().OwnBoard.PlaneCount, 1);
+    EXPECT_EQ(program->match().State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(m.isEnabled("BDelU"));
 }
 

@@ -30,15 +30,15 @@ class ChatTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Arrange(main().match()).PeerSocket = &peer_;
-        Arrange(main().match()).PeerNick = "Ion";
+        Arrange(program->match()).PeerSocket = &peer_;
+        Arrange(program->match()).PeerNick = "Ion";
         player.clear();
     }
     // Hands bytes to the reader as one read.
     void read(const QByteArray& bytes) {
         Arrived conn;
         conn.in = bytes;
-        main().match().SockReadable(conn);
+        program->match().SockReadable(conn);
         EXPECT_EQ(conn.bytesAvailable(), 0);
     }
     QStringList memo() { return main().MChat->toPlainText().split('\n'); }

@@ -47,8 +47,13 @@ TEST_F(UiTest, EveryHelpContextSetOnAControlIsInTheFile) {
     HelpViewer help;
     ASSERT_TRUE(help.Load(kHelp));
     TMainf& m = main();
-    const QList<QWidget*> windows{&m,       m.CServF, m.ConSF,   m.CalcF,
-                                  m.ColF,   m.GListF, m.AboutBox};
+    const QList<QWidget*> windows{&m,
+                                  &program->cservf(),
+                                  &program->consf(),
+                                  &program->calcf(),
+                                  &program->colf(),
+                                  &program->glistf(),
+                                  &program->about()};
     int seen = 0;
     for (QWidget* win : windows) {
         QList<QWidget*> all = win->findChildren<QWidget*>();

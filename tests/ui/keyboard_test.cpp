@@ -108,7 +108,13 @@ QString Accessible(QWidget* w, QAccessible::Text t) {
 
 TEST_F(UiTest, EveryControlHasARomanianNameAndDescription) {
     TMainf& m = main();
-    const QList<QWidget*> windows{&m, m.CServF, m.ConSF, m.CalcF, m.ColF, m.GListF, m.AboutBox};
+    const QList<QWidget*> windows{&m,
+                                  &program->cservf(),
+                                  &program->consf(),
+                                  &program->calcf(),
+                                  &program->colf(),
+                                  &program->glistf(),
+                                  &program->about()};
     int checked = 0;
     for (QWidget* win : windows) {
         for (QWidget* w : win->findChildren<QWidget*>()) {

@@ -109,7 +109,7 @@ TEST_F(UiTest, ControlsByNameReachWidgetsWindowsAndMenuItems) {
     EXPECT_FALSE(m.isEnabled("Mainf"));
     m.setEnabled("Mainf", true);
     m.setVisible("TConSF", true);
-    EXPECT_TRUE(m.ConSF->isVisible());
+    EXPECT_TRUE(program->consf().isVisible());
     m.setVisible("TConSF", false);
     EXPECT_FALSE(m.isVisible("TConSF"));
     m.setChecked("MCom", true);
@@ -187,14 +187,15 @@ protected:
 TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
     struct Case {
         Qt::Key key;
-        std::function<bool(TMainf&)> done;
+        std::function<bool(Program&)> done;
         const char* what;
     } cases[] = {
-        {Qt::Key_C, [](TMainf& m) { return m.ColF->isVisible(); }, "Ctrl+C opens the colours"},
-        {Qt::Key_I, [](TMainf& m) { return m.GListF->isVisible(); }, "Ctrl+I opens the games list"},
-        {Qt::Key_A, [](TMainf& m) { return m.AboutBox->isVisible(); }, "Ctrl+A opens the About box"},
-        {Qt::Key_F, [](TMainf& m) { return m.isChecked("MMd"); }, "Ctrl+F enlarges"},
-        {Qt::Key_H, [](TMainf& m) { return m.help().isVisible(); }, "Ctrl+H opens the contents"},
+        {Qt::Key_C, [](Program& p) { return p.colf().isVisible(); }, "Ctrl+C opens the colours"},
+        {Qt::Key_I, [](Program& p) { return p.glistf().isVisible(); },
+         "Ctrl+I opens the games list"},
+        {Qt::Key_A, [](Program& p) { return p.about().isVisible(); }, "Ctrl+A opens the About box"},
+        {Qt::Key_F, [](Program& p) { return p.main().isChecked("MMd"); }, "Ctrl+F enlarges"},
+        {Qt::Key_H, [](Program& p) { return p.help().isVisible(); }, "Ctrl+H opens the contents"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,10 +207,10 @@ TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
         main().EChat->setText("salut");
         main().EChat->selectAll();
         QTest::keyClick(main().EChat, c.key, Qt::ControlModifier);
-        EXPECT_TRUE(c.done(main()));
+        EXPECT_TRUE(c.done(*program));
         // The line's own editing did not act on the text.
         EXPECT_EQ(main().EChat->text(), "salut");
-        main().help().hide();
+        program->help().hide();
     }
 }
 
@@ -262,30 +263,30 @@ TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
 
 TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
     TMainf& m = main();
-    ASSERT_TRUE(m.help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
+    ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.BChat->setFocus();
     QTest::keyClick(m.BChat, Qt::Key_F1);
-    EXPECT_TRUE(m.help().isVisible());
-    EXPECT_EQ(m.help().shownTitle(), "Numele (nick) si chatul");  // context 10
-    m.help().hide();
+    EXPECT_TRUE(program->help().isVisible());
+    EXPECT_EQ(program->help().shownTitle(), "Numele (nick) si chatul");  // context 10
+    program->help().hide();
 
     // A control of a secondary window, by its own context.
-    m.CalcF->show();
-    ASSERT_TRUE(ActivateAndWait(m.CalcF));
-    auto* accept = m.CalcF->findChild<QPushButton*>("BAcc");
+    program->calcf().show();
+    ASSERT_TRUE(ActivateAndWait(&program->calcf()));
+    auto* accept = program->calcf().findChild<QPushButton*>("BAcc");
     ASSERT_NE(accept, nullptr);
     const int context = accept->property("helpContext").toInt();
     ASSERT_GT(context, 0);
     accept->setFocus();
     QTest::keyClick(accept, Qt::Key_F1);
-    EXPECT_TRUE(m.help().isVisible());
+    EXPECT_TRUE(program->help().isVisible());
     HelpViewer reference;
     reference.Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp");
     reference.ShowContext(context);
-    EXPECT_EQ(m.help().shownTitle(), reference.shownTitle());
+    EXPECT_EQ(program->help().shownTitle(), reference.shownTitle());
     reference.hide();
-    m.help().hide();
-    m.CalcF->hide();
+    program->help().hide();
+    program->calcf().hide();
 }
 
 struct FakeConnection : Connection {
@@ -298,14 +299,14 @@ struct FakeConnection : Connection {
 TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
     TMainf& m = main();
     FakeConnection peer;
-    Arrange(m.match()).OwnNick = "Ion";
+    Arrange(program->match()).OwnNick = "Ion";
     m.EChat->setText("salut");
     EXPECT_FALSE(m.EChatKeyPress(Qt::Key_Return));  // not connected: kept, nothing sent
     EXPECT_EQ(m.EChat->text(), "salut");
     EXPECT_TRUE(peer.sent.isEmpty());
     EXPECT_EQ(m.MChat->toPlainText(), "");
 
-    Arrange(m.match()).PeerSocket = &peer;
+    Arrange(program->match()).PeerSocket = &peer;
     EXPECT_FALSE(m.EChatKeyPress(Qt::Key_A));
     player.clear();
     EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Return));
@@ -319,23 +320,23 @@ TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
     EXPECT_TRUE(m.EChatKeyPress(Qt::Key_Enter));
     EXPECT_EQ(peer.sent, QByteArray("\x03\x00", 2));
     EXPECT_EQ(m.MChat->toPlainText(), "<Ion> salut\n<Ion> ");
-    Arrange(m.match()).PeerSocket = nullptr;
+    Arrange(program->match()).PeerSocket = nullptr;
 }
 
 TEST_F(UiTest, HelpAndDialogCommands) {
     TMainf& m = main();
-    ASSERT_TRUE(m.help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
+    ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.MHelpPagClick();
-    EXPECT_EQ(m.help().shownTitle(), "Fereastra principala");
+    EXPECT_EQ(program->help().shownTitle(), "Fereastra principala");
     EXPECT_EQ(player.cues(), std::vector<int>{129});
     m.MGenClick();
-    EXPECT_EQ(m.help().shownTitle(), "Cuprins");
+    EXPECT_EQ(program->help().shownTitle(), "Cuprins");
     m.MDesClick();
-    EXPECT_TRUE(m.AboutBox->isVisible());
-    EXPECT_FALSE(m.AboutBox->isModal());
-    m.AboutBox->OKButtonClick();
-    EXPECT_FALSE(m.AboutBox->isVisible());
-    m.help().hide();
+    EXPECT_TRUE(program->about().isVisible());
+    EXPECT_FALSE(program->about().isModal());
+    program->about().OKButtonClick();
+    EXPECT_FALSE(program->about().isVisible());
+    program->help().hide();
     EXPECT_EQ(player.cues(), std::vector<int>{129});
 }
 
@@ -343,27 +344,28 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
     struct Case {
         const char* command;
         void (TMainf::*click)();
-        std::function<QWidget*(TMainf&)> dialog;
+        std::function<QWidget*(Program&)> dialog;
     };
     const Case commands[] = {
-        {"MCalculator", &TMainf::MCalculatorClick, [](TMainf& m) -> QWidget* { return m.CalcF; }},
-        {"MConectare", &TMainf::MConectareClick, [](TMainf& m) -> QWidget* { return m.ConSF; }},
-        {"MCreare", &TMainf::MCreareClick, [](TMainf& m) -> QWidget* { return m.CServF; }},
+        {"MCalculator", &TMainf::MCalculatorClick,
+         [](Program& p) -> QWidget* { return &p.calcf(); }},
+        {"MConectare", &TMainf::MConectareClick, [](Program& p) -> QWidget* { return &p.consf(); }},
+        {"MCreare", &TMainf::MCreareClick, [](Program& p) -> QWidget* { return &p.cservf(); }},
     };
     for (const Case& c : commands) {
         for (Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(std::string(c.command) + (answer == Answer::Yes ? " yes" : " no"));
             program = std::make_unique<Program>(host, player);
             TMainf& m = main();
-            QWidget* dialog = c.dialog(m);
-            Arrange(m.match()).VsComputer = true;
+            QWidget* dialog = c.dialog(*program);
+            Arrange(program->match()).VsComputer = true;
             host.asked.clear();
             host.answer(answer);
             (m.*c.click)();
             ASSERT_EQ(host.asked.size(), 1u);
             EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
             EXPECT_EQ(dialog->isVisible(), answer == Answer::Yes);
-            EXPECT_EQ(m.match().State().VsComputer, answer == Answer::No);
+            EXPECT_EQ(program->match().State().VsComputer, answer == Answer::No);
             dialog->hide();
         }
     }
@@ -371,8 +373,8 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
     host.asked.clear();
     main().MCalculatorClick();
     EXPECT_TRUE(host.asked.empty());
-    EXPECT_TRUE(main().CalcF->isVisible());
-    main().CalcF->hide();
+    EXPECT_TRUE(program->calcf().isVisible());
+    program->calcf().hide();
 }
 
 TEST_F(UiTest, ASavedEnlargementIsAppliedQuietlyWhenFirstShown) {
@@ -383,7 +385,7 @@ TEST_F(UiTest, ASavedEnlargementIsAppliedQuietlyWhenFirstShown) {
     EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
     EXPECT_EQ(count(115), 0);
     EXPECT_EQ(count(116), 0);
-    EXPECT_TRUE(m.sound().SoundOn);
+    EXPECT_TRUE(program->sound().SoundOn);
     m.hide();
     m.show();  // only the first showing applies it
     EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
@@ -463,7 +465,7 @@ TEST_F(UiTest, PassingOverTheMenuBarIsSilentAndClickingItPlaysCue125) {
         QApplication::processEvents();
         EXPECT_EQ(player.cues(), (std::vector<int>{125, 129}));
     }
-    m.help().hide();
+    program->help().hide();
 }
 
 // The menu closes before its command runs: the closing cue comes first and the
@@ -516,8 +518,8 @@ TEST_F(UiTest, TheMainWindowIsCentredAtTheSizeItIsShownWith) {
 }
 
 // A match the window plays over a pipe, up to the battle with the opponent to bomb.
-void StartNetworkBattle(TMainf& m, PipeConnection& pipe) {
-    Match& match = m.match();
+void StartNetworkBattle(Program& program, PipeConnection& pipe) {
+    Match& match = program.match();
     Arrange(match).OwnNick = "Ana";
     Arrange(match).PeerNick = "Ion";
     Arrange(match).OwnNickSet = Arrange(match).PeerNickSet = true;
@@ -549,19 +551,19 @@ TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
         program = std::make_unique<Program>(host, player);
         TMainf& m = main();
         PipeConnection pipe;
-        StartNetworkBattle(m, pipe);
-        ASSERT_TRUE(m.match().State().Connected());
+        StartNetworkBattle(*program, pipe);
+        ASSERT_TRUE(program->match().State().Connected());
         if (!c.onBefore) m.action("MSnd")->trigger();
-        ASSERT_EQ(m.sound().SoundOn, c.onBefore);
+        ASSERT_EQ(program->sound().SoundOn, c.onBefore);
         player.clear();
         host.atPump(10, [&] { m.action("MSnd")->trigger(); });
-        m.match().OnShot(1, 1);
+        program->match().OnShot(1, 1);
         EXPECT_EQ(player.cues(), c.heard);
-        EXPECT_EQ(m.sound().SoundOn, !c.onBefore);
+        EXPECT_EQ(program->sound().SoundOn, !c.onBefore);
         EXPECT_EQ(m.action("MSnd")->text(), c.onBefore ? "&Porneste" : "&Opreste");
         // And it goes on as switched.
         player.clear();
-        m.match().OnChat("salut");
+        program->match().OnChat("salut");
         EXPECT_EQ(player.cues().empty(), c.onBefore);
     }
 }
@@ -579,14 +581,14 @@ TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
         m.show();
         QSignalSpy finished(&m, &TMainf::finished);
         PipeConnection pipe;
-        if (when == ComputerGame) m.match().BeginComputerGame(3, "Ana");
-        if (when == NetworkYes || when == NetworkNo) StartNetworkBattle(m, pipe);
+        if (when == ComputerGame) program->match().BeginComputerGame(3, "Ana");
+        if (when == NetworkYes || when == NetworkNo) StartNetworkBattle(*program, pipe);
         host.asked.clear();
         player.clear();
         if (when == NetworkNo) host.answer(Answer::No);
         if (when == InsideATransition) {
             host.atPump(3, [&] { m.close(); });
-            m.match().BeginComputerGame(3, "Ana");
+            program->match().BeginComputerGame(3, "Ana");
         } else {
             m.close();
         }
@@ -599,7 +601,7 @@ TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
             EXPECT_TRUE(m.isVisible());
             EXPECT_EQ(finished.count(), 0);
             EXPECT_EQ(count(131), 0);
-            EXPECT_TRUE(m.match().State().Connected());
+            EXPECT_TRUE(program->match().State().Connected());
             EXPECT_TRUE(m.isEnabled("GAdv"));
             continue;
         }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "display/display.h"
 #include "ui/scaling.h"
 #include "ui/tcalcf.h"
 #include "ui/tcolf.h"
@@ -61,11 +62,11 @@ TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
     TMainf& m = main();
     const std::vector<Case> cases{
         {&m, [&](int a, int b) { m.RescaleWindow(a, b); }},
-        {m.CServF, [&](int a, int b) { m.CServF->RescaleWindow(a, b); }},
-        {m.ConSF, [&](int a, int b) { m.ConSF->RescaleWindow(a, b); }},
-        {m.CalcF, [&](int a, int b) { m.CalcF->RescaleWindow(a, b); }},
-        {m.ColF, [&](int a, int b) { m.ColF->chs(a, b); }},
-        {m.GListF, [&](int a, int b) { m.GListF->RescaleWindow(a, b); }},
+        {&program->cservf(), [&](int a, int b) { program->cservf().RescaleWindow(a, b); }},
+        {&program->consf(), [&](int a, int b) { program->consf().RescaleWindow(a, b); }},
+        {&program->calcf(), [&](int a, int b) { program->calcf().RescaleWindow(a, b); }},
+        {&program->colf(), [&](int a, int b) { program->colf().chs(a, b); }},
+        {&program->glistf(), [&](int a, int b) { program->glistf().RescaleWindow(a, b); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
@@ -140,7 +141,7 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
     EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
     EXPECT_EQ(m.IAdv->size(), QSize(330, 330));
     EXPECT_EQ(m.centralWidget()->size(), QSize(735, 419));
-    EXPECT_EQ(m.display().ownImage.image.size(), QSize(220, 220));
+    EXPECT_EQ(program->display().ownImage.image.size(), QSize(220, 220));
     EXPECT_EQ(m.font().pixelSize(), 17);
     // The menu bar keeps its normal font.
     EXPECT_EQ(m.menuBar()->font().pixelSize(), 11);
@@ -155,7 +156,8 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
 
 TEST_F(UiTest, EnlargingTheOtherWindowsRescalesAllFiveWithoutACue) {
     TMainf& m = main();
-    const QList<QWidget*> windows{m.CServF, m.ConSF, m.CalcF, m.ColF, m.GListF};
+    const QList<QWidget*> windows{&program->cservf(), &program->consf(), &program->calcf(),
+                                  &program->colf(), &program->glistf()};
     QList<QSize> before;
     for (QWidget* w : windows) before.append(w->size());
     m.MRFClick();
