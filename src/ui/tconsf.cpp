@@ -122,9 +122,13 @@ void TConSF::SetInputs(bool on) {
         EIp->setEnabled(on);
 }
 
-void TConSF::SetStatus(const QString& text) { Lstat->setText(text); }
+// A host name typed in may be longer than the status line: the line is cut in the
+// middle, keeping the start of the name and its end (the domain).
+void TConSF::SetStatus(const QString& text) { SetElidedText(Lstat, text); }
 
-QString TConSF::Status() const { return Lstat->text(); }
+QString TConSF::Status() const { return FullText(Lstat); }
+
+void TConSF::Rescaled() { RefitText(Lstat); }
 
 void TConSF::FormShow() {
     ENick->setText(match_.State().OwnNick);

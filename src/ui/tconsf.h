@@ -62,6 +62,7 @@ public:
 
 protected:
     void Cancel() override { BRenClick(); }
+    void Rescaled() override;
 
 private:
     Host& host_;

@@ -121,6 +121,29 @@ namespace {
 const char* const kFullTitle = "korvalisFullTitle";
 }
 
+void SetElidedText(QLabel* label, const QString& text) {
+    label->setProperty(kFullTitle, text);
+    RefitText(label);
+}
+
+QString FullText(const QLabel* label) {
+    const QVariant full = label->property(kFullTitle);
+    return full.isValid() ? full.toString() : label->text();
+}
+
+void RefitText(QLabel* label) {
+    const QVariant stored = label->property(kFullTitle);
+    if (!stored.isValid()) return;
+    const QString full = stored.toString();
+    // One pixel to spare, so the last glyph is not clipped.
+    const QString shown =
+        label->fontMetrics().elidedText(full, Qt::ElideMiddle, label->contentsRect().width() - 1);
+    label->setText(shown);
+    const bool cut = shown != full;
+    label->setToolTip(cut ? full : QString());
+    label->setAccessibleName(cut ? full : QString());
+}
+
 void SetFittedTitle(QGroupBox* group, const QString& title) {
     group->setProperty(kFullTitle, title);
     RefitTitle(group);

@@ -55,4 +55,12 @@ void RefitTitle(QGroupBox* group);
 // The title as it was given, before any of it was cut.
 QString FullTitle(const QGroupBox* group);
 
+// Shows a one-line text in a label; what does not fit its width is cut from the
+// middle ("…"), so both ends stay readable; the whole text is the label's tool tip and
+// accessible name, and its FullText.
+void SetElidedText(QLabel* label, const QString& text);
+// Fits the text again to the label's present width (after a rescale).
+void RefitText(QLabel* label);
+QString FullText(const QLabel* label);
+
 }  // namespace korvalis

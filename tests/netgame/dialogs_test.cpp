@@ -325,7 +325,8 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString& status : {QString("Serverul este inactiv"), waiting}) {
             a.serv().SetStatus(status);
-            a.con().SetStatus("Accesare : ( User: \"server.laborator.exemplu.ro\" )");
+            a.con().SetStatus(
+                "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
             for (QWidget* d : std::initializer_list<QWidget*>{&a.serv(), &a.con()}) {
                 SCOPED_TRACE(d->objectName().toStdString() + (pass ? " enlarged" : "") + " " +
                              status.left(8).toStdString());
@@ -343,6 +344,11 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
     }
     EXPECT_EQ(a.serv().size(), QSize(615, 183));
     EXPECT_EQ(a.con().size(), QSize(578, 350));
+    // The connect status, cut to its line, is still there whole for whoever asks.
+    EXPECT_EQ(a.con().Status(),
+              "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
+    EXPECT_TRUE(a.con().Lstat->text().endsWith("exemplu.ro\" )"));
+    EXPECT_EQ(a.con().Lstat->toolTip(), a.con().Status());
 }
 
 }  // namespace
