@@ -44,7 +44,7 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1
 pm=$(median "${prog_ms[@]}"); bm=$(median "${bare_ms[@]}")
 pk=$(median "${prog_kb[@]}"); bk=$(median "${bare_kb[@]}")
 echo "window ${size}, $runs runs each, alternating, medians:"
-echo "  Korvalis:    first mapped window after $pm ms, peak memory $(( pk / 1024 )) MB  (all ms: ${prog_ms[*]})"
-echo "  bare window: first mapped window after $bm ms, peak memory $(( bk / 1024 )) MB  (all ms: ${bare_ms[*]})"
+echo "  Korvalis:    first mapped window after $pm ms, peak memory $(awk -v k="$pk" 'BEGIN {printf "%.1f", k / 1024}') MB  (all ms: ${prog_ms[*]})"
+echo "  bare window: first mapped window after $bm ms, peak memory $(awk -v k="$bk" 'BEGIN {printf "%.1f", k / 1024}') MB  (all ms: ${bare_ms[*]})"
 awk -v pm="$pm" -v bm="$bm" -v pk="$pk" -v bk="$bk" \
     'BEGIN {printf "  ratios: time %.2f (target within 1.3), memory %.2f (target within 1.15)\n", pm / bm, pk / bk}'
