@@ -118,23 +118,27 @@ void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {
 }
 
 namespace {
-const char* const kFullTitle = "korvalisFullTitle";
+
+// The whole text a cut text was made from, kept on its control.
+const char* const kFullText = "korvalisFullText";
+
+QString FullOr(const QWidget* w, const QString& shown) {
+    const QVariant full = w->property(kFullText);
+    return full.isValid() ? full.toString() : shown;
 }
 
+}  // namespace
+
 void SetElidedText(QLabel* label, const QString& text) {
-    label->setProperty(kFullTitle, text);
+    label->setProperty(kFullText, text);
     RefitText(label);
 }
 
-QString FullText(const QLabel* label) {
-    const QVariant full = label->property(kFullTitle);
-    return full.isValid() ? full.toString() : label->text();
-}
+QString FullText(const QLabel* label) { return FullOr(label, label->text()); }
 
 void RefitText(QLabel* label) {
-    const QVariant stored = label->property(kFullTitle);
-    if (!stored.isValid()) return;
-    const QString full = stored.toString();
+    if (!label->property(kFullText).isValid()) return;
+    const QString full = FullText(label);
     // One pixel to spare, so the last glyph is not clipped.
     const QString shown =
         label->fontMetrics().elidedText(full, Qt::ElideMiddle, label->contentsRect().width() - 1);
@@ -145,19 +149,15 @@ void RefitText(QLabel* label) {
 }
 
 void SetFittedTitle(QGroupBox* group, const QString& title) {
-    group->setProperty(kFullTitle, title);
+    group->setProperty(kFullText, title);
     RefitTitle(group);
 }
 
-QString FullTitle(const QGroupBox* group) {
-    const QVariant full = group->property(kFullTitle);
-    return full.isValid() ? full.toString() : group->title();
-}
+QString FullTitle(const QGroupBox* group) { return FullOr(group, group->title()); }
 
 void RefitTitle(QGroupBox* group) {
-    const QVariant stored = group->property(kFullTitle);
-    if (!stored.isValid()) return;
-    QString shown = stored.toString();
+    if (!group->property(kFullText).isValid()) return;
+    QString shown = FullTitle(group);
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     const QFontMetrics fm(group->font());
     // The title is inset from either corner of the frame.
