@@ -94,7 +94,7 @@ void Match::SetEndButtons(bool show) {
 
 void Match::BContClick() {
     sound_.PlayCue(cue::Confirm);
-    SendToPeer(MsgEndChoice(1));
+    SendToPeer(MsgEndChoice(msg::Continue));
     if (PeerAnswered) {
         StartNewGame();
     } else {
@@ -105,14 +105,14 @@ void Match::BContClick() {
 
 void Match::BRenClick() {
     sound_.PlayCue(cue::Cancel);
-    SendToPeer(MsgEndChoice(2));
+    SendToPeer(MsgEndChoice(msg::GiveUp));
     SetEndButtons(false);
     ResetMatch();
 }
 
 void Match::PeerEndAnswer(uint8_t value) {
     PeerAnswered = true;
-    PeerContinues = value == 1;
+    PeerContinues = value == msg::Continue;
     // While EndGame runs, or while the player has still to choose, the answer is only
     // recorded: EndGame's end or the player's "Continua" acts on it.
     if (!GameOverRunning() && !ChoicePending()) {

@@ -55,7 +55,8 @@ public:
 
 // One match of one copy of the program. It changes the windows only through
 // Controls, by control name ("Mainf", "GLoc", "GAdv", "ILoc", "IAdv", "Binc",
-// "BDelU", "BBomb", "BDel", "BCont", "BRen", "BChat", "MChat", "TConSF"), and asks
+// "BDelU", "BBomb", "BDel", "BCont", "BRen", "BChat", "MChat", and the connection
+// windows "TConSF" and "TCServF" it hides at an accept), and asks
 // the player only through Host::ask with owner "Mainf". The colours and the flags
 // OwnBoardShown, AnimationBusy and DrawPumpsMessages live in display.state.
 //

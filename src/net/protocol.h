@@ -29,7 +29,10 @@ inline constexpr uint8_t Chat = 3;       // the line's bytes
 inline constexpr uint8_t FirstMove = 4;  // one byte: 1 lets the server bomb first
 inline constexpr uint8_t Shot = 5;       // two bytes: column, row
 inline constexpr uint8_t Name = 6;       // the player's name, at most 50 bytes
-inline constexpr uint8_t EndChoice = 7;  // one byte: 1 continue, 2 give up
+inline constexpr uint8_t EndChoice = 7;  // one byte: Continue, or anything else to give up
+// The end choice's byte.
+inline constexpr uint8_t Continue = 1;
+inline constexpr uint8_t GiveUp = 2;
 }  // namespace msg
 
 // Builders: each returns the whole message, header and payload.
@@ -39,7 +42,7 @@ QByteArray MsgChat(const QByteArray& text);      // at most 255 bytes are sent
 QByteArray MsgFirstMove(uint8_t first);
 QByteArray MsgShot(CellPos cell);
 QByteArray MsgName(const QByteArray& name);      // at most 50 bytes are sent
-QByteArray MsgEndChoice(uint8_t choice);         // 1 continue, 2 give up
+QByteArray MsgEndChoice(uint8_t choice);         // msg::Continue or msg::GiveUp
 
 // What the reader calls; the match implements it.
 class PeerHandler {
