@@ -4,6 +4,7 @@
 #include <QHostInfo>
 #include <QPlainTextEdit>
 #include <QTcpServer>
+#include <QTableWidget>
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 #include "net/socket_connection.h"
 #include "netgame_fixture.h"
 #include "support/match_access.h"
+#include "ui/tglistf.h"
 
 namespace korvalis::testing {
 namespace {
@@ -152,6 +154,36 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     SpinFor(100);
     EXPECT_FALSE(a.net().IsServerActive());
     EXPECT_FALSE(b.net().IsClientActive());
+}
+
+// One server, two opponents one after the other; the second sends no name. It is
+// shown and recorded under its host's name, not under the first opponent's.
+TEST_F(NetGameTest, ASecondOpponentWithoutANameIsRecordedUnderItsHostsName) {
+    Copy& a = copy();
+    Copy& b = copy();
+    connectPair(a, b);
+    startBattle(a, b);
+    playToTheEnd(a, b);
+    b.main().BRen->click();
+    ASSERT_TRUE(SpinUntil([&] { return a.idle() && a.asked("Adversarul a renutat"); }));
+
+    Copy& c = copy();
+    const int port = listen(a, "Ana");
+    dial(c, port, "", true);
+    accept(a, c);
+    ASSERT_TRUE(SpinUntil([&] { return c.state().PeerNickSet; }));
+    SpinFor(100);  // the client's empty name has come
+    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    EXPECT_FALSE(a.state().PeerNickSet);
+    EXPECT_EQ(a.state().PeerNick, lookedUp);
+    EXPECT_TRUE(a.main().caption("GAdv").startsWith("<" + lookedUp + "> : "));
+    startBattle(a, c);
+    playToTheEnd(a, c);
+    QTableWidget* grid = a.program->glistf().SGgl;
+    const int rows = grid->rowCount();
+    ASSERT_GE(rows, 2);
+    EXPECT_EQ(grid->item(rows - 2, 2)->text(), "Ion");
+    EXPECT_EQ(grid->item(rows - 1, 2)->text(), lookedUp);
 }
 
 TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
