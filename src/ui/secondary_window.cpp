@@ -26,8 +26,8 @@ SecondaryWindow::SecondaryWindow(QWidget& mainWindow, Sound& sound, HelpViewer& 
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint;
-    if (look.helpButtonHint) flags |= Qt::WindowContextHelpButtonHint;
-    if (look.staysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (!(look.traits & NoHelpButton)) flags |= Qt::WindowContextHelpButtonHint;
+    if (look.traits & StaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setWindowTitle(look.title);
     setFixedSize(look.size);

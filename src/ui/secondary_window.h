@@ -21,14 +21,17 @@ class SecondaryWindow : public QDialog {
     Q_OBJECT
 public:
     // What tells one window from another at its creation.
+    enum Trait {
+        StaysOnTop = 1,    // above every other window, not only the main window
+        NoHelpButton = 2,  // no "?" in the title bar (BHelp is there all the same)
+    };
     struct Look {
         const char* name;  // objectName, the window's control name
         QString title;
-        QSize size;       // the client area at normal size
-        Centred centred;  // which of its sizes stands over the main window's centre
-        bool staysOnTop = false;
-        bool helpButtonHint = true;
+        QSize size;         // the client area at normal size
+        Centred centred;    // which of its sizes stands over the main window's centre
         QString helpTopic;  // shown by BHelp
+        int traits = 0;
     };
 
     SecondaryWindow(QWidget& mainWindow, Sound& sound, HelpViewer& help, const Look& look);

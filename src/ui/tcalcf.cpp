@@ -14,11 +14,8 @@ namespace korvalis {
 
 TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match)
     : SecondaryWindow(mainWindow, sound, help,
-                      {.name = "TCalcF",
-                       .title = QStringLiteral("Clculator"),
-                       .size = {170, 163},
-                       .centred = Centred::ClientArea,
-                       .helpTopic = QStringLiteral("h_w_comp")}),
+                      {"TCalcF", QStringLiteral("Clculator"), QSize(170, 163), Centred::ClientArea,
+                       QStringLiteral("h_w_comp")}),
       match_(match) {
     setProperty("helpContext", 103);
 

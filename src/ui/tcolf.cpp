@@ -58,12 +58,8 @@ ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
 
 TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display)
     : SecondaryWindow(mainWindow, sound, help,
-                      {.name = "TColF",
-                       .title = QStringLiteral("Culori"),
-                       .size = {232, 65},
-                       .centred = Centred::ClientArea,
-                       .helpButtonHint = false,
-                       .helpTopic = QStringLiteral("h_w_col")}),
+                      {"TColF", QStringLiteral("Culori"), QSize(232, 65), Centred::ClientArea,
+                       QStringLiteral("h_w_col"), NoHelpButton}),
       display_(display) {
     // The labels end before the swatches begin, and "?" stands clear of the buttons.
     Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 72, 13});

@@ -31,12 +31,8 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
                Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
-                      {.name = "TConSF",
-                       .title = QStringLiteral("Conectare"),
-                       .size = {385, 233},
-                       .centred = Centred::WholeFrame,
-                       .staysOnTop = true,
-                       .helpTopic = QStringLiteral("h_w_con")}),
+                      {"TConSF", QStringLiteral("Conectare"), QSize(385, 233), Centred::WholeFrame,
+                       QStringLiteral("h_w_con"), StaysOnTop}),
       host_(host),
       match_(match),
       net_(net),
@@ -156,11 +152,7 @@ void TConSF::TBConMClick() {
 void TConSF::BStConClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
-    if (!Sockets::ParsePort(EPort->text(), port)) {
-        host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare"),
-                   Buttons::Ok, Icon::Warning, objectName()});
-        return;
-    }
+    if (!ReadPortField(host_, objectName(), QStringLiteral("Eroare"), EPort->text(), port)) return;
     const bool byName = TBRet->isChecked();
     if (port < 1 || (byName && EUser->text().isEmpty()) || (!byName && EIp->text().isEmpty())) {
         host_.ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"), Buttons::Ok,

@@ -27,12 +27,8 @@ const QString kInactive = QStringLiteral("Serverul este inactiv");
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
                  Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
-                      {.name = "TCServF",
-                       .title = QStringLiteral("Creare Server"),
-                       .size = {410, 122},
-                       .centred = Centred::WholeFrame,
-                       .staysOnTop = true,
-                       .helpTopic = QStringLiteral("h_w_csr")}),
+                      {"TCServF", QStringLiteral("Creare Server"), QSize(410, 122),
+                       Centred::WholeFrame, QStringLiteral("h_w_csr"), StaysOnTop}),
       host_(host),
       match_(match),
       net_(net),
@@ -99,11 +95,8 @@ void TCServF::FormHide() {
 void TCServF::BWaytClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
-    if (!Sockets::ParsePort(EPort->text(), port)) {
-        host_.ask({QStringLiteral("Portul trebuie sa fie un numar"), QStringLiteral("Eroare Port"),
-                   Buttons::Ok, Icon::Warning, objectName()});
+    if (!ReadPortField(host_, objectName(), QStringLiteral("Eroare Port"), EPort->text(), port))
         return;
-    }
     if (port == 0) {
         host_.ask({QStringLiteral("Port Invalid"), QStringLiteral("Eroare Port"), Buttons::Ok,
                    Icon::Warning, objectName()});

@@ -58,12 +58,8 @@ QStringList GameRowTexts(int number, const GameRecord& r) {
 
 TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
     : SecondaryWindow(mainWindow, sound, help,
-                      {.name = "TGListF",
-                       .title = QStringLiteral("Lista de Jocuri"),
-                       .size = {489, 353},
-                       .centred = Centred::ClientArea,
-                       .helpButtonHint = false,
-                       .helpTopic = QStringLiteral("h_w_lst")}),
+                      {"TGListF", QStringLiteral("Lista de Jocuri"), QSize(489, 353),
+                       Centred::ClientArea, QStringLiteral("h_w_lst"), NoHelpButton}),
       host_(host) {
     SGgl = new QTableWidget(0, kColumns, this);
     SGgl->setObjectName(QStringLiteral("SGgl"));

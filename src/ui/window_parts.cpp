@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "net/sockets.h"
+#include "platform/host.h"
+
 namespace korvalis {
 
 namespace {
@@ -67,6 +70,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
     l->move(at);
     l->adjustSize();
     return l;
+}
+
+bool ReadPortField(Host& host, const QString& owner, const QString& caption, const QString& text,
+                   int& port) {
+    if (Sockets::ParsePort(text, port)) return true;
+    host.ask({QStringLiteral("Portul trebuie sa fie un numar"), caption, Buttons::Ok, Icon::Warning,
+              owner});
+    return false;
 }
 
 void PlaceOverCentre(QWidget* window, const QRect& area, Centred by) {

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace korvalis {
 
+class Host;
+
 // A help context of 0 sets none: F1 on the control then looks to its parents'.
 
 // A push button at r; never a default button, so Enter in a field presses none.
@@ -29,6 +31,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect r, int helpContext 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r);
 // ... or at a position, as large as its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at);
+
+// A port typed into a field, as a whole number. When it is not one the player is told so
+// in a warning under caption, owned by the window named owner, and the answer is false.
+bool ReadPortField(Host& host, const QString& owner, const QString& caption, const QString& text,
+                   int& port);
 
 // Which of a window's sizes is centred: its client area's, or its whole frame's.
 enum class Centred { ClientArea, WholeFrame };
