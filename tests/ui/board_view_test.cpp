@@ -1,12 +1,14 @@
 // The board image on screen: its picture stretched, and the mouse handed on in
 // widget pixels, a left click before the release that ends it.
+#include "ui/board_view.h"
+
 #include <QMouseEvent>
 #include <QTest>
 
 #include "match/match.h"
-#include "ui/board_view.h"
-#include "ui_fixture.h"
+#include "sound/cues.h"
 #include "support/match_access.h"
+#include "ui_fixture.h"
 
 namespace korvalis::testing {
 namespace {
@@ -99,6 +101,31 @@ TEST(BoardView, StretchesItsPictureAndRepaintsWhenTold) {
     // A view gone no longer listens.
     EXPECT_FALSE(static_cast<bool>(image.changed));
     EXPECT_EQ(image.image.size(), QSize(220, 220));
+}
+
+// A right double-click on the opponent's board puts one guess on; the second press
+// does not take it off again.
+TEST_F(UiTest, ADoubleClickOnTheOpponentsBoardPaintsOneGuess) {
+    TMainf& m = main();
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    Match& match = program->match();
+    Arrange(match).VsComputer = true;
+    match.StartNewGame();
+    const int s = match.SquareSize();
+    for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
+        match.ILocMouseMove(p.col * s + s / 2, p.row * s + s / 2);
+        match.ILocClick();
+    }
+    match.BincClick();
+    ASSERT_TRUE(m.isEnabled("GAdv"));
+    const QPoint cell(2 * s + s / 2, 9 * s + s / 2);
+    QTest::mouseMove(m.IAdv, cell);
+    player.clear();
+    DoubleClick(m.IAdv, Qt::RightButton, cell);
+    EXPECT_EQ(count(cue::NoteOn), 1);
+    EXPECT_EQ(count(cue::NoteOff), 0);
+    EXPECT_EQ(match.State().EnemyView.Marks[CellIndex(MakeCell(2, 9))], 1);
 }
 
 TEST_F(UiTest, TheBoardImagesReachTheMatch) {
