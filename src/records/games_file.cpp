@@ -90,25 +90,34 @@ std::vector<GameRecord> DecodeGameRecords(const QByteArray& bytes) {
     return out;
 }
 
-LoadedGames ReadGamesFile(const QDir& dir) {
-    LoadedGames result;
+LoadedGameBytes ReadGamesFileBytes(const QDir& dir) {
+    LoadedGameBytes result;
     if (!DataFileExists(GamesFileName, dir)) return result;
     QFile file(ResolveDataFile(GamesFileName, dir));
     if (!file.open(QIODevice::ReadOnly)) {
         result.status = GamesLoad::Unreadable;
         return result;
     }
-    // Record by record, so a file that fails half way keeps the games read so far.
-    for (;;) {
-        const QByteArray chunk = file.read(GameRecordSize);
-        if (chunk.size() < GameRecordSize) {
-            result.status = file.error() == QFileDevice::NoError ? GamesLoad::Loaded
-                                                                 : GamesLoad::Unreadable;
+    // In blocks of whole records, so a file that fails half way keeps the games read
+    // so far, and a file that grows meanwhile is read no further than its size.
+    constexpr qint64 kBlock = GameRecordSize * 8192;
+    const qint64 whole = file.size() / GameRecordSize * GameRecordSize;
+    result.records.reserve(whole);
+    result.status = GamesLoad::Loaded;
+    while (result.records.size() < whole) {
+        const QByteArray block = file.read(std::min(kBlock, whole - result.records.size()));
+        result.records += block.left(block.size() / GameRecordSize * GameRecordSize);
+        if (block.size() == 0 || block.size() % GameRecordSize != 0) {
+            if (file.error() != QFileDevice::NoError) result.status = GamesLoad::Unreadable;
             break;
         }
-        result.records.push_back(DecodeGameRecord(chunk));
     }
     return result;
+}
+
+LoadedGames ReadGamesFile(const QDir& dir) {
+    const LoadedGameBytes bytes = ReadGamesFileBytes(dir);
+    return {DecodeGameRecords(bytes.records), bytes.status};
 }
 
 bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error) {

@@ -46,6 +46,14 @@ struct LoadedGames {
 
 LoadedGames ReadGamesFile(const QDir& dir = QDir::current());
 
+// The file's whole records as they lie on disk (120 bytes each, an incomplete tail
+// left out), for a list that decodes only the rows it shows.
+struct LoadedGameBytes {
+    QByteArray records;
+    GamesLoad status = GamesLoad::Missing;
+};
+LoadedGameBytes ReadGamesFileBytes(const QDir& dir = QDir::current());
+
 // Writes the record after the last whole record, at floor(length / 120) * 120, so an
 // incomplete trailing record is overwritten; creates the file when there is none.
 // The record is flushed, synced and read back; one that is not written whole (a full

@@ -69,7 +69,8 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     net_->SetEvents(match_.get());
     m.SetWindows(
         {cservf_.get(), consf_.get(), calcf_.get(), colf_.get(), glistf_.get(), about_.get()});
-    QObject::connect(&m, &TMainf::firstShown, glistf_.get(), [this] { glistf_->LoadGames(); });
+    // The games list is read when it is first needed (shown, or a game added), not at
+    // the main window's first showing: a long one would hold up the start.
     for (QWidget* w : std::initializer_list<QWidget*>{&m, cservf_.get(), consf_.get(), calcf_.get(),
                                                       colf_.get(), glistf_.get(), about_.get()})
         DescribeControls(*w);

@@ -6,13 +6,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/host.h"
 #include "platform/text.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
+#include "ui/games_model.h"
 
 namespace korvalis {
 
@@ -22,9 +23,6 @@ constexpr int kColumns = 6;
 constexpr int kWidths[kColumns] = {30, 110, 110, 40, 40, 115};
 constexpr int kRowHeight = 16;
 constexpr int kRowHeightEnlarged = 24;
-
-const char* const kHeader[kColumns] = {"  #",      "Nume (nick)", "Adversar",
-                                       "Victorie", "Lovituri",    "Data si Ora"};
 
 // The system's long time format without the time zone, which the clock of a game's
 // end does not carry.
@@ -61,7 +59,10 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
                       {"TGListF", QStringLiteral("Lista de Jocuri"), QSize(489, 353),
                        Centred::ClientArea, QStringLiteral("h_w_lst"), NoHelpButton}),
       host_(host) {
-    SGgl = new QTableWidget(0, kColumns, this);
+    games = new GamesModel(this);
+    games->SetFixedColumnColours(palette().button(), palette().buttonText());
+    SGgl = new QTableView(this);
+    SGgl->setModel(games);
     SGgl->setObjectName(QStringLiteral("SGgl"));
     SGgl->setGeometry(8, 8, 473, 310);
     SGgl->setProperty("helpContext", 140);
@@ -82,10 +83,10 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     header->setMinimumSectionSize(1);
     SGgl->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SGgl->verticalHeader()->setMinimumSectionSize(1);
-    connect(SGgl, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) { SGglSelectCell(row, column); });
-    connect(SGgl, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { SGglSelectCell(row, column); });
+    connect(SGgl->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) { SGglSelectCell(now.row(), now.column()); });
+    connect(SGgl, &QTableView::clicked, this,
+            [this](const QModelIndex& at) { SGglSelectCell(at.row(), at.column()); });
 
     LFull = MakeLabel(this, "LFull", QString(), {11, 328, 225, 13});
 
@@ -106,29 +107,29 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     FormCreate();
 }
 
-void TGListF::FormCreate() {
-    QStringList labels;
-    for (const char* h : kHeader) labels << QString::fromLatin1(h);
-    SGgl->setHorizontalHeaderLabels(labels);
-    WinCount = 0;
-}
+void TGListF::FormCreate() { WinCount = 0; }
 
-int TGListF::GameCount() const { return SGgl->rowCount(); }
+int TGListF::GameCount() {
+    LoadGames();
+    return games->rowCount();
+}
 
 // The grid's rows and columns are not scaled with the window: FormShow sets them anew.
 void TGListF::Rescaled() { FitLabelTexts(this, {LTjc}); }
 
 void TGListF::FormShow() {
+    LoadGames();
     const bool enlarged = Enlarged();
     const int rowHeight = enlarged ? kRowHeightEnlarged : kRowHeight;
+    // Every row has the default height: nothing is set row by row in a long list.
     SGgl->verticalHeader()->setDefaultSectionSize(rowHeight);
-    for (int r = 0; r < SGgl->rowCount(); ++r) SGgl->setRowHeight(r, rowHeight);
     SGgl->horizontalHeader()->setFixedHeight(rowHeight);
     for (int c = 0; c < kColumns; ++c)
         SGgl->setColumnWidth(c, enlarged ? kWidths[c] * 15 / 10 : kWidths[c]);
 }
 
 void TGListF::AddGame(const GameRecord& record, bool append) {
+    LoadGames();  // the games before it first, so that it comes last
     if (append) {
         QString error;
         if (AppendGameRecord(record, QDir::current(), &error)) {
@@ -143,46 +144,35 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
                        QStringLiteral("Mainf")});
         }
     }
-    const int row = SGgl->rowCount();
-    SGgl->insertRow(row);
-    SGgl->setRowHeight(row, SGgl->verticalHeader()->defaultSectionSize());
-    const QStringList texts = GameRowTexts(row + 1, record);
-    for (int c = 0; c < kColumns; ++c) {
-        auto* item = new QTableWidgetItem(texts[c]);
-        if (c == 0) {
-            // The number column is a fixed column: drawn like the header, never
-            // selected, and the keys and clicks pass it by.
-            item->setFlags(Qt::NoItemFlags);
-            item->setBackground(palette().button());
-            item->setForeground(palette().buttonText());
-        } else {
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        }
-        SGgl->setItem(row, c, item);
-    }
-    if (!SGgl->currentIndex().isValid()) {
+    games->Append(record);
+    ShowCounts();
+}
+
+void TGListF::ShowCounts() {
+    WinCount = static_cast<uint16_t>(games->WinCount());
+    ETjc->setText(QStringLiteral(" ") + QString::number(WinCount));
+    if (!SGgl->currentIndex().isValid() && games->rowCount() > 0) {
         // The grid's cell starts on the first game's name, as a grid with a fixed
         // column and row does; only the player's own choice of a cell shows in LFull.
-        const QSignalBlocker quiet(SGgl);
-        SGgl->selectionModel()->setCurrentIndex(SGgl->model()->index(row, 1),
-                                                QItemSelectionModel::NoUpdate);
+        const QSignalBlocker quiet(SGgl->selectionModel());
+        SGgl->selectionModel()->setCurrentIndex(games->index(0, 1), QItemSelectionModel::NoUpdate);
     }
-    if (record.Won) ++WinCount;
-    ETjc->setText(QStringLiteral(" ") + QString::number(WinCount));
 }
 
 void TGListF::LoadGames() {
     if (loaded_) return;
     loaded_ = true;
-    // A file that cannot be read leaves the list empty; the program starts all the same.
-    const LoadedGames loaded = ReadGamesFile(QDir::current());
-    for (const GameRecord& record : loaded.records) AddGame(record, false);
+    // A file that cannot be read leaves the list empty; the program goes on all the same.
+    LoadedGameBytes loaded = ReadGamesFileBytes(QDir::current());
+    if (loaded.records.isEmpty()) return;
+    games->SetRecords(std::move(loaded.records));
+    ShowCounts();
 }
 
 void TGListF::SGglSelectCell(int row, int column) {
-    if (column < 1) return;  // the fixed column is never selected
-    const QTableWidgetItem* item = SGgl->item(row, column);
-    if (item) LFull->setText(item->text());
+    // The fixed column is never selected.
+    if (column < 1 || row < 0 || row >= games->rowCount()) return;
+    LFull->setText(games->index(row, column).data().toString());
 }
 
 void TGListF::BResClick() {
@@ -196,7 +186,8 @@ void TGListF::BResClick() {
     }
     sound().PlayCue(cue::Cancel);
     DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
-    SGgl->setRowCount(0);
+    loaded_ = true;  // nothing left to load
+    games->Clear();
     WinCount = 0;
     ETjc->clear();
     LFull->clear();

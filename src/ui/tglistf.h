@@ -12,10 +12,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace korvalis {
 
+class GamesModel;
 class Host;
 
 // The six texts of a game's row: number, player, opponent, result, bombs, date and
@@ -29,8 +30,9 @@ public:
     TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host);
     // Appends a game's row; with append also writes it to the games-list file.
     void AddGame(const GameRecord& record, bool append) override;
-    // Fills the list from the games-list file (once, when the main window is first
-    // shown); later calls do nothing, so the grid never holds a game twice.
+    // Fills the list from the games-list file, once, when the list is first needed
+    // (shown, or a game added); later calls do nothing, so the grid never holds a game
+    // twice. The program's start does not wait for a long list.
     void LoadGames();
 
     void SGglSelectCell(int row, int column);
@@ -38,10 +40,11 @@ public:
     void BIncClick();
 
     uint16_t WinCount = 0;
-    // Games shown (the grid's rows below its header).
-    int GameCount() const;
+    // Games in the list (the grid's rows below its header); loads it first.
+    int GameCount();
 
-    QTableWidget* SGgl = nullptr;
+    QTableView* SGgl = nullptr;
+    GamesModel* games = nullptr;
     QLabel* LFull = nullptr;
     QLabel* LTjc = nullptr;
     QLineEdit* ETjc = nullptr;
@@ -55,6 +58,8 @@ protected:
 
 private:
     void FormCreate();
+    // The win count and the grid's first cell after rows came.
+    void ShowCounts();
 
     Host& host_;
     bool loaded_ = false;

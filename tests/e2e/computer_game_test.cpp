@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -86,10 +86,10 @@ protected:
     }
 
     void expectRow(int row, const ExpectedGame& g) {
-        QTableWidget* grid = program->glistf().SGgl;
+        const QAbstractItemModel* grid = program->glistf().SGgl->model();
         auto text = [&](int column) {
-            QTableWidgetItem* item = grid->item(row, column);
-            return item ? item->text() : QString("<none>");
+            const QModelIndex at = grid->index(row, column);
+            return at.isValid() ? at.data().toString() : QString("<none>");
         };
         EXPECT_EQ(text(0), QString::number(row + 1));
         EXPECT_EQ(text(1), "Ana");
@@ -194,7 +194,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     TGListF& list = program->glistf();
     ASSERT_TRUE(list.isVisible());
     EXPECT_FALSE(main().isEnabled());
-    ASSERT_EQ(list.SGgl->rowCount(), 2);
+    ASSERT_EQ(list.GameCount(), 2);
     expectRow(0, games[0]);
     expectRow(1, games[1]);
     EXPECT_EQ(list.ETjc->text(), " 1");
@@ -229,7 +229,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     program->start();
     main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-    ASSERT_EQ(program->glistf().SGgl->rowCount(), 2);
+    ASSERT_EQ(program->glistf().GameCount(), 2);
     expectRow(0, games[0]);
     expectRow(1, games[1]);
     EXPECT_EQ(program->glistf().ETjc->text(), " 1");
@@ -278,11 +278,10 @@ TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
     EXPECT_EQ(program->calc().fair.CockpitsDown(), 3);
 
     hands.menu(Qt::Key_F, Qt::Key_L);
-    QTableWidget* grid = program->glistf().SGgl;
+    const QAbstractItemModel* grid = program->glistf().SGgl->model();
     ASSERT_EQ(grid->rowCount(), 1);
-    ASSERT_NE(grid->item(0, 2), nullptr);
-    EXPECT_EQ(grid->item(0, 2)->text(), "Calculator (E)");
-    EXPECT_EQ(grid->item(0, 4)->text(), "   " + QString::number(next));
+    EXPECT_EQ(grid->index(0, 2).data().toString(), "Calculator (E)");
+    EXPECT_EQ(grid->index(0, 4).data().toString(), "   " + QString::number(next));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <optional>
 
 #include "e2e_fixture.h"
@@ -31,7 +31,7 @@ struct Copy : LoopbackCopy {
     QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
     QStringList row(int r) {
         QStringList texts;
-        for (int c = 0; c < 5; ++c) texts << program->glistf().SGgl->item(r, c)->text();
+        for (int c = 0; c < 5; ++c) texts << program->glistf().SGgl->model()->index(r, c).data().toString();
         return texts;
     }
 };

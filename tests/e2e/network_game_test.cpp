@@ -80,8 +80,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     // The first game: the server wins. "Continua" on both sides starts the second.
     PlaceBoth(server, client);
     playOut(server, client);
-    ASSERT_EQ(server.program->glistf().SGgl->rowCount(), 1);
-    ASSERT_EQ(client.program->glistf().SGgl->rowCount(), 1);
+    ASSERT_EQ(server.program->glistf().GameCount(), 1);
+    ASSERT_EQ(client.program->glistf().GameCount(), 1);
     expectRows(0, true);
     QTest::mouseClick(client.main().BCont, Qt::LeftButton);
     EXPECT_FALSE(client.main().BCont->isEnabled());  // waits for the other side
@@ -110,8 +110,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return server.idle() && client.idle(); }));
 
     // The two lists, game by game; the server has won two.
-    ASSERT_EQ(server.program->glistf().SGgl->rowCount(), 3);
-    ASSERT_EQ(client.program->glistf().SGgl->rowCount(), 3);
+    ASSERT_EQ(server.program->glistf().GameCount(), 3);
+    ASSERT_EQ(client.program->glistf().GameCount(), 3);
     expectRows(0, true);
     expectRows(1, false);
     expectRows(2, true);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "e2e_network.h"
 #include "support/text_fit.h"
@@ -102,9 +102,9 @@ protected:
         me.program->colf().BRen->click();
         main().MScClick();
         // A click on the long name shows it whole under the grid.
-        QTableWidget* grid = me.program->glistf().SGgl;
+        QTableView* grid = me.program->glistf().SGgl;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualItemRect(grid->item(3, 1)).center());
+                          grid->visualRect(grid->model()->index(3, 1)).center());
         EXPECT_EQ(me.program->glistf().LFull->text(), "Ana-Maria Popescu-Ionescu");
         shoot(&me.program->glistf(), "games_list");
         me.program->glistf().BInc->click();

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,11 +137,11 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     ASSERT_EQ(host.asked.size(), 1u);
     EXPECT_EQ(host.asked[0].text, "Incercati un joc nou ?");
     // The games list has a row for it (the header is the grid's own).
-    ASSERT_EQ(program->glistf().SGgl->rowCount(), 1);
-    EXPECT_EQ(program->glistf().SGgl->item(0, 1)->text(), "Ana");
-    EXPECT_EQ(program->glistf().SGgl->item(0, 2)->text(), "Calculator (3)");
-    EXPECT_EQ(program->glistf().SGgl->item(0, 3)->text(), "   DA");
-    EXPECT_EQ(program->glistf().SGgl->item(0, 4)->text(), "   5");
+    ASSERT_EQ(program->glistf().GameCount(), 1);
+    EXPECT_EQ(program->glistf().SGgl->model()->index(0, 1).data().toString(), "Ana");
+    EXPECT_EQ(program->glistf().SGgl->model()->index(0, 2).data().toString(), "Calculator (3)");
+    EXPECT_EQ(program->glistf().SGgl->model()->index(0, 3).data().toString(), "   DA");
+    EXPECT_EQ(program->glistf().SGgl->model()->index(0, 4).data().toString(), "   5");
 
     // The rematch: placement again; this time the player only misses.
     EXPECT_TRUE(main().GLoc->isEnabled());
@@ -173,8 +173,8 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     EXPECT_FALSE(match().State().VsComputer);
     EXPECT_FALSE(main().BBomb->isEnabled());
     EXPECT_EQ(main().Binc->text(), "Incepe");
-    ASSERT_EQ(program->glistf().SGgl->rowCount(), 2);
-    EXPECT_EQ(program->glistf().SGgl->item(1, 3)->text(), "   NU");
+    ASSERT_EQ(program->glistf().GameCount(), 2);
+    EXPECT_EQ(program->glistf().SGgl->model()->index(1, 3).data().toString(), "   NU");
     shot("6_idle_after_loss");
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "match/match.h"
@@ -40,13 +42,17 @@ QByteArray Records(int n) {
     return out;
 }
 
-QStringList Row(const TGListF& f, int row) {
+QStringList Row(TGListF& f, int row) {
+    f.LoadGames();
     QStringList out;
-    for (int c = 0; c < 6; ++c) out << (f.SGgl->item(row, c) ? f.SGgl->item(row, c)->text() : "?");
+    for (int c = 0; c < 6; ++c) {
+        const QModelIndex at = f.SGgl->model()->index(row, c);
+        out << (at.isValid() ? at.data().toString() : "?");
+    }
     return out;
 }
 
-// A started program whose main window has been shown, so the list is loaded.
+// A started program whose main window has been shown.
 struct ListRig : RecordsRig {
     TMainf& Show() {
         Start();
@@ -75,7 +81,7 @@ TEST(TGListF, HeaderAndLayoutAtBothSizes) {
     EXPECT_EQ(f.windowTitle(), "Lista de Jocuri");
     EXPECT_EQ(f.size(), QSize(489, 353));
     const QStringList header{"  #", "Nume (nick)", "Adversar", "Victorie", "Lovituri", "Data si Ora"};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->horizontalHeaderItem(c)->text(), header[c]);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->model()->headerData(c, Qt::Horizontal).toString(), header[c]);
     EXPECT_EQ(f.LTjc->text(), "Castigate :");
     EXPECT_EQ(f.GameCount(), 0);
     EXPECT_TRUE(f.ETjc->text().isEmpty());
@@ -130,6 +136,7 @@ TEST(TGListF, AWonNetworkGameRaisesTheWinCount) {
     rig.Write("Brevo.gls", Records(3));  // two of them won
     rig.Show();
     TGListF& f = rig.list();
+    EXPECT_EQ(f.GameCount(), 3);
     EXPECT_EQ(f.ETjc->text(), " 2");
     rig.Finish(false, "Dan", true, 22);
     EXPECT_EQ(Row(f, 3).mid(0, 5), (QStringList{"4", "Ana", "Dan", "   DA", "   22"}));
@@ -172,9 +179,9 @@ TEST(TGListF, LongNamesAreCutTo50AndTheSelectedCellShowsWhole) {
     EXPECT_EQ(Row(f, 0)[2], QString(50, 'h'));
     EXPECT_EQ(ReadGamesFile(rig.dir()).records[0].OpponentName, QByteArray(50, 'h'));
     f.show();
-    f.SGgl->setCurrentCell(0, 5);
+    f.SGgl->setCurrentIndex(f.SGgl->model()->index(0, 5));
     EXPECT_EQ(f.LFull->text(), Row(f, 0)[5]);
-    f.SGgl->setCurrentCell(0, 2);
+    f.SGgl->setCurrentIndex(f.SGgl->model()->index(0, 2));
     EXPECT_EQ(f.LFull->text(), QString(50, 'h'));
     EXPECT_EQ(f.LFull->textFormat(), Qt::PlainText);
 }
@@ -301,6 +308,59 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     EXPECT_EQ(f.LFull->text(), "Ana");
     QTest::keyClick(f.SGgl, Qt::Key_Left);
     EXPECT_EQ(f.LFull->text(), "Ana");
+}
+
+// The program's start does not read the games list: what the file holds when the list
+// is first needed (shown, or a game added) is what the list shows.
+TEST(TGListF, TheListIsReadWhenFirstNeededNotAtTheStart) {
+    struct Case {
+        const char* what;
+        std::function<void(ListRig&)> need;
+        int rows;
+    };
+    const Case cases[] = {
+        {"shown", [](ListRig& rig) { rig.list().show(); }, 2},
+        {"a game added", [](ListRig& rig) { rig.Finish(false, "Dan", true, 20); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListRig rig;
+        rig.Write("Brevo.gls", Records(5));
+        rig.Show();
+        // Changed after the start, before the list is needed.
+        rig.Write("Brevo.gls", Records(2));
+        c.need(rig);
+        EXPECT_EQ(rig.list().GameCount(), c.rows);
+        EXPECT_EQ(Row(rig.list(), c.rows - 1)[0], QString::number(c.rows));
+    }
+}
+
+// A hundred thousand games: every one is in the grid, the last one's row reads as it
+// should and can be scrolled to and chosen, and the next game comes after it.
+TEST(TGListF, AHundredThousandGamesStayUsable) {
+    constexpr int kGames = 100000;
+    ListRig rig;
+    QByteArray bytes;
+    bytes.reserve(kGames * GameRecordSize);
+    for (int i = 0; i < kGames; ++i)
+        bytes += EncodeGameRecord(Game("Ana", "Dan" + QByteArray::number(i % 7), i % 3 == 0, i % 90));
+    rig.Write("Brevo.gls", bytes);
+    rig.Show();
+    TGListF& f = rig.list();
+    f.show();
+    ASSERT_EQ(f.GameCount(), kGames);
+    EXPECT_EQ(f.ETjc->text(), " " + QString::number((kGames + 2) / 3));
+    EXPECT_EQ(Row(f, kGames - 1).mid(0, 5),
+              (QStringList{"100000", "Ana", "Dan" + QString::number((kGames - 1) % 7), "   DA",
+                           "   " + QString::number((kGames - 1) % 90)}));
+    const QModelIndex last = f.SGgl->model()->index(kGames - 1, 2);
+    f.SGgl->scrollTo(last);
+    f.SGgl->setCurrentIndex(last);
+    EXPECT_TRUE(f.SGgl->viewport()->rect().intersects(f.SGgl->visualRect(last)));
+    EXPECT_EQ(f.LFull->text(), "Dan" + QString::number((kGames - 1) % 7));
+    rig.Finish(false, "Ion", true, 12);
+    EXPECT_EQ(Row(f, kGames)[0], "100001");
+    EXPECT_EQ(rig.Read("Brevo.gls").size(), (kGames + 1) * GameRecordSize);
 }
 
 }  // namespace

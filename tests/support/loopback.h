@@ -18,6 +18,7 @@
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/program.h"
+#include "ui/tglistf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis::testing {
@@ -46,8 +47,10 @@ inline int FreePort() {
 }
 
 // One copy of the program, shown: its scripted host lets real events (the sockets'
-// notifications) run at every pump. Started, it has read its options and games list
-// as the program does; a seed makes its pictures and first moves the same every run.
+// notifications) run at every pump. Started, it has read its options as the program
+// does, and its games list: the copies of a test share one working folder, so each
+// reads the list before either writes to it, as copies in two folders would. A seed
+// makes its pictures and first moves the same every run.
 struct LoopbackCopy {
     explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt,
                           const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
@@ -56,6 +59,7 @@ struct LoopbackCopy {
         if (seed) program->random().seed(*seed);
         if (start) program->start();
         main().show();
+        if (start) program->glistf().LoadGames();
         QApplication::processEvents();
     }
     TMainf& main() { return program->main(); }
