@@ -11,7 +11,7 @@ namespace korvalis {
 void Display::CurtainFrame(int k, const Aeroport* ownBoard) {
     if (ownBoard) DrawBoard(ownImage, *ownBoard);
     // The curtain's lower edge is at y = 20k; what lies above the image is cut off.
-    Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
+    if (drawsPixels) Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
     ownImage.notifyChanged();
     host_.pumpMessages();
     host_.sleepMs(20);
@@ -42,7 +42,7 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
         for (int n = 30; n >= 1; --n) {
             DrawBoard(target, board);
-            d_->bombCircles.Draw(target.image, cx, cy, n);
+            if (drawsPixels) d_->bombCircles.Draw(target.image, cx, cy, n);
             target.notifyChanged();
             host_.pumpMessages();
             host_.sleepMs(50 - n);

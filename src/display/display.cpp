@@ -106,13 +106,15 @@ void Display::Impl::ComposeStepByStep(const Aeroport& board, const DisplayState&
 
 void Display::DrawBoard(BoardImage& target, Aeroport board) {
     if (!state.OwnBoardShown && target.isOwn) return;
-    d_->Compose(board, state);
-    // One copy onto the visible picture, so nobody sees a half-made board.
-    QImage& img = target.image;
-    if (img.size() == d_->boardBuffer.size() && img.format() == d_->boardBuffer.format())
-        std::memcpy(img.bits(), d_->boardBuffer.constBits(), size_t(img.sizeInBytes()));
-    else
-        img = d_->boardBuffer.copy();
+    if (drawsPixels) {
+        d_->Compose(board, state);
+        // One copy onto the visible picture, so nobody sees a half-made board.
+        QImage& img = target.image;
+        if (img.size() == d_->boardBuffer.size() && img.format() == d_->boardBuffer.format())
+            std::memcpy(img.bits(), d_->boardBuffer.constBits(), size_t(img.sizeInBytes()));
+        else
+            img = d_->boardBuffer.copy();
+    }
     target.notifyChanged();
     if (state.DrawPumpsMessages) host_.pumpMessages();
 }

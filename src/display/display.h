@@ -56,6 +56,10 @@ public:
     ~Display();
 
     DisplayState state;
+    // False: nothing is composed or painted, while every frame still pumps, sleeps,
+    // plays its cues and tells its image it changed, as drawn. For programs that drive
+    // the match by the million and never look at a picture (the network fuzzer).
+    bool drawsPixels = true;
     BoardImage ownImage{true};
     BoardImage enemyImage{false};
 

@@ -337,3 +337,57 @@ TEST_F(TransitionFrames, TheFloodStartsAtItsCornerAndRunsLeft) {
 
 }  // namespace
 }  // namespace korvalis::testing
+
+namespace korvalis::testing {
+namespace {
+
+// What a run of every animation does besides its pixels.
+struct Trace {
+    int pumps, sleeps;
+    long long sleptMs;
+    std::vector<int> cues;
+    int changes;
+    Aeroport own, enemy;
+    bool operator==(const Trace&) const = default;
+};
+
+Trace RunAll(bool drawsPixels, QImage* ownPicture) {
+    ScriptedHost host;
+    Random random(4242);
+    RecordingWavePlayer player;
+    Sound sound(player);
+    FakeControls controls;
+    Display display(host, random, sound, controls);
+    display.drawsPixels = drawsPixels;
+    int changes = 0;
+    display.ownImage.changed = [&] { ++changes; };
+    display.enemyImage.changed = [&] { ++changes; };
+    Aeroport own = Cluttered(), enemy = Cleared();
+    for (int i = 0; i < 4; ++i) display.RandomTransition(display.enemyImage, enemy, LoadPicture(1 + i));
+    display.ShowIdlePicture(own, enemy);
+    display.AfterGameShow(own, true);
+    display.AfterGameShow(own, false);
+    display.LowerCurtain();
+    display.RaiseCurtain(own);
+    display.BombDrop(display.ownImage, own, MakeCell(4, 4), false);
+    *ownPicture = display.ownImage.image;
+    return {host.pumps, host.sleeps, host.totalSleepMs, player.cues(), changes, own, enemy};
+}
+
+// A display that draws no pixels runs the same frames: the same pumps, sleeps, cues,
+// notifications and boards, so a program that drives the match without looking (the
+// network fuzzer) goes through the same steps, only faster.
+TEST(QuietDisplay, RunsTheSameFramesWithoutPixels) {
+    QImage drawn, quiet;
+    const Trace a = RunAll(true, &drawn);
+    const Trace b = RunAll(false, &quiet);
+    EXPECT_GT(a.pumps, 100);
+    EXPECT_EQ(a, b);
+    QImage white(220, 220, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(quiet, white);
+    EXPECT_NE(drawn, white);
+}
+
+}  // namespace
+}  // namespace korvalis::testing
