@@ -1,15 +1,27 @@
-// Arbitrary peer bytes through the reader into a real match: the first bytes choose
-// where the match stands (waiting for the accept byte, placing, in battle, client or
-// server side) and how the rest is cut into arrivals; some arrivals come while an
-// animation pumps, as they do on a real socket. Nothing may crash, read outside a
-// board, stall the reader or give the opponent more than three aircraft.
+// A whole match driven by arbitrary input: the peer's bytes through the reader, and
+// the player's clicks, menu commands and answers to message boxes, on either side of
+// the connection or against the computer. Nothing may crash, read outside a board,
+// stall the reader, take a fleet that breaks the rules, or leave a game half run.
+//
+// The input: byte 0 chooses where the match starts and a few switches, byte 1 seeds
+// the generator, byte 2 is the length L of the events stream, which is the input's
+// last L bytes. The bytes between are the main stream, read op by op: an op below
+// 0xA0 delivers the next (op % 40) + 1 bytes to the socket and runs the reader;
+// any other is one action of the player (see Play). The events stream feeds what
+// happens inside the pumps of animations and message boxes: bytes that arrive, the
+// peer leaving, the player's clicks and menu commands, and the boxes' answers.
+// fuzz/reader_seeds.py writes seeds in this format; fuzz/reader.dict holds every
+// message whole.
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 #include "ai/calc.h"
+#include "board/shapes.h"
 #include "display/display.h"
 #include "match/match.h"
 #include "net/protocol.h"
@@ -20,22 +32,25 @@
 #include "records/game_record.h"
 #include "sound/sound.h"
 
-// The libraries are built without coverage feedback; the reader is compiled into
-// this program as well, so the fuzzer sees its branches. Its definitions here are the
-// ones linked, and the library's copy is not pulled in.
-#include "../src/net/protocol.cpp"  // NOLINT(bugprone-suspicious-include)
-
 using namespace korvalis;
 
 namespace {
 
-// The peer's bytes as they arrive, cut into pieces.
+#define Check(ok) CheckAt(ok, #ok, __LINE__)
+void CheckAt(bool ok, const char* what, int line) {
+    if (ok) return;
+    std::fprintf(stderr, "reader_fuzz.cpp:%d: %s\n", line, what);
+    std::abort();
+}
+
+// The main stream from the front, the events stream from the back.
 struct Feed {
-    const uint8_t* data;
-    size_t size;
-    size_t pos = 0;
-    uint8_t next() { return pos < size ? data[pos++] : 0; }
-    bool empty() const { return pos >= size; }
+    const uint8_t* data = nullptr;
+    size_t front = 0, mainEnd = 0, back = 0, eventsBegin = 0;
+    bool mainEmpty() const { return front >= mainEnd; }
+    uint8_t next() { return front < mainEnd ? data[front++] : 0; }
+    bool eventsEmpty() const { return back <= eventsBegin; }
+    uint8_t event() { return back > eventsBegin ? data[--back] : 0; }
 };
 
 class FuzzConnection : public Connection {
@@ -63,7 +78,8 @@ public:
     bool clientSide = true;
 };
 
-class Controls0 : public Controls {
+// Controls over a map; a control the match never set is enabled and visible.
+class MapControls : public Controls {
 public:
     struct State {
         bool enabled = true, visible = true, bold = false, checked = false;
@@ -90,59 +106,246 @@ public:
     void play(const QString&, bool, bool) override {}
 };
 
-class NoGames : public GamesList {
+class CountingGames : public GamesList {
 public:
-    void AddGame(const GameRecord&, bool) override {}
+    void AddGame(const GameRecord& r, bool) override {
+        Check(r.PlayerName.size() <= 50 && r.OpponentName.size() <= 50);
+        ++games;
+    }
+    int games = 0;
 };
 
-// Pumps deliver some of the next bytes and run the reader again, nested, as a read
-// notification inside an animation does.
-class PumpHost : public Host {
+class EventHost : public Host {
 public:
-    void pumpMessages() override {
-        if (!feed || !match || feed->empty() || ++pumps % 7 != 0) return;
-        const uint8_t n = feed->next() % 8;
-        for (uint8_t i = 0; i < n && !feed->empty(); ++i) conn->in.append(char(feed->next()));
-        match->reader.SockRead(*conn, *match);
-    }
+    void pumpMessages() override;
     void sleepMs(int) override {}
-    Answer ask(const MessageBox& box) override {
-        return box.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
+    Answer ask(const MessageBox& box) override;
     QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(16, 0)); }
-    Feed* feed = nullptr;
-    Match* match = nullptr;
-    FuzzConnection* conn = nullptr;
-    long pumps = 0;
 };
 
+// The fleets the player hides, by a switch of byte 0.
+const PlaneSpot kFleets[2][3] = {
+    {{3, 1, 4}, {8, 1, 4}, {5, 6, 4}},
+    {{2, 9, 2}, {7, 5, 1}, {3, 2, 4}},
+};
+
+// Everything but the match lives for the whole run: the display's bitmaps are loaded
+// once. Each input gets a new match and a fresh state of the rest.
 struct World {
-    World()
-        : random(1),
-          sound(player),
-          display(host, random, sound, controls),
-          calc(random),
-          match(MatchServices{host, random, controls, sound, display, calc, games, net}) {
+    World() : sound(player), display(host, random, sound, controls) {
+        display.drawsPixels = false;
         net.conn = &conn;
-        host.conn = &conn;
     }
-    PumpHost host;
-    Random random;
-    Controls0 controls;
+    void start(const Feed& f) {
+        feed = f;
+        controls.map.clear();
+        controls.lines = 0;
+        conn = FuzzConnection();
+        games.games = 0;
+        sound.SoundOn = true;
+        sound.CommentaryOn = false;
+        depth = 0;
+        computerTurns = 0;
+        match.reset();
+        calc.reset();
+        calc.emplace(random);
+        // The main window's controls as its creation leaves them.
+        for (const char* n : {"GLoc", "GAdv", "Binc", "BDelU", "BBomb", "BDel"})
+            controls.setEnabled(QString::fromLatin1(n), false);
+        for (const char* n : {"BCont", "BRen"}) controls.setVisible(QString::fromLatin1(n), false);
+        match.emplace(MatchServices{host, random, controls, sound, display, *calc, games, net});
+    }
+    Match& m() { return *match; }
+
+    EventHost host;
+    Random random{1};
+    MapControls controls;
     SilentPlayer player;
     Sound sound;
     korvalis::Display display;
-    Calc calc;
-    NoGames games;
+    CountingGames games;
     Link net;
     FuzzConnection conn;
-    Match match;
+    std::optional<Calc> calc;
+    std::optional<Match> match;
+    Feed feed;
+    int fleet = 0;
+    int depth = 0;  // how deep the player's actions nest inside pumps
+    int computerTurns = 0;
 };
 
-int Px(int cell) { return cell * 20 + 10; }
+constexpr int kComputerTurns = 8;
 
-void Check(bool ok) {
-    if (!ok) std::abort();
+World* w = nullptr;
+
+int Px(int cell) { return cell * w->m().SquareSize() + w->m().SquareSize() / 2; }
+
+bool Enabled(const char* n) { return w->controls.isEnabled(QString::fromLatin1(n)); }
+bool Visible(const char* n) { return w->controls.isVisible(QString::fromLatin1(n)); }
+
+void Read() { w->m().reader.SockRead(w->conn, w->m()); }
+
+// The socket closes under the match, as the window's handler meets it.
+void PeerLeaves() {
+    Match& m = w->m();
+    if (m.VsComputer || w->conn.closed) return;
+    w->conn.closed = true;
+    if (m.GameFinished && m.Connected) {
+        m.Connected = false;  // after a game the peer may leave quietly
+        return;
+    }
+    if (!m.Connected) m.ConnectPending = false;
+    w->host.ask({"Conexiune Intrerupta", "Conexiune", Buttons::Ok, Icon::Information, "Mainf"});
+    m.ResetClosesSocket = false;
+    m.ResetMatch();
+    m.ResetClosesSocket = true;
+}
+
+// A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
+// one of the opponent's aircraft (so that games are won as well as lost).
+CellPos Target(uint8_t b) {
+    const Aeroport& fleet = w->m().EnemyFleet;
+    if (b >= 100 && fleet.PlaneCount > 0) return fleet.Planes[(b - 100) % fleet.PlaneCount].cell();
+    return MakeCell(static_cast<uint8_t>(b % 100 / 10 + 1), static_cast<uint8_t>(b % 10 + 1));
+}
+
+void AimAt(CellPos c) {
+    w->m().IAdvMouseMove(-1, -1);
+    w->m().IAdvMouseMove(Px(c.col), Px(c.row));
+}
+
+// One action of the player, as the main window lets it through: only on enabled,
+// visible controls. arg supplies the cell of an action that needs one.
+void Play(uint8_t action, uint8_t (*arg)()) {
+    Match& m = w->m();
+    const bool mainf = Enabled("Mainf");
+    const bool enemy = mainf && Enabled("GAdv");
+    switch (action % 12) {
+        case 0:  // a bomb
+            // The computer's answer costs far more than the rest of an input: a few
+            // turns of it reach its code, a long game against it would only slow the run.
+            if (m.VsComputer && ++w->computerTurns > kComputerTurns) break;
+            if (enemy && Enabled("BBomb") && Visible("BBomb")) {
+                m.BBombClick();
+                AimAt(Target(arg()));
+                m.IAdvClick();
+            }
+            break;
+        case 1:  // a note: painted, or a mark with the right button
+            if (enemy) {
+                const uint8_t b = arg();
+                AimAt(Target(b));
+                if (b & 1)
+                    m.IAdvMouseDown(true, Px(m.AimCell.col), Px(m.AimCell.row));
+                else
+                    m.IAdvClick();
+            }
+            break;
+        case 2:  // a bomb armed and cancelled
+            if (enemy && Enabled("BBomb") && Visible("BBomb")) {
+                m.BBombClick();
+                AimAt(Target(arg()));
+                m.IAdvMouseDown(true, Px(m.AimCell.col), Px(m.AimCell.row));
+            }
+            break;
+        case 3:
+            if (mainf && Enabled("BDel") && Visible("BDel")) m.BDelClick();
+            break;
+        case 4:  // "Incepe" / "Ascunde" / "Arata"
+            if (mainf && Enabled("Binc")) m.BincClick();
+            break;
+        case 5:  // the fleet placed, one aircraft taken back and put again
+            if (mainf && Enabled("GLoc")) {
+                for (const PlaneSpot& p : kFleets[w->fleet]) {
+                    // Turned as the player would; behind the curtain the clicks do nothing.
+                    for (int t = 0; t < 4 && m.Orientation != p.orientation; ++t)
+                        m.ILocMouseUp(true, 0, 0);
+                    m.ILocMouseMove(0, 0);
+                    m.ILocMouseMove(Px(p.col), Px(p.row));
+                    m.ILocClick();
+                }
+                if (arg() & 1 && Enabled("BDelU")) {
+                    m.BDelUClick();
+                    const PlaneSpot& p = kFleets[w->fleet][2];
+                    m.ILocMouseMove(0, 0);
+                    m.ILocMouseMove(Px(p.col), Px(p.row));
+                    m.ILocClick();
+                }
+            }
+            break;
+        case 6:
+            if (mainf && Enabled("BCont") && Visible("BCont")) m.BContClick();
+            break;
+        case 7:
+            if (mainf && Visible("BRen")) m.BRenClick();
+            break;
+        case 8:  // "Deconectare/Oprire" from the menu
+            if (mainf) m.ConfirmEndMatch();
+            break;
+        case 9:
+            PeerLeaves();
+            break;
+        case 10:  // the enlargement switched: the squares become 30 or 20 pixels
+            w->controls.setChecked("MMd", !w->controls.isChecked("MMd"));
+            break;
+        default:  // the pointer wanders over the own board
+            if (mainf && Enabled("GLoc")) {
+                const CellPos c = Target(arg() % 100);
+                m.ILocMouseMove(Px(c.col), Px(c.row));
+                if (arg() & 1) m.ILocMouseUp(true, Px(c.col), Px(c.row));
+            }
+            break;
+    }
+}
+
+uint8_t MainArg() { return w->feed.next(); }
+uint8_t EventArg() { return w->feed.event(); }
+
+// Inside an animation or a message box: the events stream says what happens.
+void EventHost::pumpMessages() {
+    Feed& f = w->feed;
+    if (f.eventsEmpty() || w->depth > 6) return;
+    const uint8_t e = f.event();
+    ++w->depth;
+    if (e >= 0x80 && e < 0xC0) {
+        for (int n = (e & 0x3F) + 1; n > 0 && !f.eventsEmpty(); --n)
+            w->conn.in.append(static_cast<char>(f.event()));
+        Read();
+    } else if (e >= 0xC0 && e < 0xE0) {
+        PeerLeaves();
+    } else if (e >= 0xE0) {
+        Play(e, EventArg);
+    }
+    --w->depth;
+}
+
+Answer EventHost::ask(const MessageBox& box) {
+    // A box runs its own event loop before it is answered.
+    const uint8_t a = w->feed.eventsEmpty() ? 0 : w->feed.event();
+    pumpMessages();
+    if (box.buttons == Buttons::Ok) return Answer::Ok;
+    return a & 1 ? Answer::No : Answer::Yes;
+}
+
+void CheckSteadyState() {
+    const Match& m = w->m();
+    const DisplayState& st = w->display.state;
+    Check(!m.reader.RxBusy);
+    Check(!st.AnimationBusy && st.DrawPumpsMessages);
+    Check(!m.GameOverRunning);
+    Check(m.OwnBoard.PlaneCount <= 3 && m.EnemyView.PlaneCount <= 3);
+    for (CellPos c : m.OwnBoard.Shots) Check(IsValidCell(c));
+    for (CellPos c : m.EnemyView.Shots) Check(IsValidCell(c));
+    Check(m.PeerNick.size() <= 50);
+    // A fleet is taken whole or not at all: three aircraft of ten cells each, apart.
+    if (!m.VsComputer) {
+        Check(m.EnemyFleet.PlaneCount == 0 || m.EnemyFleet.PlaneCount == 3);
+        int cells = 0;
+        for (uint8_t c : m.EnemyFleet.Cells) cells += c != 0;
+        Check(cells == 10 * m.EnemyFleet.PlaneCount);
+    }
+    // The idle window bombs nothing.
+    if (!m.Connected && !m.VsComputer && !m.GameFinished) Check(!Enabled("BBomb") || !Enabled("GAdv"));
 }
 
 }  // namespace
@@ -150,57 +353,60 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    static World world;
+    w = &world;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto w = std::make_unique<World>();
-    Match& m = w->match;
-    Feed feed{data, size};
-    const uint8_t setup = feed.next();
-    w->net.clientSide = setup & 1;
-    w->random = Random(feed.next());
+    if (size < 3) return 0;
+    const size_t events = std::min<size_t>(data[2], size - 3);
+    Feed feed{data, 3, size - events, size, size - events};
+    const uint8_t setup = data[0];
+    w->random = Random(data[1]);
+    w->start(feed);
+    w->fleet = (setup >> 6) & 1;
+    w->controls.setChecked("MMd", setup & 0x10);
+    w->sound.CommentaryOn = setup & 0x20;
+    Match& m = w->m();
 
-    if ((setup & 6) != 0) {
-        // Accepted and placing; with bit 2 the own fleet is committed as well.
+    // Where the match starts: 0 the client waits for the accept byte; 1, 2 accepted
+    // and placing as server or client; 3, 4 the same with the own fleet committed.
+    // Only the byte 5 itself plays against the computer, placing: its choice of a
+    // fleet and of each target costs twenty inputs over the network, so it gets a
+    // share of the run to match (and its turns are capped, see Play).
+    const int start = setup == 5 ? 5 : (setup & 7) % 5;
+    w->net.clientSide = start == 0 || start == 2 || start == 4;
+    if (start >= 1 && start <= 4) {
         m.Connected = true;
         m.PeerSocket = &w->conn;
         m.StartNewGame();
-        if (setup & 4) {
-            const int cockpits[3][2] = {{3, 1}, {8, 1}, {5, 6}};
-            for (const auto& c : cockpits) {
-                m.ILocMouseMove(0, 0);
-                m.ILocMouseMove(Px(c[0]), Px(c[1]));
-                m.ILocClick();
-            }
+        if (start >= 3) {
+            Play(5, [] { return uint8_t(0); });
             m.BincClick();
         }
+    } else if (start == 5) {
+        m.VsComputer = true;
+        m.Difficulty = static_cast<uint8_t>(data[1] % 10 + 1);
+        m.StartNewGame();
     }
-    w->host.feed = &feed;
-    w->host.match = &m;
+    CheckSteadyState();
 
-    for (int guard = 0; !feed.empty() && guard < 100000; ++guard) {
-        const uint8_t n = feed.next() % 32 + 1;
-        for (uint8_t i = 0; i < n && !feed.empty(); ++i) w->conn.in.append(char(feed.next()));
-        m.reader.SockRead(w->conn, m);
-        Check(!m.reader.RxBusy);
-        if (m.Connected && !w->conn.closed) {
-            // Only the start of one message may be left waiting.
-            const qint64 need = m.reader.RxType >= 2 ? m.reader.RxLen : 2;
-            Check(w->conn.bytesAvailable() < std::max<qint64>(need, 1));
+    for (int guard = 0; !w->feed.mainEmpty() && guard < 100000; ++guard) {
+        const uint8_t op = w->feed.next();
+        if (op < 0xA0) {
+            for (int n = op % 40 + 1; n > 0 && !w->feed.mainEmpty(); --n)
+                w->conn.in.append(static_cast<char>(w->feed.next()));
+            Read();
+            if (m.Connected && !w->conn.closed) {
+                // Only the start of one message may be left waiting.
+                const qint64 need = m.reader.RxType >= 2 ? m.reader.RxLen : 2;
+                Check(w->conn.bytesAvailable() < std::max<qint64>(need, 1));
+            }
+        } else {
+            Play(op - 0xA0, MainArg);
         }
-        Check(m.EnemyFleet.PlaneCount <= 3 && m.EnemyView.PlaneCount <= 3);
-        Check(m.OwnBoard.PlaneCount <= 3);
-        for (CellPos c : m.OwnBoard.Shots) Check(IsValidCell(c));
-        Check(m.PeerNick.size() <= 50);
-        // A feedback turn: the player bombs back when it is the player's turn.
-        if (m.Connected && m.OwnCommitted && w->controls.isEnabled("BBomb") && (feed.next() & 1)) {
-            const uint8_t cell = feed.next() % 100;
-            m.BBombClick();
-            m.IAdvMouseMove(Px(cell / 10 + 1), Px(cell % 10 + 1));
-            m.IAdvClick();
-        }
+        CheckSteadyState();
     }
-    w->host.feed = nullptr;
     return 0;
 }

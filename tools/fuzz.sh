@@ -1,20 +1,82 @@
 #!/bin/sh
-# Builds every libFuzzer target with clang in build-fuzz and runs each for N seconds
-# (default 60). Usage: tools/fuzz.sh [seconds]
+# Builds every libFuzzer target with clang and the sanitizers in build-fuzz, runs each
+# for N seconds on W worker processes (libFuzzer's fork mode, all targets at once),
+# then replays each corpus in a coverage build (build-fuzz-cov) and prints, per
+# target, the inputs executed and the line coverage of src/net and src/match, and
+# both folders' coverage by all targets together.
+#
+# Usage: tools/fuzz.sh [seconds] [workers]     (defaults: 60 seconds, 1 worker)
+# Needs: clang, llvm-profdata and llvm-cov (Debian 12: apt-get install clang-14
+# llvm-14), python3 for the seed inputs. Crashes, leaks, hangs (10 s an input) and
+# running out of memory (2 GB) end a target's run and are kept in
+# build-fuzz/artifacts/<target>/.
 set -eu
 seconds=${1:-60}
+workers=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKORVALIS_FUZZ=ON \
-  -DBUILD_TESTING=OFF -DKORVALIS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-targets=$(cd "$root/fuzz" && ls *_fuzz.cpp | sed 's/_fuzz\.cpp$//; s/^/fuzz_/')
-# shellcheck disable=SC2086
-cmake --build "$build" --target $targets -j2
-status=0
-for target in $targets; do
-  corpus="$build/corpus/$target"
-  mkdir -p "$corpus"
-  echo "== $target for ${seconds}s"
-  "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" || status=1
+cov="$root/build-fuzz-cov"
+for tool in clang clang++ llvm-profdata llvm-cov python3; do
+  command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool is missing (apt-get install clang-14 llvm-14 python3)"; exit 2; }
 done
+configure() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$1" -G Ninja -DKORVALIS_FUZZ=ON \
+    -DBUILD_TESTING=OFF -DKORVALIS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "$2" >/dev/null
+}
+configure "$build" -DKORVALIS_FUZZ_COVERAGE=OFF
+configure "$cov" -DKORVALIS_FUZZ_COVERAGE=ON
+targets=$(cd "$root/fuzz" && ls *_fuzz.cpp | sed 's/_fuzz\.cpp$//; s/^/fuzz_/')
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets -j"$jobs"
+# shellcheck disable=SC2086
+cmake --build "$cov" --target $targets -j"$jobs"
+
+status=0
+pids=""
+for target in $targets; do
+  name=${target#fuzz_}
+  corpus="$build/corpus/$target"
+  seeds="$build/seeds/$target"
+  mkdir -p "$corpus" "$seeds" "$build/artifacts/$target"
+  [ -f "$root/fuzz/${name}_seeds.py" ] && python3 "$root/fuzz/${name}_seeds.py" "$seeds"
+  dict=""
+  [ -f "$root/fuzz/$name.dict" ] && dict="-dict=$root/fuzz/$name.dict"
+  echo "== $target: ${seconds}s on $workers workers (log: $build/$target.log)"
+  # shellcheck disable=SC2086
+  "$build/fuzz/$target" -fork="$workers" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+    -artifact_prefix="$build/artifacts/$target/" $dict "$corpus" "$seeds" \
+    >"$build/$target.log" 2>&1 &
+  pids="$pids $!"
+done
+for pid in $pids; do wait "$pid" || status=1; done
+
+echo
+echo "== Results ($seconds s, $workers workers a target)"
+rm -rf "$cov/profiles"
+mkdir -p "$cov/profiles"
+objects=""
+for target in $targets; do
+  log="$build/$target.log"
+  # Fork mode's status lines start with "#<inputs executed so far>:".
+  runs=$(grep -Eo '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+  problems=$(grep -Eo 'oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -1)
+  found=$(ls "$build/artifacts/$target" | wc -l)
+  LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
+    "$cov/fuzz/$target" -runs=0 "$build/corpus/$target" "$build/seeds/$target" >/dev/null 2>&1 || true
+  llvm-profdata merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
+  lines=$(llvm-cov report "$cov/fuzz/$target" -instr-profile="$cov/profiles/$target.profdata" \
+    "$root/src/net" "$root/src/match" | awk '/^TOTAL/ {print $(NF-3)}')
+  echo "$target: ${runs:-0} inputs executed; ${problems:-no status line}; $found artifacts;" \
+       "line coverage of src/net + src/match: ${lines:-n/a}"
+  [ "$found" -eq 0 ] || status=1
+  if [ -z "$objects" ]; then objects="$cov/fuzz/$target"; else objects="$objects -object $cov/fuzz/$target"; fi
+done
+llvm-profdata merge -sparse "$cov/profiles"/*.profraw -o "$cov/profiles/all.profdata"
+echo
+echo "== Line coverage by all targets together"
+# shellcheck disable=SC2086
+llvm-cov report $objects -instr-profile="$cov/profiles/all.profdata" "$root/src/net" "$root/src/match" \
+  | sed "s|$root/||"
 exit $status

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the network fuzzer's seed inputs (the format is described at the top of
+reader_fuzz.cpp): whole games on both sides of the connection and against the
+computer, with a rematch, the end-of-game choices both ways, a refused fleet, and
+events inside the animations. Usage: reader_seeds.py <folder>"""
+import os
+import sys
+
+FLEETS = [[(3, 1, 4), (8, 1, 4), (5, 6, 4)], [(2, 9, 2), (7, 5, 1), (3, 2, 4)]]
+WATER = [(c, r) for c in range(1, 11) for r in range(1, 11)
+         if (c, r) not in {(10, 10), (1, 10)}]
+
+
+def msg(kind, payload):
+    return bytes([kind, len(payload)]) + bytes(payload)
+
+
+def deliver(data):
+    out = b""
+    while data:
+        part, data = data[:40], data[40:]
+        out += bytes([len(part) - 1]) + part
+    return out
+
+
+def fleet(n):
+    return msg(2, [b for p in FLEETS[n] for b in p])
+
+
+def shot(c, r):
+    return msg(5, [c, r])
+
+
+BOMB_COCKPIT = [b"\xa0" + bytes([100 + i]) for i in range(3)]
+BINC, PLACE, BCONT, BREN, MENU, LEAVE = b"\xa4", b"\xa5\x00", b"\xa6", b"\xa7", b"\xa8", b"\xa9"
+
+
+def bomb(cell_index):
+    return b"\xa0" + bytes([cell_index])
+
+
+def seed(start, body, events=b"", fleet_switch=0, rnd=7, flags=0):
+    head = bytes([start | flags | (fleet_switch << 6), rnd, len(events)])
+    return head + body + events
+
+
+def network_game(we_win, peer_fleet=0, own_fleet=0):
+    """Both fleets in, then turns; our bombs are tried each turn (only the one whose
+    button is on counts), the peer shoots water or our cockpits."""
+    body = b""
+    targets = [(p[0], p[1]) for p in FLEETS[own_fleet]]
+    for turn in range(3):
+        body += BOMB_COCKPIT[turn] if we_win else bomb(turn * 7 % 100)
+        body += deliver(shot(*(WATER[turn] if we_win else targets[turn])))
+    body += BOMB_COCKPIT[0] if we_win else b""
+    return body
+
+
+def main(folder):
+    os.makedirs(folder, exist_ok=True)
+    seeds = {}
+    name = deliver(msg(6, list(b"Bob")))
+    # The server, committed, wins; both continue; the second game is lost and the
+    # peer gives up.
+    seeds["server_win_rematch"] = seed(3, name + deliver(fleet(1)) + deliver(msg(4, [1])) +
+                                       network_game(True, 1) + BCONT + deliver(msg(7, [1])) +
+                                       PLACE + BINC + deliver(fleet(1)) + deliver(msg(4, [0])) +
+                                       network_game(False, 1) + deliver(msg(7, [2])))
+    # The peer chooses first, then the player; and the player gives up.
+    seeds["server_peer_first_then_renunta"] = seed(
+        3, deliver(fleet(0)) + deliver(msg(4, [1])) + network_game(True, 0) +
+        deliver(msg(7, [1])) + BCONT + PLACE + BINC + deliver(fleet(0)) +
+        deliver(msg(4, [1])) + network_game(True, 0) + BREN)
+    # The client tosses for the first move itself; the seed tries both turns.
+    for rnd in (1, 2):
+        seeds[f"client_game_{rnd}"] = seed(4, name + deliver(fleet(0)) + network_game(True, 0) +
+                                           network_game(False, 0) + BCONT +
+                                           deliver(msg(7, [1])), rnd=rnd)
+    # The client waits for the accept byte, then places and commits itself.
+    seeds["client_accept_place"] = seed(0, deliver(b"\x01" + msg(6, list(b"Srv"))) + PLACE +
+                                        BINC + deliver(fleet(1)) + network_game(True, 1) +
+                                        deliver(msg(3, list(b"gg"))) + deliver(msg(7, [2])))
+    # The fleet arrives before the player commits; the curtain goes down and up.
+    seeds["server_fleet_first_curtain"] = seed(1, deliver(fleet(0)) + PLACE + BINC + BINC +
+                                               BINC + deliver(msg(4, [0])) +
+                                               deliver(shot(3, 1)) + b"\xa1\x05\xa1\x06\xa3",
+                                               fleet_switch=0, flags=0x10)
+    # A fleet that breaks the rules ends the match.
+    seeds["refused_fleet"] = seed(3, deliver(msg(2, [3, 1, 4, 3, 1, 4, 5, 6, 4])) +
+                                  deliver(fleet(0)))
+    # Inside the animations: the peer's end choice arrives while EndGame runs, then
+    # the peer leaves during the next new game's transition.
+    inner = bytes([0x80 + 2]) + msg(7, [1])[::-1]
+    seeds["events_in_end_game"] = seed(3, deliver(fleet(0)) + deliver(msg(4, [1])) +
+                                       network_game(True, 0) + BCONT,
+                                       events=(b"\xc0" + b"\x00" * 40 + inner + b"\x00" * 8)[::-1])
+    seeds["menu_during_battle"] = seed(3, deliver(fleet(0)) + deliver(msg(4, [1])) +
+                                       BOMB_COCKPIT[0] + MENU + LEAVE,
+                                       events=b"\x01\x00\x00\xe0\x64")
+    # Against the computer: a won game, a new one, and a lost one (water only).
+    computer = PLACE + BINC + b"".join(BOMB_COCKPIT) + PLACE + BINC
+    computer += b"".join(bomb(i) for i in range(100))
+    for rnd in (3, 9):
+        seeds[f"computer_{rnd}"] = seed(5, computer, rnd=rnd)
+    for n, data in seeds.items():
+        with open(os.path.join(folder, n), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
