@@ -1,6 +1,6 @@
 // A whole match driven by arbitrary input: the peer's bytes through the reader, and
 // the player's clicks, menu commands and answers to message boxes, on either side of
-// the connection or against the computer. Nothing may crash, read outside a board,
+// the connection. Nothing may crash, read outside a board,
 // stall the reader, take a fleet that breaks the rules, or leave a game half run.
 //
 // The input: byte 0 chooses where the match starts and a few switches, byte 1 seeds
@@ -145,7 +145,6 @@ struct World {
         sound.SoundOn = true;
         sound.CommentaryOn = false;
         depth = 0;
-        computerTurns = 0;
         match.reset();
         calc.reset();
         calc.emplace(random);
@@ -171,10 +170,7 @@ struct World {
     Feed feed;
     int fleet = 0;
     int depth = 0;  // how deep the player's actions nest inside pumps
-    int computerTurns = 0;
 };
-
-constexpr int kComputerTurns = 8;
 
 World* w = nullptr;
 
@@ -222,9 +218,6 @@ void Play(uint8_t action, uint8_t (*arg)()) {
     const bool enemy = mainf && Enabled("GAdv");
     switch (action % 12) {
         case 0:  // a bomb
-            // The computer's answer costs far more than the rest of an input: a few
-            // turns of it reach its code, a long game against it would only slow the run.
-            if (m.VsComputer && ++w->computerTurns > kComputerTurns) break;
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
                 AimAt(Target(arg()));
@@ -372,12 +365,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Where the match starts: 0 the client waits for the accept byte; 1, 2 accepted
     // and placing as server or client; 3, 4 the same with the own fleet committed.
-    // Only the byte 5 itself plays against the computer, placing: its choice of a
-    // fleet and of each target costs twenty inputs over the network, so it gets a
-    // share of the run to match (and its turns are capped, see Play).
-    const int start = setup == 5 ? 5 : (setup & 7) % 5;
+    // (The computer opponent is left out: its search costs twenty inputs over the
+    // network, and the match's side of it is the unit tests' ground.)
+    const int start = (setup & 7) % 5;
     w->net.clientSide = start == 0 || start == 2 || start == 4;
-    if (start >= 1 && start <= 4) {
+    if (start >= 1) {
         m.Connected = true;
         m.PeerSocket = &w->conn;
         m.StartNewGame();
@@ -385,10 +377,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Play(5, [] { return uint8_t(0); });
             m.BincClick();
         }
-    } else if (start == 5) {
-        m.VsComputer = true;
-        m.Difficulty = static_cast<uint8_t>(data[1] % 10 + 1);
-        m.StartNewGame();
     }
     CheckSteadyState();
 

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the network fuzzer's seed inputs (the format is described at the top of
-reader_fuzz.cpp): whole games on both sides of the connection and against the
-computer, with a rematch, the end-of-game choices both ways, a refused fleet, and
+reader_fuzz.cpp): whole games on both sides of the connection, with a rematch, the end-of-game choices both ways, a refused fleet, and
 events inside the animations. Usage: reader_seeds.py <folder>"""
 import os
 import sys
@@ -97,11 +96,6 @@ def main(folder):
     seeds["menu_during_battle"] = seed(3, deliver(fleet(0)) + deliver(msg(4, [1])) +
                                        BOMB_COCKPIT[0] + MENU + LEAVE,
                                        events=b"\x01\x00\x00\xe0\x64")
-    # Against the computer: a won game, a new one, and a lost one (water only).
-    computer = PLACE + BINC + b"".join(BOMB_COCKPIT) + PLACE + BINC
-    computer += b"".join(bomb(i) for i in range(100))
-    for rnd in (3, 9):
-        seeds[f"computer_{rnd}"] = seed(5, computer, rnd=rnd)
     for n, data in seeds.items():
         with open(os.path.join(folder, n), "wb") as f:
             f.write(data)

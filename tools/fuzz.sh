@@ -11,6 +11,8 @@
 # running out of memory (2 GB) end a target's run and are kept in
 # build-fuzz/artifacts/<target>/.
 set -eu
+# The compiler cache does not see the coverage allow-list change what is compiled.
+export CCACHE_DISABLE=1
 seconds=${1:-60}
 workers=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,6 +40,7 @@ for target in $targets; do
   name=${target#fuzz_}
   corpus="$build/corpus/$target"
   seeds="$build/seeds/$target"
+  rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds" "$build/artifacts/$target"
   [ -f "$root/fuzz/${name}_seeds.py" ] && python3 "$root/fuzz/${name}_seeds.py" "$seeds"
   dict=""
