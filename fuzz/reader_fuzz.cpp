@@ -32,6 +32,13 @@
 #include "records/game_record.h"
 #include "sound/sound.h"
 
+namespace korvalis {
+// The reader's state, which the checks look at.
+struct MatchTestAccess {
+    static const Reader& reader(const Match& m) { return m.reader_; }
+};
+}  // namespace korvalis
+
 using namespace korvalis;
 
 namespace {
@@ -71,6 +78,8 @@ public:
 class Link : public NetLink {
 public:
     void CloseActiveSocket() override { conn->closed = true; }
+    void StopListening() override { conn->closed = true; }
+    void CloseAll() override { conn->closed = true; }
     QString LocalHostName() override { return QStringLiteral("aici"); }
     QString PeerHostName() override { return QStringLiteral("acolo"); }
     bool IsClientSide() const override { return clientSide; }
@@ -170,6 +179,7 @@ struct World {
     Feed feed;
     int fleet = 0;
     int depth = 0;  // how deep the player's actions nest inside pumps
+    bool serverSide = false;
 };
 
 World* w = nullptr;
@@ -179,28 +189,23 @@ int Px(int cell) { return cell * w->m().SquareSize() + w->m().SquareSize() / 2; 
 bool Enabled(const char* n) { return w->controls.isEnabled(QString::fromLatin1(n)); }
 bool Visible(const char* n) { return w->controls.isVisible(QString::fromLatin1(n)); }
 
-void Read() { w->m().reader.SockRead(w->conn, w->m()); }
+void Read() { w->m().ReadFrom(w->conn, w->serverSide); }
+const MatchState& S() { return w->m().State(); }
 
-// The socket closes under the match, as the window's handler meets it.
-void PeerLeaves() {
-    Match& m = w->m();
-    if (m.VsComputer || w->conn.closed) return;
+// The socket closes under the match: the peer left, or the connection broke.
+void PeerLeaves(bool broke) {
+    if (w->conn.closed) return;
     w->conn.closed = true;
-    if (m.GameFinished && m.Connected) {
-        m.Connected = false;  // after a game the peer may leave quietly
-        return;
-    }
-    if (!m.Connected) m.ConnectPending = false;
-    w->host.ask({"Conexiune Intrerupta", "Conexiune", Buttons::Ok, Icon::Information, "Mainf"});
-    m.ResetClosesSocket = false;
-    m.ResetMatch();
-    m.ResetClosesSocket = true;
+    if (broke)
+        w->m().SocketError(QStringLiteral("The remote host closed the connection"));
+    else
+        w->m().ConnectionLost(w->serverSide);
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
 // one of the opponent's aircraft (so that games are won as well as lost).
 CellPos Target(uint8_t b) {
-    const Aeroport& fleet = w->m().EnemyFleet;
+    const Aeroport& fleet = S().EnemyFleet;
     if (b >= 100 && fleet.PlaneCount > 0) return fleet.Planes[(b - 100) % fleet.PlaneCount].cell();
     return MakeCell(static_cast<uint8_t>(b % 100 / 10 + 1), static_cast<uint8_t>(b % 10 + 1));
 }
@@ -216,7 +221,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
     Match& m = w->m();
     const bool mainf = Enabled("Mainf");
     const bool enemy = mainf && Enabled("GAdv");
-    switch (action % 12) {
+    switch (action % 14) {
         case 0:  // a bomb
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
@@ -229,7 +234,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 const uint8_t b = arg();
                 AimAt(Target(b));
                 if (b & 1)
-                    m.IAdvMouseDown(true, Px(m.AimCell.col), Px(m.AimCell.row));
+                    m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
                 else
                     m.IAdvClick();
             }
@@ -238,7 +243,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
                 AimAt(Target(arg()));
-                m.IAdvMouseDown(true, Px(m.AimCell.col), Px(m.AimCell.row));
+                m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
             }
             break;
         case 3:
@@ -251,7 +256,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (mainf && Enabled("GLoc")) {
                 for (const PlaneSpot& p : kFleets[w->fleet]) {
                     // Turned as the player would; behind the curtain the clicks do nothing.
-                    for (int t = 0; t < 4 && m.Orientation != p.orientation; ++t)
+                    for (int t = 0; t < 4 && S().Orientation != p.orientation; ++t)
                         m.ILocMouseUp(true, 0, 0);
                     m.ILocMouseMove(0, 0);
                     m.ILocMouseMove(Px(p.col), Px(p.row));
@@ -276,10 +281,20 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (mainf) m.ConfirmEndMatch();
             break;
         case 9:
-            PeerLeaves();
+            PeerLeaves(false);
             break;
         case 10:  // the enlargement switched: the squares become 30 or 20 pixels
             w->controls.setChecked("MMd", !w->controls.isChecked("MMd"));
+            break;
+        case 11:  // a line of chat, or the connection broken
+            if (arg() & 1)
+                m.SendChat(QStringLiteral("salut"));
+            else
+                PeerLeaves(true);
+            break;
+        case 12:  // a second client knocks while a match runs, or the first is refused
+            if (w->serverSide && !m.ClientArrived()) break;
+            if (w->serverSide) m.RejectClient();
             break;
         default:  // the pointer wanders over the own board
             if (mainf && Enabled("GLoc")) {
@@ -305,7 +320,7 @@ void EventHost::pumpMessages() {
             w->conn.in.append(static_cast<char>(f.event()));
         Read();
     } else if (e >= 0xC0 && e < 0xE0) {
-        PeerLeaves();
+        PeerLeaves(e & 1);
     } else if (e >= 0xE0) {
         Play(e, EventArg);
     }
@@ -321,11 +336,11 @@ Answer EventHost::ask(const MessageBox& box) {
 }
 
 void CheckSteadyState() {
-    const Match& m = w->m();
+    const MatchState& m = S();
     const DisplayState& st = w->display.state;
-    Check(!m.reader.RxBusy);
+    Check(!MatchTestAccess::reader(w->m()).RxBusy);
     Check(!st.AnimationBusy && st.DrawPumpsMessages);
-    Check(!m.GameOverRunning);
+    Check(!m.GameOverRunning());
     Check(m.OwnBoard.PlaneCount <= 3 && m.EnemyView.PlaneCount <= 3);
     for (CellPos c : m.OwnBoard.Shots) Check(IsValidCell(c));
     for (CellPos c : m.EnemyView.Shots) Check(IsValidCell(c));
@@ -338,7 +353,8 @@ void CheckSteadyState() {
         Check(cells == 10 * m.EnemyFleet.PlaneCount);
     }
     // The idle window bombs nothing.
-    if (!m.Connected && !m.VsComputer && !m.GameFinished) Check(!Enabled("BBomb") || !Enabled("GAdv"));
+    if (!m.Connected() && !m.VsComputer && !m.GameFinished())
+        Check(!Enabled("BBomb") || !Enabled("GAdv"));
 }
 
 }  // namespace
@@ -368,15 +384,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // (The computer opponent is left out: its search costs twenty inputs over the
     // network, and the match's side of it is the unit tests' ground.)
     const int start = (setup & 7) % 5;
-    w->net.clientSide = start == 0 || start == 2 || start == 4;
-    if (start >= 1) {
-        m.Connected = true;
-        m.PeerSocket = &w->conn;
-        m.StartNewGame();
-        if (start >= 3) {
-            Play(5, [] { return uint8_t(0); });
-            m.BincClick();
+    w->serverSide = start == 1 || start == 3;
+    w->net.clientSide = !w->serverSide;
+    if (w->serverSide) {
+        m.BeginListen();
+        m.ClientArrived();
+        m.AcceptClient(w->conn, (setup & 0x80) ? QStringLiteral("Ana") : QString());
+    } else {
+        m.BeginConnect((setup & 0x80) ? QStringLiteral("Ion") : QString());
+        m.ConnectionMade();
+        if (start != 0) {  // the server's accept byte has come
+            w->conn.in.append('\x01');
+            Read();
         }
+    }
+    if (start >= 3) {
+        Play(5, [] { return uint8_t(0); });
+        m.BincClick();
     }
     CheckSteadyState();
 
@@ -386,9 +410,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int n = op % 40 + 1; n > 0 && !w->feed.mainEmpty(); --n)
                 w->conn.in.append(static_cast<char>(w->feed.next()));
             Read();
-            if (m.Connected && !w->conn.closed) {
+            if (S().Connected() && !w->conn.closed) {
                 // Only the start of one message may be left waiting.
-                const qint64 need = m.reader.RxType >= 2 ? m.reader.RxLen : 2;
+                const Reader& r = MatchTestAccess::reader(m);
+                const qint64 need = r.RxType >= 2 ? r.RxLen : 2;
                 Check(w->conn.bytesAvailable() < std::max<qint64>(need, 1));
             }
         } else {
