@@ -81,8 +81,9 @@ public:
     void StopListening() override { conn->closed = true; }
     void CloseAll() override { conn->closed = true; }
     QString LocalHostName() override { return QStringLiteral("aici"); }
-    QString PeerHostName() override { return QStringLiteral("acolo"); }
-    bool IsClientSide() const override { return clientSide; }
+    QString PeerHostName(const Connection*) override { return QStringLiteral("acolo"); }
+    bool IsClientConnection(const Connection*) const override { return clientSide; }
+    Connection* AcceptFirstClient() override { return conn; }
     FuzzConnection* conn = nullptr;
     bool clientSide = true;
 };
@@ -189,7 +190,7 @@ int Px(int cell) { return cell * w->m().SquareSize() + w->m().SquareSize() / 2; 
 bool Enabled(const char* n) { return w->controls.isEnabled(QString::fromLatin1(n)); }
 bool Visible(const char* n) { return w->controls.isVisible(QString::fromLatin1(n)); }
 
-void Read() { w->m().ReadFrom(w->conn, w->serverSide); }
+void Read() { w->m().SockReadable(w->conn, w->serverSide); }
 const MatchState& S() { return w->m().State(); }
 
 // The socket closes under the match: the peer left, or the connection broke.
@@ -197,9 +198,9 @@ void PeerLeaves(bool broke) {
     if (w->conn.closed) return;
     w->conn.closed = true;
     if (broke)
-        w->m().SocketError(QStringLiteral("The remote host closed the connection"));
+        w->m().ServSockClientError(QStringLiteral("The remote host closed the connection"));
     else
-        w->m().ConnectionLost(w->serverSide);
+        w->m().ClSockDisconnect(w->serverSide);
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
@@ -293,7 +294,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 PeerLeaves(true);
             break;
         case 12:  // a second client knocks while a match runs, or the first is refused
-            if (w->serverSide && !m.ClientArrived()) break;
+            if (w->serverSide && !m.ServSockClientConnect()) break;
             if (w->serverSide) m.RejectClient();
             break;
         default:  // the pointer wanders over the own board
@@ -388,11 +389,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w->net.clientSide = !w->serverSide;
     if (w->serverSide) {
         m.BeginListen();
-        m.ClientArrived();
-        m.AcceptClient(w->conn, (setup & 0x80) ? QStringLiteral("Ana") : QString());
+        m.ServSockListen();
+        m.ServSockClientConnect();
+        m.AcceptClient((setup & 0x80) ? QStringLiteral("Ana") : QString());
     } else {
         m.BeginConnect((setup & 0x80) ? QStringLiteral("Ion") : QString());
-        m.ConnectionMade();
+        m.ClSockConnecting();
         if (start != 0) {  // the server's accept byte has come
             w->conn.in.append('\x01');
             Read();

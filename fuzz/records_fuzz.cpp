@@ -99,9 +99,16 @@ void GamesFile(const QByteArray& bytes, bool lowerCase, uint8_t pick) {
         Check(EncodeGameRecord(model.Game(row)) ==
               EncodeGameRecord(DecodeGameRecord(bytes, row * GameRecordSize)));
         for (int c = 0; c < GamesModel::kColumns; ++c) {
-            const QString text = model.index(row, c).data().toString();
+            const QModelIndex at = model.index(row, c);
+            const QString text = at.data().toString();
             Check(c == 0 ? text == QString::number(row + 1) : text.size() < 200);
+            // The number column is fixed: drawn like the header, never selected.
+            Check((model.flags(at) == Qt::NoItemFlags) == (c == 0));
+            Check(at.data(Qt::BackgroundRole).isValid() == (c == 0));
+            Check(at.data(Qt::ForegroundRole).isValid() == (c == 0));
+            Check(!model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
         }
+        Check(!model.index(rows, 0).isValid() && !model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
     }
 
     // The next game goes after the last whole record, over an incomplete tail.

@@ -2,8 +2,9 @@
 # Builds every libFuzzer target with clang and the sanitizers in build-fuzz, runs each
 # for N seconds on W worker processes (libFuzzer's fork mode, all targets at once),
 # then replays each corpus in a coverage build (build-fuzz-cov) and prints, per
-# target, the inputs executed and the line coverage of src/net and src/match, and
-# both folders' coverage by all targets together.
+# target, the inputs executed and the line coverage of the sources it is meant for
+# (fuzz/<name>.cover; src/net and src/match when there is none), and the coverage of
+# src/net and src/match by all targets together.
 #
 # Usage: tools/fuzz.sh [seconds] [workers]     (defaults: 60 seconds, 1 worker)
 # Needs: clang, llvm-profdata and llvm-cov (Debian 12: apt-get install clang-14
@@ -13,6 +14,10 @@
 set -eu
 # The compiler cache does not see the coverage allow-list change what is compiled.
 export CCACHE_DISABLE=1
+# No allocation stacks and no filling of new memory: a third faster, and every
+# overflow, use after free and leak is still found (an artifact run again without
+# these options gives the whole report).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:max_malloc_fill_size=0}
 seconds=${1:-60}
 workers=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,6 +66,7 @@ rm -rf "$cov/profiles"
 mkdir -p "$cov/profiles"
 objects=""
 for target in $targets; do
+  name=${target#fuzz_}
   log="$build/$target.log"
   # Fork mode's status lines start with "#<inputs executed so far>:".
   runs=$(grep -Eo '^#[0-9]+' "$log" | tail -1 | tr -d '#')
@@ -69,10 +75,15 @@ for target in $targets; do
   LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
     "$cov/fuzz/$target" -runs=0 "$build/corpus/$target" "$build/seeds/$target" >/dev/null 2>&1 || true
   llvm-profdata merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
+  sources="src/net src/match"
+  [ -f "$root/fuzz/$name.cover" ] && sources=$(grep -v '^#' "$root/fuzz/$name.cover" | tr '\n' ' ')
+  paths=""
+  for s in $sources; do paths="$paths $root/$s"; done
+  # shellcheck disable=SC2086
   lines=$(llvm-cov report "$cov/fuzz/$target" -instr-profile="$cov/profiles/$target.profdata" \
-    "$root/src/net" "$root/src/match" | awk '/^TOTAL/ {print $(NF-3)}')
+    $paths | awk '/^TOTAL/ {print $(NF-3)}')
   echo "$target: ${runs:-0} inputs executed; ${problems:-no status line}; $found artifacts;" \
-       "line coverage of src/net + src/match: ${lines:-n/a}"
+       "line coverage of $(echo $sources | sed 's/ / + /g'): ${lines:-n/a}"
   [ "$found" -eq 0 ] || status=1
   if [ -z "$objects" ]; then objects="$cov/fuzz/$target"; else objects="$objects -object $cov/fuzz/$target"; fi
 done
@@ -82,4 +93,6 @@ echo "== Line coverage by all targets together"
 # shellcheck disable=SC2086
 llvm-cov report $objects -instr-profile="$cov/profiles/all.profdata" "$root/src/net" "$root/src/match" \
   | sed "s|$root/||"
+echo
+echo "(load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors)"
 exit $status
