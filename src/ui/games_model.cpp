@@ -1,7 +1,9 @@
 #include "ui/games_model.h"
 
+#include <QLocale>
+
+#include "platform/text.h"
 #include "records/games_file.h"
-#include "ui/tglistf.h"
 
 namespace korvalis {
 
@@ -10,7 +12,36 @@ const char* const kHeader[GamesModel::kColumns] = {"  #",      "Nume (nick)", "A
                                                    "Victorie", "Lovituri",    "Data si Ora"};
 // The result byte of a record: any value but 0 is a win.
 constexpr int kWonAt = 112;
+
+// The system's long time format without the time zone, which the clock of a game's
+// end does not carry.
+QString LongTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) continue;
+        out += c;
+    }
+    return out.simplified();
+}
+
+QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(name)); }
+
 }  // namespace
+
+QStringList GameRowTexts(int number, const GameRecord& r) {
+    const QLocale locale = QLocale::system();
+    const QDateTime when = DaysToDateTime(r.EndTime);
+    return {QString::number(number),
+            ShownName(r.PlayerName),
+            ShownName(r.OpponentName),
+            r.Won ? QStringLiteral("   DA") : QStringLiteral("   NU"),
+            QStringLiteral("   ") + QString::number(r.Bombs),
+            QStringLiteral(" ") + locale.toString(when.date(), QLocale::ShortFormat) +
+                QStringLiteral(" - ") + locale.toString(when.time(), LongTimeFormat(locale))};
+}
 
 GamesModel::GamesModel(QObject* parent) : QAbstractTableModel(parent) {}
 

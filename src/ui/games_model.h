@@ -12,6 +12,10 @@
 
 namespace korvalis {
 
+// The six texts of a game's row: number, player, opponent, result, bombs, date and
+// time (the system's short date and long time formats).
+QStringList GameRowTexts(int number, const GameRecord& record);
+
 class GamesModel : public QAbstractTableModel {
     Q_OBJECT
 public:

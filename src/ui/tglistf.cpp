@@ -24,35 +24,7 @@ constexpr int kWidths[kColumns] = {30, 110, 110, 40, 40, 115};
 constexpr int kRowHeight = 16;
 constexpr int kRowHeightEnlarged = 24;
 
-// The system's long time format without the time zone, which the clock of a game's
-// end does not carry.
-QString LongTimeFormat(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == QLatin1Char('\'')) quoted = !quoted;
-        if (!quoted && c == QLatin1Char('t')) continue;
-        out += c;
-    }
-    return out.simplified();
-}
-
-QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(name)); }
-
 }  // namespace
-
-QStringList GameRowTexts(int number, const GameRecord& r) {
-    const QLocale locale = QLocale::system();
-    const QDateTime when = DaysToDateTime(r.EndTime);
-    return {QString::number(number),
-            ShownName(r.PlayerName),
-            ShownName(r.OpponentName),
-            r.Won ? QStringLiteral("   DA") : QStringLiteral("   NU"),
-            QStringLiteral("   ") + QString::number(r.Bombs),
-            QStringLiteral(" ") + locale.toString(when.date(), QLocale::ShortFormat) +
-                QStringLiteral(" - ") + locale.toString(when.time(), LongTimeFormat(locale))};
-}
 
 TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
     : SecondaryWindow(mainWindow, sound, help,

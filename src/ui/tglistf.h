@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "records/game_record.h"
+#include "ui/games_model.h"  // GameRowTexts
 #include "ui/secondary_window.h"
 
 class QLabel;
@@ -18,10 +19,6 @@ namespace korvalis {
 
 class GamesModel;
 class Host;
-
-// The six texts of a game's row: number, player, opponent, result, bombs, date and
-// time (the system's short date and long time formats).
-QStringList GameRowTexts(int number, const GameRecord& record);
 
 class TGListF : public SecondaryWindow, public GamesList {
     Q_OBJECT

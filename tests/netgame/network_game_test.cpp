@@ -4,7 +4,7 @@
 #include <QHostInfo>
 #include <QPlainTextEdit>
 #include <QTcpServer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -179,11 +179,11 @@ TEST_F(NetGameTest, ASecondOpponentWithoutANameIsRecordedUnderItsHostsName) {
     EXPECT_TRUE(a.main().caption("GAdv").startsWith("<" + lookedUp + "> : "));
     startBattle(a, c);
     playToTheEnd(a, c);
-    QTableWidget* grid = a.program->glistf().SGgl;
+    const QAbstractItemModel* grid = a.program->glistf().SGgl->model();
     const int rows = grid->rowCount();
     ASSERT_GE(rows, 2);
-    EXPECT_EQ(grid->item(rows - 2, 2)->text(), "Ion");
-    EXPECT_EQ(grid->item(rows - 1, 2)->text(), lookedUp);
+    EXPECT_EQ(grid->index(rows - 2, 2).data().toString(), "Ion");
+    EXPECT_EQ(grid->index(rows - 1, 2).data().toString(), lookedUp);
 }
 
 TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
