@@ -8,14 +8,20 @@ set -u
 if [ -z "${KORVALIS_X11_CHECK_INNER:-}" ]; then
     exec env KORVALIS_X11_CHECK_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-program=${1:-build/src/app/korvalis}
+program=$(realpath "${1:-build/src/app/korvalis}")
 work=$(mktemp -d)
 trap 'kill "$app" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 openbox >/dev/null 2>&1 & wm=$!
+# The window manager first: windows mapped before it runs are placed anew when it starts.
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+sleep 0.5
+(cd "$work" && SDL_AUDIODRIVER=dummy exec "$program" >/dev/null 2>&1) & app=$!
+for _ in $(seq 50); do
+    main=$(xdotool search --onlyvisible --name '^Korvalis$' 2>/dev/null | head -1)
+    [ -n "$main" ] && break
+    sleep 0.1
+done
 sleep 1
-(cd "$work" && SDL_AUDIODRIVER=dummy exec "$OLDPWD/$program" >/dev/null 2>&1) & app=$!
-sleep 2
-main=$(xdotool search --onlyvisible --name '^Korvalis$' | head -1)
 [ -n "$main" ] || { echo "the main window did not open"; exit 1; }
 failed=0
 client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
