@@ -372,14 +372,18 @@ void HelpViewer::Show(int index) {
     raise();
 }
 
-void HelpViewer::ShowTopic(const QString& name) {
+bool HelpViewer::Ready() {
     Build();
     EnsureLoaded();
-    if (topics_.isEmpty()) {
-        show();
-        raise();
-        return;
-    }
+    if (!topics_.isEmpty()) return true;
+    // No help file: the viewer shows what it could not load.
+    show();
+    raise();
+    return false;
+}
+
+void HelpViewer::ShowTopic(const QString& name) {
+    if (!Ready()) return;
     auto it = byName_.constFind(name.toLower());
     if (it == byName_.constEnd()) {
         ShowMessage(QStringLiteral("Subiectul \"%1\" nu exista in fisierul de ajutor.").arg(name));
@@ -389,13 +393,7 @@ void HelpViewer::ShowTopic(const QString& name) {
 }
 
 void HelpViewer::ShowContext(int number) {
-    Build();
-    EnsureLoaded();
-    if (topics_.isEmpty()) {
-        show();
-        raise();
-        return;
-    }
+    if (!Ready()) return;
     auto it = byContext_.constFind(number);
     if (it == byContext_.constEnd()) {
         ShowMessage(QStringLiteral("Nu exista ajutor pentru contextul %1.").arg(number));
@@ -405,13 +403,7 @@ void HelpViewer::ShowContext(int number) {
 }
 
 void HelpViewer::ShowContents() {
-    Build();
-    EnsureLoaded();
-    if (topics_.isEmpty()) {
-        show();
-        raise();
-        return;
-    }
+    if (!Ready()) return;
     const int contents = byName_.value(QStringLiteral("cuprins"), 0);
     Show(contents);
     list_->setFocus();

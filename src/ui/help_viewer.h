@@ -83,6 +83,8 @@ protected:
 private:
     void Build();
     void EnsureLoaded();
+    // Built and loaded; false (and the viewer shown with its message) without topics.
+    bool Ready();
     void Show(int index);
     void ShowMessage(const QString& text);
     // The page the browser has just opened, by its address.
