@@ -18,14 +18,14 @@ const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
 void ConnectionStatus::ServerListening() {
     // The server listens on every address; the player is shown those a client on
     // another computer can type, not the any-address.
-    server_.SetStatus(QStringLiteral("Asteapta ( User: ") + kQ +
-                            PlainShown(sockets_.LocalHostName()) + kQ + QStringLiteral("  IP: ") +
-                            kQ + ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
-                            QStringLiteral(" )"));
+    server_().SetStatus(QStringLiteral("Asteapta ( User: ") + kQ +
+                        PlainShown(sockets_.LocalHostName()) + kQ + QStringLiteral("  IP: ") + kQ +
+                        ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
+                        QStringLiteral(" )"));
 }
 
 void ConnectionStatus::ClientWaiting() {
-    TCServF* dialog = &server_;
+    TCServF* dialog = &server_();
     dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ +
                       PlainShown(sockets_.WaitingClientName()) + kQ + QStringLiteral(" IP: ") + kQ +
                       ShownAddress(sockets_.WaitingClientAddress()) + kQ + QStringLiteral(" )"));
@@ -34,35 +34,35 @@ void ConnectionStatus::ClientWaiting() {
 }
 
 void ConnectionStatus::Connecting() {
-    client_.SetStatus(QStringLiteral("Conectare ( User: ") + kQ +
-                      PlainShown(sockets_.ClientHost()) + kQ + QStringLiteral(" )"));
+    client_().SetStatus(QStringLiteral("Conectare ( User: ") + kQ +
+                        PlainShown(sockets_.ClientHost()) + kQ + QStringLiteral(" )"));
 }
 
 bool ConnectionStatus::WaitingConnectionGone(bool serverSide) {
-    const bool serverShown = server_.isVisible();
-    const bool connectShown = client_.isVisible();
+    const bool serverShown = server_().isVisible();
+    const bool connectShown = client_().isVisible();
     if (serverShown) {
-        server_.SetB(false);
+        server_().SetB(false);
         // The waiting client has gone: the server listens on for the next one.
         if (serverSide && sockets_.IsServerActive()) {
             ServerListening();
-            server_.Bren->setEnabled(true);
+            server_().Bren->setEnabled(true);
         }
     }
     if (connectShown) {
-        client_.SetStatus(QStringLiteral("Serverul nu accepta"));
-        client_.SetInputs(true);
+        client_().SetStatus(QStringLiteral("Serverul nu accepta"));
+        client_().SetInputs(true);
     }
     return serverShown || connectShown;
 }
 
 QString ConnectionStatus::ConnectionFailed() {
-    server_.SetStatus(kSocketError);
-    server_.SetB(false);
-    client_.SetStatus(kSocketError);
-    client_.SetInputs(true);
-    if (server_.isVisible()) return server_.objectName();
-    if (client_.isVisible()) return client_.objectName();
+    server_().SetStatus(kSocketError);
+    server_().SetB(false);
+    client_().SetStatus(kSocketError);
+    client_().SetInputs(true);
+    if (server_().isVisible()) return server_().objectName();
+    if (client_().isVisible()) return client_().objectName();
     return QStringLiteral("Mainf");
 }
 

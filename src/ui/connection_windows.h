@@ -1,6 +1,9 @@
 // What the connection decisions show in the server and connect windows: their status
-// lines and buttons, over the two windows and the sockets.
+// lines and buttons, over the two windows and the sockets. Each window is reached
+// through a function that makes it if it is not made yet.
 #pragma once
+
+#include <functional>
 
 #include "match/match.h"
 #include "net/sockets.h"
@@ -12,8 +15,9 @@ class TCServF;
 
 class ConnectionStatus : public ConnectionWindows {
 public:
-    ConnectionStatus(TCServF& server, TConSF& client, Sockets& sockets)
-        : server_(server), client_(client), sockets_(sockets) {}
+    ConnectionStatus(std::function<TCServF&()> server, std::function<TConSF&()> client,
+                     Sockets& sockets)
+        : server_(std::move(server)), client_(std::move(client)), sockets_(sockets) {}
 
     void ServerListening() override;
     void ClientWaiting() override;
@@ -22,8 +26,8 @@ public:
     QString ConnectionFailed() override;
 
 private:
-    TCServF& server_;
-    TConSF& client_;
+    std::function<TCServF&()> server_;
+    std::function<TConSF&()> client_;
     Sockets& sockets_;
 };
 

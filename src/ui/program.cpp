@@ -9,6 +9,7 @@
 #include "ui/help_viewer.h"
 #include "ui/options_menu.h"
 #include "ui/qt_texts.h"
+#include "ui/secondary_window.h"
 #include "ui/tabout_box.h"
 #include "ui/tcalcf.h"
 #include "ui/tcolf.h"
@@ -57,22 +58,39 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, m, sound_, *display_, calc_, *glistf_, *net_});
     m.SetMatch(*match_);
-    cservf_ = std::make_unique<TCServF>(m, sound_, *help_, host_, *match_, *net_, discovery);
-    consf_ = std::make_unique<TConSF>(m, sound_, *help_, host_, *match_, *net_, discovery);
-    calcf_ = std::make_unique<TCalcF>(m, sound_, *help_, *match_);
-    colf_ = std::make_unique<TColF>(m, sound_, *help_, display_->state);
+    // Each deferred window, once made, is described and brought to the size the main
+    // window's "Restul Ferestrelor" has set, as it would have been at start.
+    const auto deferred = [this](const char* name, auto make) {
+        return std::make_unique<DeferredWindow>(name, [this, make]() {
+            std::unique_ptr<SecondaryWindow> w = make();
+            DescribeControls(*w);
+            main_->FitNewWindow(*w);
+            return w;
+        });
+    };
+    cservf_ = deferred("TCServF", [this, discovery] {
+        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
+    });
+    consf_ = deferred("TConSF", [this, discovery] {
+        return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
+    });
+    calcf_ = deferred("TCalcF",
+                      [this] { return std::make_unique<TCalcF>(*main_, sound_, *help_, *match_); });
+    colf_ = deferred("TColF", [this] {
+        return std::make_unique<TColF>(*main_, sound_, *help_, display_->state);
+    });
     about_ = std::make_unique<TAboutBox>();
     // The sockets report to the match, which decides what each event means and shows
     // it in the two connection windows.
-    connectionStatus_ = std::make_unique<ConnectionStatus>(*cservf_, *consf_, *net_);
+    connectionStatus_ = std::make_unique<ConnectionStatus>(
+        [this]() -> TCServF& { return cservf(); }, [this]() -> TConSF& { return consf(); }, *net_);
     match_->SetConnectionWindows(connectionStatus_.get());
     net_->SetEvents(match_.get());
     m.SetWindows(
         {cservf_.get(), consf_.get(), calcf_.get(), colf_.get(), glistf_.get(), about_.get()});
     // The games list is read when it is first needed (shown, or a game added), not at
     // the main window's first showing: a long one would hold up the start.
-    for (QWidget* w : std::initializer_list<QWidget*>{&m, cservf_.get(), consf_.get(), calcf_.get(),
-                                                      colf_.get(), glistf_.get(), about_.get()})
+    for (QWidget* w : std::initializer_list<QWidget*>{&m, glistf_.get(), about_.get()})
         DescribeControls(*w);
 }
 
@@ -85,10 +103,10 @@ Program::~Program() {
     connectionStatus_.reset();
     glistf_->hide();
     about_.reset();
-    colf_.reset();
-    calcf_.reset();
-    consf_.reset();
-    cservf_.reset();
+    colf_->reset();
+    calcf_->reset();
+    consf_->reset();
+    cservf_->reset();
     main_.reset();
     controls_->main = nullptr;
     net_->SetEvents(nullptr);
@@ -98,6 +116,11 @@ Program::~Program() {
 }
 
 Controls& Program::controls() { return *main_; }
+
+TCServF& Program::cservf() { return static_cast<TCServF&>(cservf_->get()); }
+TConSF& Program::consf() { return static_cast<TConSF&>(consf_->get()); }
+TCalcF& Program::calcf() { return static_cast<TCalcF&>(calcf_->get()); }
+TColF& Program::colf() { return static_cast<TColF&>(colf_->get()); }
 
 void Program::start() {
     LoadOptions({*main_, sound_, display_->state, host_}, [this] { main_->MRFClick(); });

@@ -15,6 +15,7 @@
 namespace korvalis {
 
 class Controls;
+class DeferredWindow;
 class Display;
 class HelpViewer;
 class Match;
@@ -53,12 +54,13 @@ public:
     // The controls by name, as the match sees them.
     Controls& controls();
 
-    // The windows.
+    // The windows. The server, connect, computer game and colours windows are made
+    // the first time they are needed: here, from the menu or by what the sockets report.
     TMainf& main() { return *main_; }
-    TCServF& cservf() { return *cservf_; }
-    TConSF& consf() { return *consf_; }
-    TCalcF& calcf() { return *calcf_; }
-    TColF& colf() { return *colf_; }
+    TCServF& cservf();
+    TConSF& consf();
+    TCalcF& calcf();
+    TColF& colf();
     TGListF& glistf() { return *glistf_; }
     TAboutBox& about() { return *about_; }
 
@@ -77,10 +79,10 @@ private:
     std::unique_ptr<TMainf> main_;
     std::unique_ptr<TGListF> glistf_;
     std::unique_ptr<Match> match_;
-    std::unique_ptr<TCServF> cservf_;
-    std::unique_ptr<TConSF> consf_;
-    std::unique_ptr<TCalcF> calcf_;
-    std::unique_ptr<TColF> colf_;
+    std::unique_ptr<DeferredWindow> cservf_;
+    std::unique_ptr<DeferredWindow> consf_;
+    std::unique_ptr<DeferredWindow> calcf_;
+    std::unique_ptr<DeferredWindow> colf_;
     std::unique_ptr<TAboutBox> about_;
     std::unique_ptr<ConnectionStatus> connectionStatus_;
 };

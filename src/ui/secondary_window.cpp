@@ -35,6 +35,11 @@ SecondaryWindow::SecondaryWindow(QWidget& mainWindow, Sound& sound, HelpViewer& 
 
 SecondaryWindow::~SecondaryWindow() = default;
 
+SecondaryWindow& DeferredWindow::get() {
+    if (!made_) made_ = make_();
+    return *made_;
+}
+
 void SecondaryWindow::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
     scaleNum_ *= multiplier;

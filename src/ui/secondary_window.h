@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "ui/window_parts.h"
 
@@ -83,6 +85,28 @@ private:
     QString helpTopic_;
     int scaleNum_ = 1;
     int scaleDen_ = 1;
+};
+
+// A secondary window made the first time it is needed (shown from the menu, reached
+// by its name or through the program): the first picture shows none of them, so the
+// program starts without their widgets.
+class DeferredWindow {
+public:
+    using Make = std::function<std::unique_ptr<SecondaryWindow>()>;
+    DeferredWindow(const char* name, Make make) : name_(name), make_(std::move(make)) {}
+
+    // The window's name (its objectName), known before it is made.
+    const char* name() const { return name_; }
+    // The window, made now if it is not yet.
+    SecondaryWindow& get();
+    // The window if it is made, else null.
+    SecondaryWindow* made() const { return made_.get(); }
+    void reset() { made_.reset(); }
+
+private:
+    const char* name_;
+    Make make_;
+    std::unique_ptr<SecondaryWindow> made_;
 };
 
 }  // namespace korvalis

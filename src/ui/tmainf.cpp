@@ -296,8 +296,9 @@ QWidget* TMainf::control(const QString& objectName) const {
 
 QWidget* TMainf::windowByName(const QString& name) const {
     const Windows& w = windows_;
-    const QList<QWidget*> windows{w.server, w.connect, w.computer, w.colours, w.games, w.about};
-    for (QWidget* window : windows)
+    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours})
+        if (window && name == QLatin1String(window->name())) return &window->get();
+    for (QWidget* window : {static_cast<QWidget*>(w.games), w.about})
         if (window && window->objectName() == name) return window;
     if (name == QLatin1String("TAboutBox")) return w.about;
     return nullptr;
@@ -466,15 +467,15 @@ void TMainf::MScClick() {
 void TMainf::MIesClick() { close(); }
 
 void TMainf::MConectareClick() {
-    if (!match_->ConfirmEndMatch() && windows_.connect) windows_.connect->show();
+    if (!match_->ConfirmEndMatch() && windows_.connect) windows_.connect->get().show();
 }
 
 void TMainf::MCreareClick() {
-    if (!match_->ConfirmEndMatch() && windows_.server) windows_.server->show();
+    if (!match_->ConfirmEndMatch() && windows_.server) windows_.server->get().show();
 }
 
 void TMainf::MCalculatorClick() {
-    if (!match_->ConfirmEndMatch() && windows_.computer) windows_.computer->show();
+    if (!match_->ConfirmEndMatch() && windows_.computer) windows_.computer->get().show();
 }
 
 void TMainf::MDeconectareClick() { match_->ConfirmEndMatch(); }
@@ -498,8 +499,13 @@ void TMainf::MRFClick() {
     const int d = had ? 3 : 2;
     a->setChecked(!had);
     const Windows& w = windows_;
-    for (SecondaryWindow* window : {w.server, w.connect, w.computer, w.colours, w.games})
-        if (window) window->RescaleWindow(m, d);
+    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours})
+        if (window && window->made()) window->made()->RescaleWindow(m, d);
+    if (w.games) w.games->RescaleWindow(m, d);
+}
+
+void TMainf::FitNewWindow(SecondaryWindow& window) const {
+    if (action(QStringLiteral("MRF"))->isChecked()) window.RescaleWindow(3, 2);
 }
 
 void TMainf::MSndClick() { korvalis::MSndClick(*this, sound_); }
@@ -507,7 +513,7 @@ void TMainf::MSndClick() { korvalis::MSndClick(*this, sound_); }
 void TMainf::MComClick() { korvalis::MComClick(*this, sound_); }
 
 void TMainf::MColClick() {
-    if (windows_.colours) windows_.colours->show();
+    if (windows_.colours) windows_.colours->get().show();
 }
 
 void TMainf::MSalOClick() { korvalis::MSalOClick({*this, sound_, display_.state, host_}); }

@@ -21,6 +21,7 @@ class QPushButton;
 namespace korvalis {
 
 class BoardView;
+class DeferredWindow;
 class Display;
 class HelpViewer;
 class Host;
@@ -36,16 +37,19 @@ public:
     TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent = nullptr);
     ~TMainf() override;
 
-    // The windows the menu opens, which the controls also reach by name.
+    // The windows the menu opens, which the controls also reach by name; the four the
+    // menu alone opens are made the first time they are needed.
     struct Windows {
-        SecondaryWindow* server = nullptr;
-        SecondaryWindow* connect = nullptr;
-        SecondaryWindow* computer = nullptr;
-        SecondaryWindow* colours = nullptr;
+        DeferredWindow* server = nullptr;
+        DeferredWindow* connect = nullptr;
+        DeferredWindow* computer = nullptr;
+        DeferredWindow* colours = nullptr;
         SecondaryWindow* games = nullptr;
         QWidget* about = nullptr;
     };
     void SetWindows(const Windows& windows) { windows_ = windows; }
+    // Brings a window made after start to the size "Restul Ferestrelor" has set.
+    void FitNewWindow(SecondaryWindow& window) const;
     // The match the boards, the buttons and the chat line act on. It is made after
     // this window, since its creation sets captions of the window's controls.
     void SetMatch(Match& match) { match_ = &match; }
