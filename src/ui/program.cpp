@@ -41,6 +41,18 @@ public:
     void appendLine(const QString& n, const QString& l) override { main->appendLine(n, l); }
 };
 
+// The games the match records go to the games-list window, made at the first one.
+class Program::GamesOfList : public GamesList {
+public:
+    explicit GamesOfList(Program& program) : program_(program) {}
+    void AddGame(const GameRecord& record, bool append) override {
+        program_.glistf().AddGame(record, append);
+    }
+
+private:
+    Program& program_;
+};
+
 Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery)
     : host_(host),
       sound_(player),
@@ -52,12 +64,6 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
     controls_->main = &m;
-    // The games list keeps the games the match records, so it comes before the match.
-    glistf_ = std::make_unique<TGListF>(m, sound_, *help_, host_);
-    // The match sets captions of the main window's controls when it is made.
-    match_ = std::make_unique<Match>(
-        MatchServices{host_, random_, m, sound_, *display_, calc_, *glistf_, *net_});
-    m.SetMatch(*match_);
     // Each deferred window, once made, is described and brought to the size the main
     // window's "Restul Ferestrelor" has set, as it would have been at start.
     const auto deferred = [this](const char* name, auto make) {
@@ -68,6 +74,14 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
             return w;
         });
     };
+    // The games list keeps the games the match records, so it comes before the match.
+    glistf_ = deferred("TGListF",
+                       [this] { return std::make_unique<TGListF>(*main_, sound_, *help_, host_); });
+    games_ = std::make_unique<GamesOfList>(*this);
+    // The match sets captions of the main window's controls when it is made.
+    match_ = std::make_unique<Match>(
+        MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *net_});
+    m.SetMatch(*match_);
     cservf_ = deferred("TCServF", [this, discovery] {
         return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
     });
@@ -90,8 +104,7 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
         {cservf_.get(), consf_.get(), calcf_.get(), colf_.get(), glistf_.get(), about_.get()});
     // The games list is read when it is first needed (shown, or a game added), not at
     // the main window's first showing: a long one would hold up the start.
-    for (QWidget* w : std::initializer_list<QWidget*>{&m, glistf_.get(), about_.get()})
-        DescribeControls(*w);
+    for (QWidget* w : std::initializer_list<QWidget*>{&m, about_.get()}) DescribeControls(*w);
 }
 
 Program::~Program() {
@@ -101,7 +114,7 @@ Program::~Program() {
     main_->SetWindows({});
     match_->SetConnectionWindows(nullptr);
     connectionStatus_.reset();
-    glistf_->hide();
+    if (SecondaryWindow* games = glistf_->made()) games->hide();
     about_.reset();
     colf_->reset();
     calcf_->reset();
@@ -111,7 +124,7 @@ Program::~Program() {
     controls_->main = nullptr;
     net_->SetEvents(nullptr);
     match_.reset();
-    glistf_.reset();
+    glistf_->reset();
     net_.reset();
 }
 
@@ -121,6 +134,7 @@ TCServF& Program::cservf() { return static_cast<TCServF&>(cservf_->get()); }
 TConSF& Program::consf() { return static_cast<TConSF&>(consf_->get()); }
 TCalcF& Program::calcf() { return static_cast<TCalcF&>(calcf_->get()); }
 TColF& Program::colf() { return static_cast<TColF&>(colf_->get()); }
+TGListF& Program::glistf() { return static_cast<TGListF&>(glistf_->get()); }
 
 void Program::start() {
     LoadOptions({*main_, sound_, display_->state, host_}, [this] { main_->MRFClick(); });

@@ -54,18 +54,20 @@ public:
     // The controls by name, as the match sees them.
     Controls& controls();
 
-    // The windows. The server, connect, computer game and colours windows are made
-    // the first time they are needed: here, from the menu or by what the sockets report.
+    // The windows. The server, connect, computer game, colours and games-list windows
+    // are made the first time they are needed: here, from the menu, by what the sockets
+    // report or, for the games list, by the first game the match records.
     TMainf& main() { return *main_; }
     TCServF& cservf();
     TConSF& consf();
     TCalcF& calcf();
     TColF& colf();
-    TGListF& glistf() { return *glistf_; }
+    TGListF& glistf();
     TAboutBox& about() { return *about_; }
 
 private:
     class ControlsOfMain;
+    class GamesOfList;
 
     Host& host_;
     Random random_;
@@ -77,7 +79,8 @@ private:
     std::unique_ptr<Sockets> net_;
 
     std::unique_ptr<TMainf> main_;
-    std::unique_ptr<TGListF> glistf_;
+    std::unique_ptr<DeferredWindow> glistf_;
+    std::unique_ptr<GamesOfList> games_;
     std::unique_ptr<Match> match_;
     std::unique_ptr<DeferredWindow> cservf_;
     std::unique_ptr<DeferredWindow> consf_;

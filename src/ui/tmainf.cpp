@@ -296,10 +296,9 @@ QWidget* TMainf::control(const QString& objectName) const {
 
 QWidget* TMainf::windowByName(const QString& name) const {
     const Windows& w = windows_;
-    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours})
+    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours, w.games})
         if (window && name == QLatin1String(window->name())) return &window->get();
-    for (QWidget* window : {static_cast<QWidget*>(w.games), w.about})
-        if (window && window->objectName() == name) return window;
+    if (w.about && w.about->objectName() == name) return w.about;
     if (name == QLatin1String("TAboutBox")) return w.about;
     return nullptr;
 }
@@ -461,7 +460,7 @@ void TMainf::RescaleWindow(int multiplier, int divisor) {
 // --- Menu commands --------------------------------------------------------------
 
 void TMainf::MScClick() {
-    if (windows_.games) windows_.games->show();
+    if (windows_.games) windows_.games->get().show();
 }
 
 void TMainf::MIesClick() { close(); }
@@ -499,9 +498,8 @@ void TMainf::MRFClick() {
     const int d = had ? 3 : 2;
     a->setChecked(!had);
     const Windows& w = windows_;
-    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours})
+    for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours, w.games})
         if (window && window->made()) window->made()->RescaleWindow(m, d);
-    if (w.games) w.games->RescaleWindow(m, d);
 }
 
 void TMainf::FitNewWindow(SecondaryWindow& window) const {

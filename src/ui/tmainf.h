@@ -37,14 +37,14 @@ public:
     TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent = nullptr);
     ~TMainf() override;
 
-    // The windows the menu opens, which the controls also reach by name; the four the
-    // menu alone opens are made the first time they are needed.
+    // The windows the menu opens, which the controls also reach by name; each but the
+    // About box is made the first time it is needed.
     struct Windows {
         DeferredWindow* server = nullptr;
         DeferredWindow* connect = nullptr;
         DeferredWindow* computer = nullptr;
         DeferredWindow* colours = nullptr;
-        SecondaryWindow* games = nullptr;
+        DeferredWindow* games = nullptr;
         QWidget* about = nullptr;
     };
     void SetWindows(const Windows& windows) { windows_ = windows; }
