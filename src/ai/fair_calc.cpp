@@ -1,7 +1,10 @@
 #include "ai/fair_calc.h"
 
+#include "ai/fair_opening.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace korvalis {
@@ -112,11 +115,15 @@ std::array<std::vector<uint32_t>, 3> Split(const FleetTable& table,
 
 double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
                    const Bombed& bombed, int down, const FairCalc::Weights& w);
+double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive,
+                  const Bombed& bombed, int down, const FairCalc::Weights& w, int plies);
 
 // The bombs needed on average, this one included, when the cell is bombed now and
-// the worths choose every bomb after it.
+// the worths choose every bomb after it; or, with plies to look ahead, the best of
+// the playOutCells best cells played out after each reveal, that many bombs deep.
 double CostOfBomb(const FleetTable& table, const std::vector<uint32_t>& alive,
-                  const Bombed& bombed, int down, int cell, const FairCalc::Weights& w) {
+                  const Bombed& bombed, int down, int cell, const FairCalc::Weights& w,
+                  int plies = 0) {
     Bombed after = bombed;
     after[cell] = true;
     const auto part = Split(table, alive, cell);
@@ -124,7 +131,8 @@ double CostOfBomb(const FleetTable& table, const std::vector<uint32_t>& alive,
     for (int o = 0; o < 3; ++o)
         if (!part[o].empty())
             cost += double(part[o].size()) / double(alive.size()) *
-                    PlayOutCost(table, part[o], after, down + (o == 2), w);
+                    (plies > 0 ? SearchCost(table, part[o], after, down + (o == 2), w, plies)
+                               : PlayOutCost(table, part[o], after, down + (o == 2), w));
     return cost;
 }
 
@@ -150,6 +158,27 @@ double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
     return CostOfBomb(table, alive, bombed, down, cell, w);
 }
 
+// The fewest bombs on average, over the playOutCells best cells, each played out with
+// plies - 1 more bombs looked ahead.
+double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive,
+                  const Bombed& bombed, int down, const FairCalc::Weights& w, int plies) {
+    if (down >= 3 || alive.empty()) return 0;
+    const uint32_t key = table.keys[alive.front()];
+    if (std::all_of(alive.begin(), alive.end(), [&](uint32_t f) { return table.keys[f] == key; }))
+        return 3 - down;
+    const CellCounts counts = CountCells(table, alive.data(), alive.size());
+    const int certain = CertainCockpit(counts, bombed);
+    if (certain >= 0) return CostOfBomb(table, alive, bombed, down, certain, w, plies - 1);
+    std::vector<Scored> scored = Worths(table, alive, counts, bombed, w);
+    const size_t keep = std::min(scored.size(), size_t(w.playOutCells));
+    std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
+                      [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+    double best = 1e300;
+    for (size_t i = 0; i < keep; ++i)
+        best = std::min(best, CostOfBomb(table, alive, bombed, down, scored[i].cell, w, plies - 1));
+    return best;
+}
+
 CellPos CellAt(int index) { return MakeCell(uint8_t(index / 10 + 1), uint8_t(index % 10 + 1)); }
 
 }  // namespace
@@ -161,6 +190,7 @@ void FairCalc::ResetComputer() {
     bombed_.fill(false);
     cockpitsDown_ = 0;
     bombs_.clear();
+    reveals_.clear();
     started_ = true;
 }
 
@@ -171,6 +201,11 @@ CellPos FairCalc::ChooseTarget() {
     const CellCounts counts = CountCells(table, alive.data(), alive.size());
     const int certain = CertainCockpit(counts, bombed_);
     if (certain >= 0) return CellAt(certain);
+
+    if (weights.opening) {
+        const int book = OpeningBomb();
+        if (book >= 0) return CellAt(book);
+    }
 
     std::vector<Scored> scored = Worths(table, alive, counts, bombed_, weights);
     if (scored.empty()) return NoCell;  // every cell bombed
@@ -190,8 +225,9 @@ CellPos FairCalc::ChooseTarget() {
         std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
                           [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
         scored.resize(keep);
+        const int plies = fleets->size() <= weights.lookAheadFleets ? weights.lookAhead : 0;
         for (Scored& s : scored)
-            s.worth = -CostOfBomb(table, *fleets, bombed_, cockpitsDown_, s.cell, weights);
+            s.worth = -CostOfBomb(table, *fleets, bombed_, cockpitsDown_, s.cell, weights, plies);
     }
     double best = -1e300;
     std::vector<int> ties;
@@ -206,6 +242,19 @@ CellPos FairCalc::ChooseTarget() {
     return CellAt(ties[size_t(random_(int(ties.size())))]);
 }
 
+int FairCalc::OpeningBomb() const {
+    if (reveals_.size() >= size_t(kFairOpeningBombs)) return -1;
+    auto find = [](std::string_view key) {
+        for (const FairOpeningMove& m : kFairOpening)
+            if (key == m.reveals) return int(m.cell);
+        return -1;
+    };
+    for (size_t i = 0; i < bombs_.size(); ++i)
+        if (find(std::string_view(reveals_).substr(0, i)) != CellIndex(bombs_[i])) return -1;
+    const int cell = find(reveals_);
+    return cell >= 0 && !bombed_[cell] ? cell : -1;
+}
+
 void FairCalc::RecordShot(CellPos cell, bool hit, bool cockpit) {
     if (!started_) ResetComputer();
     if (!IsValidCell(cell) || bombed_[CellIndex(cell)]) return;
@@ -213,6 +262,7 @@ void FairCalc::RecordShot(CellPos cell, bool hit, bool cockpit) {
     bombed_[c] = true;
     bombs_.push_back(cell);
     const Reveal what = cockpit ? Reveal::Cockpit : hit ? Reveal::Body : Reveal::Miss;
+    reveals_ += char('0' + int(what));
     if (what == Reveal::Cockpit) ++cockpitsDown_;
     const FleetTable& table = FleetTable::Get();
     const auto& alive = set_.fleets();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ai/fleet_set.h"
@@ -46,15 +47,28 @@ public:
         // fleets (0: not at all).
         size_t playOutFleets = 1000;
         int playOutCells = 4;
+        // Bombs looked ahead before the play-outs, each from the playOutCells best,
+        // when the fleets played out are at most lookAheadFleets.
+        int lookAhead = 1;
+        size_t lookAheadFleets = 500;
+        // The first bombs from the opening table (fair_opening.h): the same choice
+        // made ahead of time with its play-outs over every fleet, for which a game
+        // has no time while the fleets are many.
+        bool opening = true;
     };
     Weights weights;
 
 private:
+    // The opening table's bomb for the bombs so far, if they followed it; -1 if none.
+    int OpeningBomb() const;
+
     Random& random_;
     FleetSet set_;
     std::array<bool, 100> bombed_{};
     int cockpitsDown_ = 0;
     std::vector<CellPos> bombs_;
+    // What each bomb revealed, as the digits of Reveal: the opening table's key.
+    std::string reveals_;
     bool started_ = false;
 };
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "ai/calc.h"
 #include "ai/fair_calc.h"
+#include "ai/fair_opening.h"
 #include "board/shapes.h"
 
 namespace korvalis {
@@ -158,6 +161,66 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
         ASSERT_EQ(down, 3) << "game " << game << " after " << bombs << " bombs";
     }
     EXPECT_GT(certainSeen, 10);
+}
+
+// The opening table holds, for every string of reveals its own earlier bombs can meet,
+// one cell not bombed before on that path, and nothing else.
+TEST(FairOpening, CoversEveryRevealItsBombsCanMeetAndNeverRepeatsACell) {
+    const FleetTable& t = FleetTable::Get();
+    std::map<std::string, int> table;
+    for (const FairOpeningMove& m : kFairOpening) {
+        ASSERT_LT(m.cell, 100);
+        ASSERT_TRUE(table.emplace(m.reveals, m.cell).second) << m.reveals << " twice";
+    }
+    size_t reached = 0;
+    // Walks the table from the empty board, keeping the fleets each path leaves.
+    auto walk = [&](auto&& self, const std::string& key, const std::vector<uint32_t>& alive,
+                    std::set<int> bombed) -> void {
+        if (key.size() >= size_t(kFairOpeningBombs)) return;
+        const auto entry = table.find(key);
+        ASSERT_NE(entry, table.end()) << "no cell after \"" << key << "\"";
+        ++reached;
+        const int cell = entry->second;
+        ASSERT_TRUE(bombed.insert(cell).second) << key << " bombs " << cell << " again";
+        std::vector<uint32_t> part[3];
+        for (uint32_t f : alive) part[int(t.RevealOf(f, cell))].push_back(f);
+        for (int o = 0; o < 3; ++o)
+            if (!part[o].empty()) self(self, key + char('0' + o), part[o], bombed);
+    };
+    FleetSet all;
+    all.Reset();
+    walk(walk, "", all.fleets(), {});
+    EXPECT_EQ(reached, table.size()) << "entries no game reaches";
+}
+
+TEST(FairOpening, TheFirstBombsFollowItOnlyWhileTheBombsSoFarDid) {
+    Random random(5);
+    FairCalc fair(random);
+    fair.ResetComputer();
+    std::map<std::string, int> table;
+    for (const FairOpeningMove& m : kFairOpening) table[m.reveals] = m.cell;
+    // Misses on the table's own cells: it answers each from the table.
+    std::string key;
+    for (int i = 0; i < kFairOpeningBombs; ++i) {
+        const CellPos cell = fair.ChooseTarget();
+        ASSERT_EQ(CellIndex(cell), table.at(key)) << "bomb " << i + 1;
+        fair.RecordShot(cell, false, false);
+        key += '0';
+    }
+    // A first bomb elsewhere (bombed by hand) leaves the table: the choice is the one
+    // made without it.
+    const CellPos elsewhere = MakeCell(1, 1);
+    ASSERT_NE(CellIndex(elsewhere), table.at(""));
+    Random r1(9), r2(9);
+    FairCalc with(r1), without(r2);
+    without.weights.opening = false;
+    for (FairCalc* f : {&with, &without}) {
+        f->ResetComputer();
+        f->RecordShot(elsewhere, false, false);
+    }
+    const CellPos chosen = without.ChooseTarget();
+    EXPECT_EQ(with.ChooseTarget(), chosen);
+    EXPECT_NE(CellIndex(chosen), table.at("0")) << "the fixture shows nothing";
 }
 
 }  // namespace
