@@ -1,6 +1,8 @@
 // What the five secondary windows share: where they stand when shown, that they stay
-// above the disabled main window, and what Escape does.
+// above the disabled main window, what Escape does, and that each is made only when
+// it is first needed, at the size the main window's "Restul Ferestrelor" has set.
 #include <QPushButton>
+#include <algorithm>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -15,19 +17,28 @@ struct Window {
     std::function<SecondaryWindow&(Program&)> get;
     const char* cancelButton;  // Renunta or Inchide
     Centred centred;           // which of its rectangles stands over the main window's centre
+    void (TMainf::*menu)();    // the menu command that opens it
 };
 
 const Window kWindows[] = {
     {"TCServF", [](Program& p) -> SecondaryWindow& { return p.cservf(); }, "Bren",
-     Centred::WholeFrame},
+     Centred::WholeFrame, &TMainf::MCreareClick},
     {"TConSF", [](Program& p) -> SecondaryWindow& { return p.consf(); }, "BRen",
-     Centred::WholeFrame},
+     Centred::WholeFrame, &TMainf::MConectareClick},
     {"TCalcF", [](Program& p) -> SecondaryWindow& { return p.calcf(); }, "BRen",
-     Centred::ClientArea},
-    {"TColF", [](Program& p) -> SecondaryWindow& { return p.colf(); }, "BRen", Centred::ClientArea},
+     Centred::ClientArea, &TMainf::MCalculatorClick},
+    {"TColF", [](Program& p) -> SecondaryWindow& { return p.colf(); }, "BRen", Centred::ClientArea,
+     &TMainf::MColClick},
     {"TGListF", [](Program& p) -> SecondaryWindow& { return p.glistf(); }, "BInc",
-     Centred::ClientArea},
+     Centred::ClientArea, &TMainf::MScClick},
 };
+
+// The top-level window of that name, if one is made.
+QWidget* Made(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+}
 
 // How far the centre of the window's client area or frame is from the centre of the
 // main window's frame, on the axis further off.
@@ -62,6 +73,51 @@ protected:
         return o;
     }
 };
+
+TEST_F(UiTest, NoSecondaryWindowIsMadeAtStartAndTheMenuMakesEachWhenItOpensIt) {
+    program->start();
+    for (const Window& w : kWindows) EXPECT_EQ(Made(w.name), nullptr) << w.name;
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        (main().*w.menu)();
+        QWidget* made = Made(w.name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made, &w.get(*program));
+        EXPECT_TRUE(made->isVisible());
+        // Its controls are described as they would have been at start.
+        const QList<QWidget*> controls = made->findChildren<QWidget*>();
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](QWidget* c) {
+            return !c->accessibleDescription().isEmpty();
+        }));
+        made->hide();
+    }
+}
+
+TEST_F(UiTest, AWindowFirstNeededAfterEnlargingComesEnlargedAndReducesToItsNormalSize) {
+    // This program's windows are made at normal size, then enlarged; the other's are
+    // made only after its main window has enlarged the rest.
+    QList<QSize> normal, enlarged;
+    for (const Window& w : kWindows) normal.append(w.get(*program).size());
+    main().MRFClick();
+    for (const Window& w : kWindows) enlarged.append(w.get(*program).size());
+    program.reset();
+
+    Program other(host, player);
+    other.main().MRFClick();
+    for (int i = 0; i < std::ssize(kWindows); ++i) {
+        SCOPED_TRACE(kWindows[i].name);
+        SecondaryWindow& d = kWindows[i].get(other);
+        EXPECT_TRUE(d.Enlarged());
+        EXPECT_EQ(d.size(), enlarged[i]);
+        EXPECT_NE(d.size(), normal[i]);
+    }
+    other.main().MRFClick();
+    for (int i = 0; i < std::ssize(kWindows); ++i) {
+        SecondaryWindow& d = kWindows[i].get(other);
+        EXPECT_FALSE(d.Enlarged()) << kWindows[i].name;
+        EXPECT_EQ(d.size(), normal[i]) << kWindows[i].name;
+    }
+}
 
 TEST_F(SecondaryWindows, EscapeDoesWhatRenuntaOrInchideDoes) {
     for (const Window& w : kWindows) {
