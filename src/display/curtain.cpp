@@ -11,7 +11,11 @@ namespace korvalis {
 void Display::CurtainFrame(int k, const Aeroport* ownBoard) {
     if (ownBoard) DrawBoard(ownImage, *ownBoard);
     // The curtain's lower edge is at y = 20k; what lies above the image is cut off.
-    if (drawsPixels) Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
+    if (drawsPixels) {
+        // The curtain's bitmap is read at its first frame: the start does not need it.
+        if (d_->inchis.isNull()) d_->inchis = LoadBitmap("INCHIS", 220, 220, false);
+        Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
+    }
     ownImage.notifyChanged();
     host_.pumpMessages();
     host_.sleepMs(20);

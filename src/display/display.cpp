@@ -45,7 +45,6 @@ Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
     d_->select = LoadBitmap("SELECT", 19, 19, false);
     d_->lovit = LoadBitmap("LOVIT", 15, 15, false);
     d_->marcaj = LoadBitmap("MARCAJ", 15, 15, false);
-    d_->inchis = LoadBitmap("INCHIS", 220, 220, false);
     d_->target = LoadBitmap("TARGET", 20, 20, true);
     d_->boardBuffer.fill(Qt::white);
     d_->fillStack.reserve(4096);

@@ -13,7 +13,8 @@
 namespace korvalis {
 
 struct Display::Impl {
-    QImage foaie, select, lovit, marcaj, inchis, target;
+    QImage foaie, select, lovit, marcaj, target;
+    QImage inchis;  // the curtain, read at its first frame
     QImage boardBuffer{220, 220, QImage::Format_RGB32};
     FillStack fillStack;
     BoardTiles tiles{foaie, select, marcaj, lovit};
