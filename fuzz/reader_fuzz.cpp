@@ -256,6 +256,9 @@ void Play(uint8_t action, uint8_t (*arg)()) {
         case 5:  // the fleet placed, one aircraft taken back and put again
             if (mainf && Enabled("GLoc")) {
                 for (const PlaneSpot& p : kFleets[w->fleet]) {
+                    // A pump of the last placing may have ended the match: the board
+                    // takes no clicks once it is disabled.
+                    if (!Enabled("Mainf") || !Enabled("GLoc")) break;
                     // Turned as the player would; behind the curtain the clicks do nothing.
                     for (int t = 0; t < 4 && S().Orientation != p.orientation; ++t)
                         m.ILocMouseUp(true, 0, 0);
@@ -263,7 +266,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                     m.ILocMouseMove(Px(p.col), Px(p.row));
                     m.ILocClick();
                 }
-                if (arg() & 1 && Enabled("BDelU")) {
+                if (arg() & 1 && Enabled("BDelU") && Enabled("GLoc")) {
                     m.BDelUClick();
                     const PlaneSpot& p = kFleets[w->fleet][2];
                     m.ILocMouseMove(0, 0);
@@ -301,7 +304,8 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (mainf && Enabled("GLoc")) {
                 const CellPos c = Target(arg() % 100);
                 m.ILocMouseMove(Px(c.col), Px(c.row));
-                if (arg() & 1) m.ILocMouseUp(true, Px(c.col), Px(c.row));
+                if (arg() & 1 && Enabled("Mainf") && Enabled("GLoc"))
+                    m.ILocMouseUp(true, Px(c.col), Px(c.row));
             }
             break;
     }
@@ -400,9 +404,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Read();
         }
     }
-    if (start >= 3) {
+    if (start >= 3) {  // placed and committed, as the player would
         Play(5, [] { return uint8_t(0); });
-        m.BincClick();
+        Play(4, [] { return uint8_t(0); });
     }
     CheckSteadyState();
 
