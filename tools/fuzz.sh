@@ -7,8 +7,8 @@
 # src/net and src/match by all targets together.
 #
 # Usage: tools/fuzz.sh [seconds] [workers]     (defaults: 60 seconds, 1 worker)
-# Needs: clang, llvm-profdata and llvm-cov (Debian 12: apt-get install clang-14
-# llvm-14), python3 for the seed inputs. Crashes, leaks, hangs (10 s an input) and
+# Needs: clang with its fuzzer runtime, llvm-profdata and llvm-cov, python3 for the
+# seed inputs (Debian 12: apt-get install clang libclang-rt-14-dev llvm python3). Crashes, leaks, hangs (10 s an input) and
 # running out of memory (2 GB) end a target's run and are kept in
 # build-fuzz/artifacts/<target>/.
 set -eu
@@ -23,8 +23,14 @@ workers=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 cov="$root/build-fuzz-cov"
-for tool in clang clang++ llvm-profdata llvm-cov python3; do
-  command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool is missing (apt-get install clang-14 llvm-14 python3)"; exit 2; }
+# llvm-profdata and llvm-cov under their plain names (package llvm) or as clang 14's.
+profdata=$(command -v llvm-profdata || command -v llvm-profdata-14 || true)
+llvmcov=$(command -v llvm-cov || command -v llvm-cov-14 || true)
+for tool in clang clang++ python3 "${profdata:-llvm-profdata}" "${llvmcov:-llvm-cov}"; do
+  command -v "$tool" >/dev/null || {
+    echo "fuzz.sh: $tool is missing; run: apt-get install clang libclang-rt-14-dev llvm python3"
+    exit 2
+  }
 done
 configure() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$1" -G Ninja -DKORVALIS_FUZZ=ON \
@@ -74,24 +80,24 @@ for target in $targets; do
   found=$(ls "$build/artifacts/$target" | wc -l)
   LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
     "$cov/fuzz/$target" -runs=0 "$build/corpus/$target" "$build/seeds/$target" >/dev/null 2>&1 || true
-  llvm-profdata merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
+  "$profdata" merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
   sources="src/net src/match"
   [ -f "$root/fuzz/$name.cover" ] && sources=$(grep -v '^#' "$root/fuzz/$name.cover" | tr '\n' ' ')
   paths=""
   for s in $sources; do paths="$paths $root/$s"; done
   # shellcheck disable=SC2086
-  lines=$(llvm-cov report "$cov/fuzz/$target" -instr-profile="$cov/profiles/$target.profdata" \
+  lines=$("$llvmcov" report "$cov/fuzz/$target" -instr-profile="$cov/profiles/$target.profdata" \
     $paths | awk '/^TOTAL/ {print $(NF-3)}')
   echo "$target: ${runs:-0} inputs executed; ${problems:-no status line}; $found artifacts;" \
        "line coverage of $(echo $sources | sed 's/ / + /g'): ${lines:-n/a}"
   [ "$found" -eq 0 ] || status=1
   if [ -z "$objects" ]; then objects="$cov/fuzz/$target"; else objects="$objects -object $cov/fuzz/$target"; fi
 done
-llvm-profdata merge -sparse "$cov/profiles"/*.profraw -o "$cov/profiles/all.profdata"
+"$profdata" merge -sparse "$cov/profiles"/*.profraw -o "$cov/profiles/all.profdata"
 echo
 echo "== Line coverage by all targets together"
 # shellcheck disable=SC2086
-llvm-cov report $objects -instr-profile="$cov/profiles/all.profdata" "$root/src/net" "$root/src/match" \
+"$llvmcov" report $objects -instr-profile="$cov/profiles/all.profdata" "$root/src/net" "$root/src/match" \
   | sed "s|$root/||"
 echo
 echo "(load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors)"
