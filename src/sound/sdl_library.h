@@ -10,11 +10,14 @@
 namespace korvalis::sdl {
 
 struct Api {
+// The formatter lays this list out differently on each pass; it stays as written.
+// clang-format off
 #define KORVALIS_SDL_FUNCTIONS(X)                                                            \
     X(BuildAudioCVT) X(ClearQueuedAudio) X(CloseAudioDevice) X(ConvertAudio) X(Delay)         \
     X(FreeWAV) X(GetAudioDeviceStatus) X(GetQueuedAudioSize) X(GetTicks64) X(InitSubSystem)   \
     X(LoadWAV_RW) X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(QuitSubSystem)       \
     X(RWFromConstMem)
+// clang-format on
 #define KORVALIS_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
     KORVALIS_SDL_FUNCTIONS(KORVALIS_SDL_MEMBER)
 #undef KORVALIS_SDL_MEMBER
