@@ -104,7 +104,8 @@ double TimeChoice(const Position& p, int runs) {
         p.LoadInto(calc);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(calc.ChooseTarget());
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -234,7 +235,8 @@ double TimeFairChoice(const FairPosition& p, int runs) {
         for (const Reveal3& b : p.bombs) fair.RecordShot(b.cell, b.hit, b.cockpit);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fair.ChooseTarget());
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

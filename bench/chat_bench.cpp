@@ -18,12 +18,12 @@
 #include <functional>
 #include <thread>
 
+#include "../tests/support/match_access.h"
 #include "flood_peer.h"
 #include "match/match.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "quiet_seams.h"
-#include "../tests/support/match_access.h"
 #include "ui/board_view.h"
 #include "ui/program.h"
 #include "ui/tmainf.h"

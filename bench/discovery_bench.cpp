@@ -15,7 +15,8 @@ void BM_FloodOfAnnouncements(benchmark::State& state) {
     std::vector<QByteArray> datagrams;
     datagrams.reserve(kDatagrams);
     for (int i = 0; i < kDatagrams; ++i)
-        datagrams.push_back(EncodeAnnouncement(uint16_t(1 + i % 65535), QByteArray(50, 'a' + i % 26)));
+        datagrams.push_back(
+            EncodeAnnouncement(uint16_t(1 + i % 65535), QByteArray(50, 'a' + i % 26)));
     // One bad datagram in four: wrong magic.
     for (int i = 0; i < kDatagrams; i += 4) datagrams[i][0] = 'X';
     size_t largest = 0;

@@ -135,7 +135,10 @@ void BM_BombCircle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BombCircle<false>)->Name("BM_BombCircle")->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BombCircle<true>)->Name("BM_BombCirclePainter")->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BombCircle<true>)
+    ->Name("BM_BombCirclePainter")
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Keeps the medians while the console reporter prints as usual.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -164,15 +167,18 @@ int main(int argc, char** argv) {
     for (const BoardKind& kind : Kinds) {
         const double draw = reporter.medians[std::string("BM_DrawBoard/") + kind.name];
         if (draw > 0 && floor > 0)
-            std::printf("DrawBoard (%s) %.2f us, two image copies %.2f us, ratio %.2f (target within 2)\n",
-                        kind.name, draw / 1000.0, floor / 1000.0, draw / floor);
+            std::printf(
+                "DrawBoard (%s) %.2f us, two image copies %.2f us, ratio %.2f (target within 2)\n",
+                kind.name, draw / 1000.0, floor / 1000.0, draw / floor);
     }
     const double circle = reporter.medians["BM_BombCircle"];
     const double painted = reporter.medians["BM_BombCirclePainter"];
     const double busy = reporter.medians["BM_DrawBoard/busy board"];
     if (circle > 0 && busy > 0)
-        std::printf("Falling bomb's circle %.2f us a frame (QPainter %.2f us), DrawBoard (busy board) %.2f us, ratio %.2f (target below 1)\n",
-                    circle / 1000.0, painted / 1000.0, busy / 1000.0, circle / busy);
+        std::printf(
+            "Falling bomb's circle %.2f us a frame (QPainter %.2f us), DrawBoard (busy board) %.2f "
+            "us, ratio %.2f (target below 1)\n",
+            circle / 1000.0, painted / 1000.0, busy / 1000.0, circle / busy);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 // bench/startup.sh turns the times into start-up figures.
 #pragma once
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
-#include <unistd.h>
 
 namespace korvalis::bench {
 
@@ -19,7 +20,8 @@ inline long StatusKb(const char* field) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 
@@ -34,8 +36,9 @@ protected:
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
-            std::printf("mapped %lld hwm_kb %ld rss_kb %ld size %dx%d\n", static_cast<long long>(ns),
-                        StatusKb("VmHWM:"), StatusKb("VmRSS:"), window_.width(), window_.height());
+            std::printf("mapped %lld hwm_kb %ld rss_kb %ld size %dx%d\n",
+                        static_cast<long long>(ns), StatusKb("VmHWM:"), StatusKb("VmRSS:"),
+                        window_.width(), window_.height());
             std::fflush(stdout);
             _exit(0);
         }

@@ -89,7 +89,12 @@ void OpenTheList(benchmark::State& state) {
     }
     state.counters["resident_MB"] = grown / 1e6;
 }
-BENCHMARK(OpenTheList)->Arg(0)->Arg(100000)->Arg(873813)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OpenTheList)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(873813)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -23,12 +23,14 @@ namespace {
 std::pair<long, int> Switches() {
     long total = 0;
     int threads = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(QStringLiteral("/proc/self/task/%1/status").arg(task));
         if (!f.open(QIODevice::ReadOnly)) continue;
         ++threads;
         for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            if (line.startsWith("voluntary_ctxt_switches:") ||
+                line.startsWith("nonvoluntary_ctxt_switches:"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
     }
     return {total, threads};
@@ -68,9 +70,10 @@ int main(int argc, char** argv) {
     QTimer::singleShot(quietAt + seconds * 1000, [&] {
         const auto after = Switches();
         const long wakeups = after.first - before.first;
-        std::printf("idle %d s after a game's cues: %ld wake-ups (%.2f a second), %d threads, device %s\n",
-                    seconds, wakeups, double(wakeups) / seconds, after.second,
-                    player.awake() ? "open" : "closed");
+        std::printf(
+            "idle %d s after a game's cues: %ld wake-ups (%.2f a second), %d threads, device %s\n",
+            seconds, wakeups, double(wakeups) / seconds, after.second,
+            player.awake() ? "open" : "closed");
         // A cue on the sleeping device, then the same on the open one.
         QElapsedTimer t;
         t.start();
@@ -79,8 +82,9 @@ int main(int argc, char** argv) {
         t.restart();
         player.play("#106", true, false);
         const double awake = double(t.nsecsElapsed()) / 1e6;
-        std::printf("a cue asked of the sleeping device is queued in %.2f ms (open device: %.2f ms)\n",
-                    asleep, awake);
+        std::printf(
+            "a cue asked of the sleeping device is queued in %.2f ms (open device: %.2f ms)\n",
+            asleep, awake);
         app.quit();
     });
     return app.exec();

@@ -7,8 +7,8 @@
 #include "ai/calc.h"
 #include "display/display.h"
 #include "match/match.h"
-#include "sound/sound.h"
 #include "quiet_seams.h"
+#include "sound/sound.h"
 
 namespace {
 using namespace korvalis;

@@ -1,8 +1,7 @@
 // What the first play of a cue costs before it is cached: finding the embedded
 // recording and decoding it; and what a repeated play costs on the dummy device.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 

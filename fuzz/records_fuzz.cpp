@@ -65,7 +65,8 @@ void Codecs(const QByteArray& bytes) {
 
 // The options file under either spelling: read, saved over, read back.
 void OptionsFile(const QByteArray& bytes, bool lowerCase) {
-    const QString name = lowerCase ? QStringLiteral("brevo.opt") : QString::fromLatin1(OptionsFileName);
+    const QString name =
+        lowerCase ? QStringLiteral("brevo.opt") : QString::fromLatin1(OptionsFileName);
     Write(name, bytes);
     const LoadedOptions loaded = ReadOptionsFile(Folder());
     const auto decoded = DecodeOptions(bytes);
@@ -79,7 +80,8 @@ void OptionsFile(const QByteArray& bytes, bool lowerCase) {
 
 // The games list: read as the window reads it, a game appended, then reset.
 void GamesFile(const QByteArray& bytes, bool lowerCase, uint8_t pick) {
-    const QString name = lowerCase ? QStringLiteral("brevo.gls") : QString::fromLatin1(GamesFileName);
+    const QString name =
+        lowerCase ? QStringLiteral("brevo.gls") : QString::fromLatin1(GamesFileName);
     Write(name, bytes);
     const qsizetype whole = bytes.size() / GameRecordSize * GameRecordSize;
 
@@ -108,7 +110,8 @@ void GamesFile(const QByteArray& bytes, bool lowerCase, uint8_t pick) {
             Check(at.data(Qt::ForegroundRole).isValid() == (c == 0));
             Check(!model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
         }
-        Check(!model.index(rows, 0).isValid() && !model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+        Check(!model.index(rows, 0).isValid() &&
+              !model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
     }
 
     // The next game goes after the last whole record, over an incomplete tail.
@@ -135,7 +138,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // million saves leave no trace on a disk.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                  ? QStringLiteral("/dev/shm/korvalis-records-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/korvalis-records-fuzz-XXXXXX"));
+                                 : QDir::tempPath() +
+                                       QStringLiteral("/korvalis-records-fuzz-XXXXXX"));
     folder = &dir;
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "ai/fair_calc.h"
 
-#include "ai/fair_opening.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
+
+#include "ai/fair_opening.h"
 
 namespace korvalis {
 
@@ -115,15 +115,14 @@ std::array<std::vector<uint32_t>, 3> Split(const FleetTable& table,
 
 double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
                    const Bombed& bombed, int down, const FairCalc::Weights& w);
-double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive,
-                  const Bombed& bombed, int down, const FairCalc::Weights& w, int plies);
+double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive, const Bombed& bombed,
+                  int down, const FairCalc::Weights& w, int plies);
 
 // The bombs needed on average, this one included, when the cell is bombed now and
 // the worths choose every bomb after it; or, with plies to look ahead, the best of
 // the playOutCells best cells played out after each reveal, that many bombs deep.
-double CostOfBomb(const FleetTable& table, const std::vector<uint32_t>& alive,
-                  const Bombed& bombed, int down, int cell, const FairCalc::Weights& w,
-                  int plies = 0) {
+double CostOfBomb(const FleetTable& table, const std::vector<uint32_t>& alive, const Bombed& bombed,
+                  int down, int cell, const FairCalc::Weights& w, int plies = 0) {
     Bombed after = bombed;
     after[cell] = true;
     const auto part = Split(table, alive, cell);
@@ -160,8 +159,8 @@ double PlayOutCost(const FleetTable& table, const std::vector<uint32_t>& alive,
 
 // The fewest bombs on average, over the playOutCells best cells, each played out with
 // plies - 1 more bombs looked ahead.
-double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive,
-                  const Bombed& bombed, int down, const FairCalc::Weights& w, int plies) {
+double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive, const Bombed& bombed,
+                  int down, const FairCalc::Weights& w, int plies) {
     if (down >= 3 || alive.empty()) return 0;
     const uint32_t key = table.keys[alive.front()];
     if (std::all_of(alive.begin(), alive.end(), [&](uint32_t f) { return table.keys[f] == key; }))

@@ -39,9 +39,8 @@ FleetTable::FleetTable() {
         }
     // Fleets with the same three cockpits lie next to each other, so any subset kept in
     // table order comes grouped by its cockpits.
-    std::stable_sort(fleets.begin(), fleets.end(), [&](const auto& x, const auto& y) {
-        return CockpitKey(x) < CockpitKey(y);
-    });
+    std::stable_sort(fleets.begin(), fleets.end(),
+                     [&](const auto& x, const auto& y) { return CockpitKey(x) < CockpitKey(y); });
     keys.reserve(fleets.size());
     for (const auto& f : fleets) keys.push_back(CockpitKey(f));
 }

@@ -43,7 +43,8 @@ public:
     std::vector<uint32_t> keys;
     // Bytes held by the table.
     size_t bytes() const {
-        return sizeof(*this) + fleets.capacity() * sizeof(fleets[0]) + keys.capacity() * sizeof(keys[0]);
+        return sizeof(*this) + fleets.capacity() * sizeof(fleets[0]) +
+               keys.capacity() * sizeof(keys[0]);
     }
 
 private:

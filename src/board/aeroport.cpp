@@ -7,11 +7,20 @@ namespace korvalis {
 CellPos StepCell(CellPos cell, int direction, uint8_t distance) {
     auto wrap = [](int v) { return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF)); };
     switch (direction) {
-    case 1: cell.col = wrap(cell.col - distance); break;
-    case 2: cell.row = wrap(cell.row - distance); break;
-    case 3: cell.col = wrap(cell.col + distance); break;
-    case 4: cell.row = wrap(cell.row + distance); break;
-    default: break;
+        case 1:
+            cell.col = wrap(cell.col - distance);
+            break;
+        case 2:
+            cell.row = wrap(cell.row - distance);
+            break;
+        case 3:
+            cell.col = wrap(cell.col + distance);
+            break;
+        case 4:
+            cell.row = wrap(cell.row + distance);
+            break;
+        default:
+            break;
     }
     return cell;
 }

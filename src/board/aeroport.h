@@ -16,8 +16,7 @@ struct CellPos {
     int8_t row = 0;
     friend bool operator==(CellPos a, CellPos b) = default;
     uint16_t packed() const {
-        return static_cast<uint16_t>(static_cast<uint8_t>(col) |
-                                     (static_cast<uint8_t>(row) << 8));
+        return static_cast<uint16_t>(static_cast<uint8_t>(col) | (static_cast<uint8_t>(row) << 8));
     }
 };
 

@@ -13,11 +13,16 @@ std::array<bool, 20> ShapeFlags(int orientation) {
 Box ShapeBox(CellPos c, int orientation) {
     auto s = [](int v) { return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF)); };
     switch (orientation) {
-    case 1: return {s(c.col - 3), s(c.row - 2), c.col, s(c.row + 2)};
-    case 2: return {s(c.col - 2), s(c.row - 3), s(c.col + 2), c.row};
-    case 3: return {c.col, s(c.row - 2), s(c.col + 3), s(c.row + 2)};
-    case 4: return {s(c.col - 2), c.row, s(c.col + 2), s(c.row + 3)};
-    default: return {c.col, c.row, c.col, c.row};
+        case 1:
+            return {s(c.col - 3), s(c.row - 2), c.col, s(c.row + 2)};
+        case 2:
+            return {s(c.col - 2), s(c.row - 3), s(c.col + 2), c.row};
+        case 3:
+            return {c.col, s(c.row - 2), s(c.col + 3), s(c.row + 2)};
+        case 4:
+            return {s(c.col - 2), c.row, s(c.col + 2), s(c.row + 3)};
+        default:
+            return {c.col, c.row, c.col, c.row};
     }
 }
 

@@ -17,8 +17,8 @@ public:
     }
 
     QImage image;
-    const bool isOwn;                // the own board's image (ILoc)
-    std::function<void()> changed;   // set by the widget that shows it
+    const bool isOwn;               // the own board's image (ILoc)
+    std::function<void()> changed;  // set by the widget that shows it
 };
 
 }  // namespace korvalis

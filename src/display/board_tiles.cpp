@@ -28,7 +28,8 @@ std::optional<PixelRuns> FillRuns(const QImage& img, QPoint start, QRgb from, QR
     const QImage before = img.copy(area).convertToFormat(QImage::Format_RGB32);
     QImage painted = before;
     FillStack stack;
-    SurfaceFill(painted, start.x() - area.x(), start.y() - area.y(), from, from ^ 0x00FFFFFFu, stack);
+    SurfaceFill(painted, start.x() - area.x(), start.y() - area.y(), from, from ^ 0x00FFFFFFu,
+                stack);
     const int w = area.width(), h = area.height();
     for (int y = 0; y < h; ++y) {
         const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
@@ -149,7 +150,9 @@ bool BoardTiles::Compose(QImage& buf, const Aeroport& board, const DisplayState&
     // and leaves the cell to the body pass); a body cell takes the body colour.
     const QRgb cockpitColour = ToQRgb(st.CockpitColour), bodyColour = ToQRgb(st.BodyColour);
     for (int i = 0; i < 100; ++i) {
-        const int markers = (i == highlighted ? 3 : 0) + (shot[size_t(i)] ? 2 : board.Marks[size_t(i)] ? 1 : 0);
+        const int markers = (i == highlighted ? 3 : 0) + (shot[size_t(i)]          ? 2
+                                                          : board.Marks[size_t(i)] ? 1
+                                                                                   : 0);
         QRgb colour = 0;
         if (cockpit[size_t(i)] && cockpitColour != White)
             colour = cockpitColour;
@@ -166,8 +169,8 @@ bool BoardTiles::Compose(QImage& buf, const Aeroport& board, const DisplayState&
 
     // The corner last; nothing before it touched its square.
     const QRgb cornerFrom = foaie_.pixel(3, 3);
-    const auto& corner = RegionOf(corner_, QPoint(3, 3), cornerFrom, QRect(0, 0, 20, 20),
-                                  QRect(0, 0, 20, 20));
+    const auto& corner =
+        RegionOf(corner_, QPoint(3, 3), cornerFrom, QRect(0, 0, 20, 20), QRect(0, 0, 20, 20));
     if (!corner) return false;
     Paint(bits, bpl, *corner, ToQRgb(board.CornerColour));
     return true;

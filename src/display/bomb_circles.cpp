@@ -51,11 +51,13 @@ const BombCircles::Circle& BombCircles::CircleOf(int n) {
             }
             // Only opaque black and red can be copied; anything at the image's edge
             // may have been cut off.
-            if ((c != Black && c != Inside) || x == 0 || y == 0 || y == side - 1) slot->exact = false;
+            if ((c != Black && c != Inside) || x == 0 || y == 0 || y == side - 1)
+                slot->exact = false;
             int end = x;
             while (end < side && line[end] == c) ++end;
             if (end == side) slot->exact = false;
-            (c == Black ? slot->pen : slot->inside).push_back({int16_t(y - Pad), int16_t(x - Pad), int16_t(end - x)});
+            (c == Black ? slot->pen : slot->inside)
+                .push_back({int16_t(y - Pad), int16_t(x - Pad), int16_t(end - x)});
             x = end;
         }
     }
@@ -63,7 +65,8 @@ const BombCircles::Circle& BombCircles::CircleOf(int n) {
 }
 
 void BombCircles::Draw(QImage& image, int cx, int cy, int n) {
-    const bool plain32 = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const bool plain32 =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     if (n < 1 || n > Sizes || !plain32) return DrawWithPainter(image, cx, cy, n);
     const Circle& circle = CircleOf(n);
     if (!circle.exact) return DrawWithPainter(image, cx, cy, n);
@@ -97,7 +100,8 @@ void BombCircles::Draw(QImage& image, int cx, int cy, int n) {
         }
     }
     for (const PixelRun& r : circle.pen)
-        if (clip(r, y, x0, x1)) std::fill_n(reinterpret_cast<QRgb*>(bits + y * bpl) + x0, x1 - x0, Black);
+        if (clip(r, y, x0, x1))
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * bpl) + x0, x1 - x0, Black);
 }
 
 }  // namespace korvalis

@@ -27,7 +27,7 @@ public:
 
 private:
     struct Circle {
-        bool exact = true;  // false: drawn by QPainter every time
+        bool exact = true;      // false: drawn by QPainter every time
         PixelRuns pen, inside;  // relative to the top-left of its rectangle
     };
     const Circle& CircleOf(int n);

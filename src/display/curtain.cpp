@@ -55,7 +55,9 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
     }
 
     const ShotHit hit = WhatShotHits(board, cell);
-    sound_.PlayCue(hit == ShotHit::Cockpit ? cue::HitCockpit : hit == ShotHit::Body ? cue::HitBody : cue::Miss);
+    sound_.PlayCue(hit == ShotHit::Cockpit ? cue::HitCockpit
+                   : hit == ShotHit::Body  ? cue::HitBody
+                                           : cue::Miss);
 }
 
 }  // namespace korvalis

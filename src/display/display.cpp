@@ -39,7 +39,10 @@ void Blit(QImage& dst, const QImage& src, int x, int y) {
 }
 
 Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
-    : d_(std::make_unique<Impl>()), host_(host), random_(random), sound_(sound),
+    : d_(std::make_unique<Impl>()),
+      host_(host),
+      random_(random),
+      sound_(sound),
       controls_(controls) {
     d_->foaie = LoadBitmap("FOAIE", 220, 220, false);
     d_->select = LoadBitmap("SELECT", 19, 19, false);

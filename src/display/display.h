@@ -3,14 +3,14 @@
 // pictures, transitions, curtain and falling bomb.
 #pragma once
 
+#include <memory>
+
 #include "board/aeroport.h"
 #include "display/board_image.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "sound/sound.h"
-
-#include <memory>
 
 namespace korvalis {
 

@@ -44,7 +44,8 @@ void SurfaceFill(QImage& image, int x, int y, QRgb from, QRgb to, FillStack& sta
                 if (xx > x2 + 1) push(row, x2 + 1, xx - 1, -dy);  // leaks on the right
             }
             skip = false;
-            for (++xx; xx <= x2 && line[xx] != from; ++xx) {}
+            for (++xx; xx <= x2 && line[xx] != from; ++xx) {
+            }
             l = xx;
         } while (xx <= x2);
     }

@@ -26,18 +26,24 @@ void SettleOn(Aeroport& board, const Grid& picture) {
     board.Cells = picture;
 }
 
-int ResultPicture(Random& random, bool playerWon) {
-    return (playerWon ? 7 : 11) + random(4);
-}
+int ResultPicture(Random& random, bool playerWon) { return (playerWon ? 7 : 11) + random(4); }
 
 }  // namespace
 
 void Display::RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture) {
     switch (random_(4)) {
-    case 0: DiagonalWipe(target, board, picture); break;
-    case 1: RisingPlanes(target, board, picture); break;
-    case 2: CrossSweep(target, board, picture); break;
-    default: FloodReveal(target, board, picture, FloodMode::Fill); break;
+        case 0:
+            DiagonalWipe(target, board, picture);
+            break;
+        case 1:
+            RisingPlanes(target, board, picture);
+            break;
+        case 2:
+            CrossSweep(target, board, picture);
+            break;
+        default:
+            FloodReveal(target, board, picture, FloodMode::Fill);
+            break;
     }
 }
 

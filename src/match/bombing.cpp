@@ -73,8 +73,7 @@ void Match::DropBomb() {
     controls_.setCursor("IAdv", CursorShape::HandPoint);
     if (guard.WasReset()) return;  // the match was ended while the boards were drawn
 
-    if (shotClass == 3)
-        controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+    if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
     if (!VsComputer) SendToPeer(MsgShot(cell));
 
     if (EnemyView.PlaneCount == 3) {

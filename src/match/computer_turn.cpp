@@ -15,8 +15,10 @@ void Match::ComputerTurn() {
         const ShotHit what = WhatShotHits(OwnBoard, cell);
         const bool cockpit = what == ShotHit::Cockpit;
         const bool hit = what != ShotHit::Water;
-        if (FairComputer) calc_.fair.RecordShot(cell, hit, cockpit);
-        else calc_.RecordShot(cell, hit, cockpit, i == 2);
+        if (FairComputer)
+            calc_.fair.RecordShot(cell, hit, cockpit);
+        else
+            calc_.RecordShot(cell, hit, cockpit, i == 2);
         if (i != 1) continue;  // the probe: nothing is shown, played or added
 
         display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);

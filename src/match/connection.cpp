@@ -1,7 +1,6 @@
 // The match's side of a connection: the commands of the two connection windows, the
 // accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"
-
 #include "platform/text.h"
 
 namespace korvalis {

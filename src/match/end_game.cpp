@@ -2,7 +2,6 @@
 // show, and the choice to play on (the computer's question, or "Continua" and
 // "Renunta" exchanged with the peer).
 #include "match/match.h"
-
 #include "platform/text.h"
 #include "records/games_file.h"
 #include "sound/cues.h"

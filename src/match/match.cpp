@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/text.h"
 #include "board/shapes.h"
+#include "platform/text.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -40,11 +40,20 @@ QString Match::GroupCaption(bool own, int count) const {
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QString text = "<" + name + "> : ";
     switch (count) {
-        case 0: text += "Nici un Avion"; break;
-        case 1: text += "Un Avion"; break;
-        case 2: text += "Doua Avioane"; break;
-        case 3: text += "Trei Avioane"; break;
-        default: break;
+        case 0:
+            text += "Nici un Avion";
+            break;
+        case 1:
+            text += "Un Avion";
+            break;
+        case 2:
+            text += "Doua Avioane";
+            break;
+        case 3:
+            text += "Trei Avioane";
+            break;
+        default:
+            break;
     }
     return text;
 }

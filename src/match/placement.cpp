@@ -1,8 +1,7 @@
 // Hiding the three aircraft on the own board: the preview under the pointer, placing,
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
-#include "match/match.h"
-
 #include "board/shapes.h"
+#include "match/match.h"
 #include "sound/cues.h"
 
 namespace korvalis {

@@ -15,9 +15,7 @@ namespace {
 constexpr char kMagic[4] = {'K', 'R', 'V', 'S'};
 
 // The bytes Windows-1250 leaves unassigned: a name holding one was not written by us.
-bool Unassigned(uint8_t b) {
-    return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
-}
+bool Unassigned(uint8_t b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
 
 // How many datagrams one turn of the event loop takes: a flood then shares the loop
 // with the window's own events instead of holding it.
@@ -119,7 +117,8 @@ GameAnnouncer::GameAnnouncer(DiscoveryNetwork net, QObject* parent)
 
 GameAnnouncer::~GameAnnouncer() { stop(); }
 
-void GameAnnouncer::start(uint16_t tcpPort, const QByteArray& nameBytes, std::function<bool()> condition) {
+void GameAnnouncer::start(uint16_t tcpPort, const QByteArray& nameBytes,
+                          std::function<bool()> condition) {
     stop();
     if (!net_.enabled) return;
     condition_ = std::move(condition);

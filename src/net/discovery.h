@@ -107,7 +107,8 @@ struct DiscoveryNetwork {
 class GameAnnouncer : public QObject {
     Q_OBJECT
 public:
-    explicit GameAnnouncer(DiscoveryNetwork net = DiscoveryNetwork::Lan(), QObject* parent = nullptr);
+    explicit GameAnnouncer(DiscoveryNetwork net = DiscoveryNetwork::Lan(),
+                           QObject* parent = nullptr);
     ~GameAnnouncer() override;
     // While condition (when given) holds, each tick sends; otherwise it sends nothing
     // (the server stopped listening, or a client waits or plays).
@@ -133,7 +134,8 @@ private:
 class GameListener : public QObject {
     Q_OBJECT
 public:
-    explicit GameListener(DiscoveryNetwork net = DiscoveryNetwork::Lan(), QObject* parent = nullptr);
+    explicit GameListener(DiscoveryNetwork net = DiscoveryNetwork::Lan(),
+                          QObject* parent = nullptr);
     ~GameListener() override;
     // False when the socket could not be bound (the list then stays empty).
     bool start();

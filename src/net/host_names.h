@@ -3,8 +3,8 @@
 
 #include <QHostAddress>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace korvalis {
 

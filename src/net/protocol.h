@@ -38,11 +38,11 @@ inline constexpr uint8_t GiveUp = 2;
 // Builders: each returns the whole message, header and payload.
 QByteArray AcceptSignal();
 QByteArray MsgFleet(const Aeroport& ownBoard);  // the three Planes in placing order
-QByteArray MsgChat(const QByteArray& text);      // at most 255 bytes are sent
+QByteArray MsgChat(const QByteArray& text);     // at most 255 bytes are sent
 QByteArray MsgFirstMove(uint8_t first);
 QByteArray MsgShot(CellPos cell);
-QByteArray MsgName(const QByteArray& name);      // at most 50 bytes are sent
-QByteArray MsgEndChoice(uint8_t choice);         // msg::Continue or msg::GiveUp
+QByteArray MsgName(const QByteArray& name);  // at most 50 bytes are sent
+QByteArray MsgEndChoice(uint8_t choice);     // msg::Continue or msg::GiveUp
 
 // What the reader calls; the match implements it.
 class PeerHandler {

@@ -19,20 +19,20 @@ namespace {
 // anything rarer keeps Qt's own description.
 QString SocketErrorReport(QAbstractSocket::SocketError error, const QString& qtText) {
     switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Serverul a refuzat conexiunea (nu asteapta pe acest port).");
-    case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Calculatorul cautat nu a fost gasit.");
-    case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("Serverul nu raspunde.");
-    case QAbstractSocket::AddressInUseError:
-        return QStringLiteral("Portul este deja folosit de alt program.");
-    case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("Portul nu poate fi folosit (acces interzis).");
-    case QAbstractSocket::NetworkError:
-        return QStringLiteral("Eroare de retea: ") + qtText;
-    default:
-        return qtText;
+        case QAbstractSocket::ConnectionRefusedError:
+            return QStringLiteral("Serverul a refuzat conexiunea (nu asteapta pe acest port).");
+        case QAbstractSocket::HostNotFoundError:
+            return QStringLiteral("Calculatorul cautat nu a fost gasit.");
+        case QAbstractSocket::SocketTimeoutError:
+            return QStringLiteral("Serverul nu raspunde.");
+        case QAbstractSocket::AddressInUseError:
+            return QStringLiteral("Portul este deja folosit de alt program.");
+        case QAbstractSocket::SocketAccessError:
+            return QStringLiteral("Portul nu poate fi folosit (acces interzis).");
+        case QAbstractSocket::NetworkError:
+            return QStringLiteral("Eroare de retea: ") + qtText;
+        default:
+            return qtText;
     }
 }
 

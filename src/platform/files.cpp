@@ -29,15 +29,22 @@ bool DataFileExists(const QString& name, const QDir& dir) {
 QString FileFailureReason(int systemError, const QString& reported) {
     switch (systemError) {
         case ENOSPC:
-        case EDQUOT: return QStringLiteral("nu mai este loc pe disc");
-        case EFBIG: return QStringLiteral("fisierul ar depasi marimea permisa");
+        case EDQUOT:
+            return QStringLiteral("nu mai este loc pe disc");
+        case EFBIG:
+            return QStringLiteral("fisierul ar depasi marimea permisa");
         case EACCES:
-        case EPERM: return QStringLiteral("acces interzis");
-        case EROFS: return QStringLiteral("discul este protejat la scriere");
+        case EPERM:
+            return QStringLiteral("acces interzis");
+        case EROFS:
+            return QStringLiteral("discul este protejat la scriere");
         case ENOENT:
-        case ENOTDIR: return QStringLiteral("dosarul sau fisierul nu exista");
-        case EIO: return QStringLiteral("eroare de scriere pe disc");
-        default: return reported.isEmpty() ? QStringLiteral("eroare necunoscuta") : reported;
+        case ENOTDIR:
+            return QStringLiteral("dosarul sau fisierul nu exista");
+        case EIO:
+            return QStringLiteral("eroare de scriere pe disc");
+        default:
+            return reported.isEmpty() ? QStringLiteral("eroare necunoscuta") : reported;
     }
 }
 

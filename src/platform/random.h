@@ -9,7 +9,7 @@ namespace korvalis {
 
 class Random {
 public:
-    Random();                       // seeded from the clock
+    Random();  // seeded from the clock
     explicit Random(uint32_t seed);
     void seed(uint32_t seed);
     void seedFromClock();

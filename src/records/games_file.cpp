@@ -136,8 +136,8 @@ bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error)
     // kept here to be put back should this record not be written whole.
     const QByteArray tail = file.seek(end) ? file.read(oldSize - end) : QByteArray();
     errno = 0;
-    bool ok = tail.size() == oldSize - end && file.seek(end) &&
-              file.write(bytes) == bytes.size() && file.flush();
+    bool ok = tail.size() == oldSize - end && file.seek(end) && file.write(bytes) == bytes.size() &&
+              file.flush();
     int cause = errno;
 #ifdef Q_OS_UNIX
     // On the disk, not only in the system's cache: a disk that fills late says so here.
@@ -147,7 +147,8 @@ bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error)
     }
 #endif
     // Read back: the record, whole, is now the file's last.
-    ok = ok && file.size() == end + bytes.size() && file.seek(end) && file.read(bytes.size()) == bytes;
+    ok = ok && file.size() == end + bytes.size() && file.seek(end) &&
+         file.read(bytes.size()) == bytes;
     if (ok) return true;
 
     if (error) *error = FileFailureReason(cause ? cause : EIO, file.errorString());

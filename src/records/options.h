@@ -36,9 +36,9 @@ QByteArray EncodeOptions(const OptionsRecord& options);
 std::optional<OptionsRecord> DecodeOptions(const QByteArray& bytes);
 
 enum class OptionsLoad {
-    Loaded,      // the record came from the file
-    Missing,     // no options file: the defaults
-    Damaged,     // shorter than one record, or unreadable: the defaults
+    Loaded,   // the record came from the file
+    Missing,  // no options file: the defaults
+    Damaged,  // shorter than one record, or unreadable: the defaults
 };
 
 struct LoadedOptions {

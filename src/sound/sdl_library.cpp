@@ -11,8 +11,8 @@ const Api* Load() {
         if (!library.load()) return nullptr;
         static Api loaded;
         bool complete = true;
-#define KORVALIS_SDL_RESOLVE(name)                                                               \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(library.resolve("SDL_" #name));        \
+#define KORVALIS_SDL_RESOLVE(name)                                                        \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(library.resolve("SDL_" #name)); \
     complete = complete && loaded.name;
         KORVALIS_SDL_FUNCTIONS(KORVALIS_SDL_RESOLVE)
 #undef KORVALIS_SDL_RESOLVE

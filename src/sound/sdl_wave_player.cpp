@@ -1,18 +1,16 @@
 #include "sound/sdl_wave_player.h"
 
-#include "sound/sdl_library.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-
 #include <algorithm>
-#include <functional>
-#include <utility>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
 
 #include "platform/resources.h"
+#include "sound/sdl_library.h"
 
 namespace korvalis {
 
@@ -167,7 +165,7 @@ bool SdlWavePlayer::convert(const std::uint8_t* data, std::uint32_t len, const v
     const auto& spec = *static_cast<const SDL_AudioSpec*>(specPtr);
     SDL_AudioCVT cvt;
     const int built = sdl_->BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_,
-                                        std::uint8_t(channels_), freq_);
+                                          std::uint8_t(channels_), freq_);
     if (built < 0) return false;
     const int frameIn = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (frameIn <= 0 || spec.freq <= 0) return false;

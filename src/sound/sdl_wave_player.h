@@ -17,13 +17,12 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
-
-#include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "platform/wave_player.h"
 

@@ -11,7 +11,7 @@ namespace {
 struct Text {
     const char* window;
     const char* control;
-    const char* name;  // nullptr: the control's own text is its name
+    const char* name;         // nullptr: the control's own text is its name
     const char* description;  // nullptr: set by the control itself
 };
 
@@ -73,7 +73,8 @@ constexpr Text kTexts[] = {
     {"TConSF", "BHelp", "Ajutor", "Ajutor despre conectarea la un server"},
     {"TConSF", "LGames", nullptr, "Serverele din reteaua locala care asteapta un adversar"},
     {"TConSF", "LBGames", "Jocuri in retea",
-     "Serverele din reteaua locala care asteapta un adversar; alegeti unul pentru a-i scrie adresa si portul"},
+     "Serverele din reteaua locala care asteapta un adversar; alegeti unul pentru a-i scrie adresa "
+     "si portul"},
     // Creare Server.
     {"TCServF", "GBStatus", nullptr, "Ce face serverul"},
     {"TCServF", "Lstat", "Starea Serverului", "Starea serverului si adresele la care asteapta"},
@@ -87,7 +88,8 @@ constexpr Text kTexts[] = {
     {"TCServF", "BRes", nullptr, "Refuza adversarul conectat; serverul asteapta mai departe"},
     {"TCServF", "BHelp", "Ajutor", "Ajutor despre crearea unui server"},
     // Lista Jocuri.
-    {"TGListF", "SGgl", "Lista jocurilor", "Fiecare joc terminat: numele, data, rezultatul si bombele"},
+    {"TGListF", "SGgl", "Lista jocurilor",
+     "Fiecare joc terminat: numele, data, rezultatul si bombele"},
     {"TGListF", "LFull", "Numarul jocurilor", "Cate jocuri sunt in lista"},
     {"TGListF", "LTjc", nullptr, "Cate jocuri ati castigat"},
     {"TGListF", "ETjc", "Castigate", "Cate jocuri ati castigat"},

@@ -59,14 +59,30 @@ void BoardView::keyPressEvent(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     CellPos c = cursor_;
     switch (e->key()) {
-        case Qt::Key_Left: --c.col; break;
-        case Qt::Key_Right: ++c.col; break;
-        case Qt::Key_Up: --c.row; break;
-        case Qt::Key_Down: ++c.row; break;
-        case Qt::Key_Home: c.col = 1; break;
-        case Qt::Key_End: c.col = 10; break;
-        case Qt::Key_PageUp: c.row = 1; break;
-        case Qt::Key_PageDown: c.row = 10; break;
+        case Qt::Key_Left:
+            --c.col;
+            break;
+        case Qt::Key_Right:
+            ++c.col;
+            break;
+        case Qt::Key_Up:
+            --c.row;
+            break;
+        case Qt::Key_Down:
+            ++c.row;
+            break;
+        case Qt::Key_Home:
+            c.col = 1;
+            break;
+        case Qt::Key_End:
+            c.col = 10;
+            break;
+        case Qt::Key_PageUp:
+            c.row = 1;
+            break;
+        case Qt::Key_PageDown:
+            c.row = 10;
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
@@ -124,9 +140,12 @@ QString OwnCellReport(const Aeroport& own, CellPos cell) {
     const bool plane = own.Cells[CellIndex(cell)] != 0;
     const bool cockpit = plane && IsCockpitOf(own, cell);
     if (IsShot(own, cell))
-        return cockpit ? QStringLiteral("cabina lovita") : plane ? QStringLiteral("avion lovit")
-                                                                 : QStringLiteral("ratat");
-    return cockpit ? QStringLiteral("cabina") : plane ? QStringLiteral("avion") : QStringLiteral("gol");
+        return cockpit ? QStringLiteral("cabina lovita")
+               : plane ? QStringLiteral("avion lovit")
+                       : QStringLiteral("ratat");
+    return cockpit ? QStringLiteral("cabina")
+           : plane ? QStringLiteral("avion")
+                   : QStringLiteral("gol");
 }
 
 QString EnemyCellReport(const Aeroport& view, CellPos cell) {
@@ -154,7 +173,8 @@ void BoardView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     // The keyboard's cursor follows the pointer, so the two never show different cells.
     const int s = std::max(1, width() / 11);
-    const CellPos under = MakeCell(uint8_t(std::clamp(pos.x() / s, 0, 10)), uint8_t(std::clamp(pos.y() / s, 0, 10)));
+    const CellPos under =
+        MakeCell(uint8_t(std::clamp(pos.x() / s, 0, 10)), uint8_t(std::clamp(pos.y() / s, 0, 10)));
     if (IsValidCell(under)) cursor_ = under;
     if (onMove) onMove(pos.x(), pos.y());
 }

@@ -5,9 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSignalBlocker>
-#include <QTextCursor>
-#include <functional>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,9 +12,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <functional>
 
 #ifndef KORVALIS_DATA_DIR
 #define KORVALIS_DATA_DIR "/usr/local/share/korvalis"
@@ -45,10 +45,12 @@ QString LineHtml(const QString& line, const QHash<QString, QString>& titles) {
         const QRegularExpressionMatch m = it.next();
         out += line.mid(pos, m.capturedStart() - pos).toHtmlEscaped();
         const QString name = m.captured(1).trimmed().toLower();
-        const QString words = m.captured(2).isEmpty() ? titles.value(name, m.captured(1)) : m.captured(2);
+        const QString words =
+            m.captured(2).isEmpty() ? titles.value(name, m.captured(1)) : m.captured(2);
         if (titles.contains(name))
             out += QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(TopicUrl(name).toString(QUrl::FullyEncoded).toHtmlEscaped(), words.toHtmlEscaped());
+                       .arg(TopicUrl(name).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                            words.toHtmlEscaped());
         else
             out += words.toHtmlEscaped();
         pos = m.capturedEnd();
@@ -82,8 +84,8 @@ QString TopicHtml(const HelpTopic& topic, const QList<HelpTopic>& all) {
     QStringList paragraph;
     const auto flush = [&] {
         if (paragraph.isEmpty()) return;
-        html += QStringLiteral("<p style=\"white-space:pre-wrap\">") + paragraph.join(QLatin1Char('\n')) +
-                QStringLiteral("</p>");
+        html += QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+                paragraph.join(QLatin1Char('\n')) + QStringLiteral("</p>");
         paragraph.clear();
     };
     for (const QString& line : topic.text.split(QLatin1Char('\n'))) {
@@ -157,7 +159,8 @@ void HelpViewer::Build() {
     find_->setPlaceholderText(QStringLiteral("text din pagina (Enter: urmatorul)"));
     find_->setClearButtonEnabled(true);
     findLabel->setBuddy(find_);
-    for (QWidget* w : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_), static_cast<QWidget*>(contents)})
+    for (QWidget* w : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_),
+                       static_cast<QWidget*>(contents)})
         w->setFocusPolicy(Qt::TabFocus);
     back_->setAccessibleName(QStringLiteral("Inapoi"));
     back_->setAccessibleDescription(QStringLiteral("Pagina de ajutor aratata inainte"));
@@ -205,12 +208,10 @@ void HelpViewer::Build() {
     splitter->setSizes({210, 570});
 
     // A topic picked from the contents list opens it.
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        Show(list_->row(item));
-    });
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Show(list_->row(item));
-    });
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Show(list_->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Show(list_->row(item)); });
     connect(view_, &QTextBrowser::sourceChanged, this, &HelpViewer::Opened);
     connect(view_, &QTextBrowser::historyChanged, this, &HelpViewer::UpdateButtons);
     connect(back_, &QPushButton::clicked, this, &HelpViewer::Back);
@@ -269,7 +270,8 @@ void HelpViewer::Forward() {
 bool HelpViewer::Find(const QString& text, bool backward) {
     Build();
     if (text.isEmpty()) return false;
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     bool found = view_->find(text, flags);
     if (!found) {
         // Round again from the other end of the page.
@@ -279,7 +281,8 @@ bool HelpViewer::Find(const QString& text, bool backward) {
         found = view_->find(text, flags);
     }
     find_->setStyleSheet(found ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
-    find_->setToolTip(found ? QString() : QStringLiteral("Textul nu a fost gasit in aceasta pagina."));
+    find_->setToolTip(found ? QString()
+                            : QStringLiteral("Textul nu a fost gasit in aceasta pagina."));
     return found;
 }
 
@@ -297,15 +300,14 @@ void HelpViewer::UpdateButtons() {
     forward_->setEnabled(view_->isForwardAvailable());
 }
 
-QString HelpViewer::FindHelpFile() {
-    return FindHelpFile(QCoreApplication::applicationDirPath());
-}
+QString HelpViewer::FindHelpFile() { return FindHelpFile(QCoreApplication::applicationDirPath()); }
 
 QString HelpViewer::FindHelpFile(const QString& programDir) {
     const QDir dir(programDir);
     const QStringList places{
         dir.filePath(QLatin1String(kHelpFile)),
-        QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN))).filePath(QLatin1String(kHelpFile)),
+        QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN)))
+            .filePath(QLatin1String(kHelpFile)),
         QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(kHelpFile)),
     };
     for (const QString& p : places)

@@ -34,7 +34,8 @@ public:
     // discovery: where the server dialog announces its game and the connect dialog
     // listens for games; off unless the program says otherwise (a test's copies stay
     // off the network).
-    Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+    Program(Host& host, WavePlayer& player,
+            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

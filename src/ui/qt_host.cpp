@@ -24,9 +24,15 @@ QWidget* QtHost::FindWindow(const QString& name) {
 Answer QtHost::ask(const MessageBox& box) {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (box.icon) {
-    case Icon::Information: icon = QMessageBox::Information; break;
-    case Icon::Warning: icon = QMessageBox::Warning; break;
-    case Icon::Question: icon = QMessageBox::Question; break;
+        case Icon::Information:
+            icon = QMessageBox::Information;
+            break;
+        case Icon::Warning:
+            icon = QMessageBox::Warning;
+            break;
+        case Icon::Question:
+            icon = QMessageBox::Question;
+            break;
     }
     const bool yesNo = box.buttons == Buttons::YesNo;
     QMessageBox mb(icon, box.caption, box.text,

@@ -20,8 +20,8 @@ int MulDivRound(int v, int m, int d) {
 }
 
 QRect ScaleRect(const QRect& r, int m, int d) {
-    return QRect(MulDivRound(r.x(), m, d), MulDivRound(r.y(), m, d),
-                 MulDivRound(r.width(), m, d), MulDivRound(r.height(), m, d));
+    return QRect(MulDivRound(r.x(), m, d), MulDivRound(r.y(), m, d), MulDivRound(r.width(), m, d),
+                 MulDivRound(r.height(), m, d));
 }
 
 namespace {
@@ -34,9 +34,7 @@ QFont ScaledFont(QFont f, int m, int d) {
     return f;
 }
 
-bool FixedSize(const QWidget* w) {
-    return w->minimumSize() == w->maximumSize();
-}
+bool FixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
 void SetGeometry(QWidget* w, const QRect& r) {
     if (FixedSize(w)) w->setFixedSize(r.size());

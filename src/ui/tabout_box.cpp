@@ -37,8 +37,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Korvalis"), {80, 16});
     Version = MakeLabel(Panel1, "Version", QStringLiteral("1.3.3.5"), {80, 40});
-    WebLabel = MakeLabel(Panel1, "WebLabel", QStringLiteral("Korvalis \u2014 joc de strategie"),
-                         {8, 80});
+    WebLabel =
+        MakeLabel(Panel1, "WebLabel", QStringLiteral("Korvalis \u2014 joc de strategie"), {8, 80});
     AuthorLabel =
         MakeLabel(Panel1, "AuthorLabel", QStringLiteral("Echipa Korvalis"), {8, 104, 138, 26});
     AuthorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);

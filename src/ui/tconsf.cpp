@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "match/match.h"
+#include "net/sockets.h"
 #include "platform/host.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
-#include "net/sockets.h"
 
 namespace korvalis {
 
@@ -75,22 +75,22 @@ TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, 
     for (QLineEdit* e : {EUser, EPort, ENick, EIp})
         connect(e, &QLineEdit::textChanged, this, [this] { TxtType(); });
     connect(&listener_, &GameListener::changed, this, [this] { ShowHeardGames(); });
-    connect(LBGames, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ChooseHeardGame(LBGames->row(item));
-    });
-    connect(LBGames, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        ChooseHeardGame(LBGames->row(item));
-    });
+    connect(LBGames, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ChooseHeardGame(LBGames->row(item)); });
+    connect(LBGames, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseHeardGame(LBGames->row(item)); });
 }
 
 void TConSF::ShowHeardGames() {
     // The row chosen stays chosen while the list is renewed around it.
-    const QString chosen = LBGames->currentItem() ? LBGames->currentItem()->data(Qt::UserRole).toString() : QString();
+    const QString chosen =
+        LBGames->currentItem() ? LBGames->currentItem()->data(Qt::UserRole).toString() : QString();
     const QSignalBlocker quiet(LBGames);
     LBGames->clear();
     for (const HeardGame& g : listener_.games()) {
         // Plain text in a list item: the name is what a stranger sent.
-        auto* item = new QListWidgetItem(QStringLiteral("%1  -  %2 : %3").arg(g.name, g.host).arg(g.port), LBGames);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  -  %2 : %3").arg(g.name, g.host).arg(g.port), LBGames);
         const QString key = g.host + QLatin1Char(' ') + QString::number(g.port);
         item->setData(Qt::UserRole, key);
         if (key == chosen) LBGames->setCurrentItem(item);

@@ -1,20 +1,18 @@
 #include "ui/tcservf.h"
 
 #include <QGroupBox>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <QHostInfo>
-
 #include "match/match.h"
-#include "platform/text.h"
 #include "net/protocol.h"
+#include "net/sockets.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
-#include "net/sockets.h"
 
 namespace korvalis {
 

@@ -158,7 +158,7 @@ void TGListF::BResClick() {
     }
     sound().PlayCue(cue::Cancel);
     DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
-    loaded_ = true;  // nothing left to load
+    loaded_ = true;                    // nothing left to load
     games->Clear();
     WinCount = 0;
     ETjc->clear();

@@ -1,8 +1,5 @@
 #include "ui/tmainf.h"
 
-#include "sound/cues.h"
-#include "ui/window_caption.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,12 +23,14 @@
 #include "net/protocol.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/board_view.h"
 #include "ui/help_viewer.h"
 #include "ui/options_menu.h"
 #include "ui/scaling.h"
 #include "ui/secondary_window.h"
+#include "ui/window_caption.h"
 #include "ui/window_parts.h"
 
 namespace korvalis {
@@ -143,8 +142,8 @@ void TMainf::BuildControls() {
     BRen->hide();
 
     // Each board comes after the buttons of its group.
-    const QList<QWidget*> order{GLoc, GAdv, Binc, BDelU, ILoc, GBChat, MChat, EChat,
-                                BChat, BBomb, BDel, IAdv, BCont, BRen};
+    const QList<QWidget*> order{GLoc,  GAdv,  Binc,  BDelU, ILoc, GBChat, MChat,
+                                EChat, BChat, BBomb, BDel,  IAdv, BCont,  BRen};
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
     // The board images: pixel positions go to the match as they are.
@@ -398,12 +397,18 @@ void TMainf::setCursor(const QString& name, CursorShape shape) {
     QWidget* w = control(name);
     if (!w) return;
     switch (shape) {
-    case CursorShape::Arrow: w->setCursor(Qt::ArrowCursor); break;
-    case CursorShape::HandPoint: w->setCursor(Qt::PointingHandCursor); break;
-    case CursorShape::NoDrop: w->setCursor(Qt::ForbiddenCursor); break;
-    case CursorShape::Target:
-        w->setCursor(targetCursor_);
-        break;
+        case CursorShape::Arrow:
+            w->setCursor(Qt::ArrowCursor);
+            break;
+        case CursorShape::HandPoint:
+            w->setCursor(Qt::PointingHandCursor);
+            break;
+        case CursorShape::NoDrop:
+            w->setCursor(Qt::ForbiddenCursor);
+            break;
+        case CursorShape::Target:
+            w->setCursor(targetCursor_);
+            break;
     }
 }
 
@@ -445,8 +450,8 @@ int TMainf::ClientHeight() const { return centralWidget()->height(); }
 
 void TMainf::SetClientHeight(int h) {
     QWidget* client = centralWidget();
-    const int w = client->width() > 0 && client->minimumWidth() > 0 ? client->minimumWidth()
-                                                                     : kClientWidth;
+    const int w =
+        client->width() > 0 && client->minimumWidth() > 0 ? client->minimumWidth() : kClientWidth;
     client->setFixedSize(w, h);
     setFixedSize(w, h + menuBar()->sizeHint().height());
 }

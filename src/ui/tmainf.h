@@ -76,11 +76,11 @@ public:
     void setChecked(const QString& name, bool on) override;
     void appendLine(const QString& name, const QString& line) override;
     void appendLines(const QString& name, const QStringList& lines) override;
+    using QMainWindow::isEnabled;
+    using QMainWindow::isVisible;
     using QMainWindow::setCursor;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
-    using QMainWindow::isEnabled;
-    using QMainWindow::isVisible;
 
     // Rescales the whole window (controls, client area, font) by m / d.
     void RescaleWindow(int multiplier, int divisor);

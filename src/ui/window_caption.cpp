@@ -27,7 +27,9 @@ QString StateCaption(const MatchState& s, bool ownTurn) {
         case Phase::Finished:
         case Phase::Choosing:
         case Phase::Continued:
-            return name + (s.PlayerWon ? QStringLiteral(" - Ai castigat") : QStringLiteral(" - Ai pierdut")) +
+            return name +
+                   (s.PlayerWon ? QStringLiteral(" - Ai castigat")
+                                : QStringLiteral(" - Ai pierdut")) +
                    QStringLiteral(" (") + BombCount(s.ShotsFired) + QStringLiteral(")");
     }
     return name;

@@ -1,4 +1,6 @@
 // The fair computer: the fleets it keeps, and its bombs chosen from them alone.
+#include "ai/fair_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "ai/calc.h"
-#include "ai/fair_calc.h"
 #include "ai/fair_opening.h"
 #include "board/shapes.h"
 
@@ -133,8 +134,10 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
     int certainSeen = 0;
     for (int game = 0; game < 60; ++game) {
         Aeroport own;
-        if (game % 2 == 0) own = BoardOf(uint32_t(random(FleetTable::kFleets)));
-        else calc.RandomFleet(own);
+        if (game % 2 == 0)
+            own = BoardOf(uint32_t(random(FleetTable::kFleets)));
+        else
+            calc.RandomFleet(own);
         fair.ResetComputer();
         std::set<int> bombed;
         int down = 0, bombs = 0;

@@ -34,10 +34,14 @@ inline const std::vector<std::string>& Drawing(int o) {
 // First column and first row of the box around the cockpit.
 inline RefCell BoxOrigin(int c, int r, int o) {
     switch (o) {
-        case 1: return {c - 3, r - 2};
-        case 2: return {c - 2, r - 3};
-        case 3: return {c, r - 2};
-        default: return {c - 2, r};
+        case 1:
+            return {c - 3, r - 2};
+        case 2:
+            return {c - 2, r - 3};
+        case 3:
+            return {c, r - 2};
+        default:
+            return {c - 2, r};
     }
 }
 

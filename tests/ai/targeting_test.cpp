@@ -85,7 +85,8 @@ TEST(ChooseTarget, AfterAFirstHitChoosesAmongPlacementsCoveringIt) {
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
                 for (int o = 1; o <= 4; ++o)
-                    if (calc.FitCount(c, r, o) > 0 && CellsOf(MakeCell(c, r), o).count({probe.col, probe.row}))
+                    if (calc.FitCount(c, r, o) > 0 &&
+                        CellsOf(MakeCell(c, r), o).count({probe.col, probe.row}))
                         covered = true;
         EXPECT_TRUE(covered) << seed;
         EXPECT_NE(probe, bomb);
@@ -107,7 +108,8 @@ TEST(ChooseTarget, ACockpitWithOneOrientationLeftIsResolvedAndTheChoiceMovesOn) 
     Learnt t;
     // Cockpit at column 5, row 5; the misses rule out every orientation but nose up.
     t.calc.RecordShot(MakeCell(5, 5), true, true, false);
-    for (auto [c, r] : {std::pair{4, 5}, {5, 4}, {6, 5}}) t.calc.RecordShot(MakeCell(c, r), false, false, false);
+    for (auto [c, r] : {std::pair{4, 5}, {5, 4}, {6, 5}})
+        t.calc.RecordShot(MakeCell(c, r), false, false, false);
     const CellPos next = t.calc.ChooseTarget();
     EXPECT_TRUE(t.calc.CockpitStack.empty());
     std::set<std::pair<int, int>> resolved;
@@ -144,7 +146,8 @@ TEST(SplitCell, ACellOfTotalZeroOnlyHoldsUntilTheNextQualifyingCell) {
     for (CellPos c : open) {
         t.calc.MissGrid[CellIndex(c)] = 1;
         int total = 0;
-        for (const PlaneSpot& p : t.calc.CandidateList) total += t.calc.FitCount(p.col, p.row, p.orientation) > 0;
+        for (const PlaneSpot& p : t.calc.CandidateList)
+            total += t.calc.FitCount(p.col, p.row, p.orientation) > 0;
         t.calc.MissGrid[CellIndex(c)] = 0;
         totals.push_back(total);
     }
@@ -224,7 +227,8 @@ TEST(ChooseTarget, ACockpitNoBombCanResolveIsSetAside) {
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
             for (int o = 1; o <= 4; ++o)
-                if (calc.FitCount(c, r, o) > 0 && CellsOf(MakeCell(c, r), o).count({next.col, next.row}))
+                if (calc.FitCount(c, r, o) > 0 &&
+                    CellsOf(MakeCell(c, r), o).count({next.col, next.row}))
                     chase = true;
     EXPECT_TRUE(chase);
 
@@ -286,7 +290,8 @@ TEST(ChooseTarget, WholeGamesAgreeWithAPlainReadingOfTheRules) {
                     for (int c = 1; c <= 10; ++c)
                         for (int r = 1; r <= 10; ++r) {
                             ASSERT_EQ(calc.KnownAround(c, r), ref.Around(c, r));
-                            for (int o = 1; o <= 4; ++o) ASSERT_EQ(calc.FitCount(c, r, o), ref.Fit(c, r, o));
+                            for (int o = 1; o <= 4; ++o)
+                                ASSERT_EQ(calc.FitCount(c, r, o), ref.Fit(c, r, o));
                         }
                 if (i == 1) {
                     ++bombs;

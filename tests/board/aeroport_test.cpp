@@ -1,6 +1,7 @@
+#include "board/aeroport.h"
+
 #include <gtest/gtest.h>
 
-#include "board/aeroport.h"
 #include "board/shapes.h"
 
 namespace korvalis {
@@ -10,10 +11,13 @@ TEST(CellPos, NoCellAndOffBoardValuesAreNotValid) {
     EXPECT_EQ(MakeCell(0, 0), NoCell);
     EXPECT_EQ(MakeCell(0, 0).packed(), 0);
     EXPECT_EQ(MakeCell(3, 7).packed(), 0x0703);
-    struct Case { uint8_t col, row; bool valid; };
-    const Case cases[] = {{0, 0, false}, {1, 1, true},   {10, 10, true}, {11, 5, false},
-                          {5, 11, false}, {0, 5, false}, {200, 5, false}, {5, 128, false},
-                          {255, 255, false}};
+    struct Case {
+        uint8_t col, row;
+        bool valid;
+    };
+    const Case cases[] = {{0, 0, false},   {1, 1, true},    {10, 10, true},
+                          {11, 5, false},  {5, 11, false},  {0, 5, false},
+                          {200, 5, false}, {5, 128, false}, {255, 255, false}};
     for (const Case& c : cases)
         EXPECT_EQ(IsValidCell(MakeCell(c.col, c.row)), c.valid) << int(c.col) << "," << int(c.row);
 }

@@ -1,9 +1,9 @@
+#include "board/shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "board/shapes.h"
 
 namespace korvalis {
 namespace {
@@ -93,7 +93,9 @@ TEST(PlacePlane, OverlapFailsKeepsTheSharedCellAndFillsTheOtherNine) {
 }
 
 TEST(PlacePlane, SucceedsOnAnEmptyBoardExactlyForTheseCockpits) {
-    struct Range { int c0, c1, r0, r1; };
+    struct Range {
+        int c0, c1, r0, r1;
+    };
     const Range ranges[] = {{4, 10, 3, 8}, {3, 8, 4, 10}, {1, 7, 3, 8}, {3, 8, 1, 7}};
     for (int d = 1; d <= 4; ++d) {
         const Range& want = ranges[d - 1];

@@ -1,4 +1,6 @@
 // The computer-game dialog over a whole program: a scripted host, a recording player.
+#include "ui/tcalcf.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,13 +15,12 @@
 #include <memory>
 
 #include "match/match.h"
+#include "support/match_access.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/help_viewer.h"
 #include "ui/program.h"
-#include "ui/tcalcf.h"
 #include "ui/tmainf.h"
-#include "support/match_access.h"
 
 namespace korvalis {
 namespace {

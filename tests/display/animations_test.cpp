@@ -21,14 +21,25 @@ std::vector<int> Repeat(int cue, int n) { return std::vector<int>(size_t(n), cue
 
 std::vector<TransitionCase> Transitions() {
     return {
-        {"DiagonalWipe", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
-         1000, 21, {139}},
-        {"RisingPlanes", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.RisingPlanes(t, b, p); },
-         1400, 14, {137}},
-        {"CrossSweep", [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.CrossSweep(t, b, p); },
-         1100, 11, {138}},
+        {"DiagonalWipe",
+         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
+         1000,
+         21,
+         {139}},
+        {"RisingPlanes",
+         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.RisingPlanes(t, b, p); },
+         1400,
+         14,
+         {137}},
+        {"CrossSweep",
+         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.CrossSweep(t, b, p); },
+         1100,
+         11,
+         {138}},
         {"FloodReveal",
-         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.FloodReveal(t, b, p, FloodMode::Fill); },
+         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) {
+             d.FloodReveal(t, b, p, FloodMode::Fill);
+         },
          2000, 101, Repeat(101, 40)},
     };
 }
@@ -124,7 +135,8 @@ TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
         const PlaneSpot head = b.Planes[0];
         ++checked;
         onEmptyCells += b.Cells[CellIndex(head.cell())] == 0;
-        EXPECT_EQ(display.ownImage.image.pixel(20 * head.col + 3, 20 * head.row + 3), qRgb(250, 10, 200))
+        EXPECT_EQ(display.ownImage.image.pixel(20 * head.col + 3, 20 * head.row + 3),
+                  qRgb(250, 10, 200))
             << int(head.col) << "," << int(head.row);
     };
     display.FloodReveal(display.ownImage, b, LoadPicture(10), FloodMode::Fill);
@@ -142,7 +154,8 @@ TEST_F(DisplayTest, FloodRevealInMarkModeMarksTheTwoCheckerboardsOneByOne) {
     EXPECT_EQ(host.totalSleepMs, 5000);
     EXPECT_EQ(player.cues(), Repeat(101, 50));
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) EXPECT_EQ(b.Marks[CellIndex(c, r)], (c % 2) == (r % 2)) << c << "," << r;
+        for (int r = 1; r <= 10; ++r)
+            EXPECT_EQ(b.Marks[CellIndex(c, r)], (c % 2) == (r % 2)) << c << "," << r;
     EXPECT_EQ(b.Cells, LoadPicture(4));
 }
 
@@ -297,10 +310,10 @@ TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
         SCOPED_TRACE("bars at " + std::to_string(s));
         const QImage want = Frame([&](int c, int r) -> uint8_t {
             const int nearer = std::min(c, r), farther = std::max(c, r);
-            if (s == c || s == r) return 1;      // on a bar
-            if (s > farther) return to(c, r);    // both bars have passed
-            if (s > nearer) return 0;            // one bar has passed
-            return from(c, r);                   // neither yet
+            if (s == c || s == r) return 1;    // on a bar
+            if (s > farther) return to(c, r);  // both bars have passed
+            if (s > nearer) return 0;          // one bar has passed
+            return from(c, r);                 // neither yet
         });
         EXPECT_EQ(frames[size_t(s - 1)], want);
     }
@@ -363,7 +376,8 @@ Trace RunAll(bool drawsPixels, QImage* ownPicture) {
     display.ownImage.changed = [&] { ++changes; };
     display.enemyImage.changed = [&] { ++changes; };
     Aeroport own = Cluttered(), enemy = Cleared();
-    for (int i = 0; i < 4; ++i) display.RandomTransition(display.enemyImage, enemy, LoadPicture(1 + i));
+    for (int i = 0; i < 4; ++i)
+        display.RandomTransition(display.enemyImage, enemy, LoadPicture(1 + i));
     display.ShowIdlePicture(own, enemy);
     display.AfterGameShow(own, true);
     display.AfterGameShow(own, false);

@@ -15,7 +15,8 @@ std::string PixelHash(const QImage& img) {
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
     QCryptographicHash h(QCryptographicHash::Sha1);
     for (int y = 0; y < rgb.height(); ++y)
-        h.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4));
+        h.addData(
+            QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4));
     return h.result().toHex().left(16).toStdString();
 }
 
@@ -24,7 +25,9 @@ std::string PixelHash(const QImage& img) {
 class PlainComposer {
 public:
     PlainComposer()
-        : foaie(Bitmap("FOAIE")), select(Bitmap("SELECT")), lovit(Bitmap("LOVIT")),
+        : foaie(Bitmap("FOAIE")),
+          select(Bitmap("SELECT")),
+          lovit(Bitmap("LOVIT")),
           marcaj(Bitmap("MARCAJ")) {}
 
     QImage Draw(const Aeroport& b, const DisplayState& st) const {
@@ -55,7 +58,8 @@ private:
     static void Put(QImage& img, const QImage& src, int x, int y) {
         for (int yy = 0; yy < src.height(); ++yy)
             for (int xx = 0; xx < src.width(); ++xx)
-                if (img.rect().contains(x + xx, y + yy)) img.setPixel(x + xx, y + yy, src.pixel(xx, yy));
+                if (img.rect().contains(x + xx, y + yy))
+                    img.setPixel(x + xx, y + yy, src.pixel(xx, yy));
     }
     static void Flood(QImage& img, int x, int y, QRgb from, QRgb to) {
         if (from == to) return;
@@ -65,7 +69,8 @@ private:
             todo.pop_back();
             if (!img.rect().contains(p) || img.pixel(p) != from) continue;
             img.setPixel(p, to);
-            todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+            todo.insert(todo.end(),
+                        {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
         }
     }
     QImage foaie, select, lovit, marcaj;
@@ -135,7 +140,11 @@ TEST_F(DisplayTest, EveryKindOfBoardKeepsItsPicture) {
     }
     std::string pictures;
     for (int n = 1; n <= 14; ++n) pictures += PixelHash(RenderPicture(LoadPicture(n))) + " ";
-    EXPECT_EQ(pictures, "a3b1c90201497581 bae2136fafe96ef6 609317fb43ec510e 9fa35dc2426ab748 2e630608c12eedb0 dfc76d87a72c0117 d0e9c4e41d5c3ea1 9e1648f2dffcb8c7 4eeae1406a8117c1 7773ae929bd3aea6 9aa622d093c97d21 ed5a94f3b98c2e69 0977a4621559671c 4730464669a76fd4 ");
+    EXPECT_EQ(
+        pictures,
+        "a3b1c90201497581 bae2136fafe96ef6 609317fb43ec510e 9fa35dc2426ab748 2e630608c12eedb0 "
+        "dfc76d87a72c0117 d0e9c4e41d5c3ea1 9e1648f2dffcb8c7 4eeae1406a8117c1 7773ae929bd3aea6 "
+        "9aa622d093c97d21 ed5a94f3b98c2e69 0977a4621559671c 4730464669a76fd4 ");
 }
 
 TEST_F(DisplayTest, RandomBoardsMatchThePlainComposition) {
@@ -151,7 +160,8 @@ TEST_F(DisplayTest, RandomBoardsMatchThePlainComposition) {
         display.state.CockpitColour = colours[rnd(6)];
         display.state.IndexColour = colours[rnd(6)];
         Aeroport b = Cleared();
-        for (int i = 0; i < 3; ++i) PlacePlane(b, MakeCell(1 + rnd(10), 1 + rnd(10)), uint8_t(1 + rnd(4)));
+        for (int i = 0; i < 3; ++i)
+            PlacePlane(b, MakeCell(1 + rnd(10), 1 + rnd(10)), uint8_t(1 + rnd(4)));
         if (rnd(4) == 0) b.Planes[rnd(3)] = PlaneSpot{coord(), coord(), 1};
         if (rnd(3) == 0) b.PlaneCount = uint8_t(rnd(4));
         for (int i = 0; i < 100; ++i) {
@@ -181,7 +191,8 @@ TEST_F(DisplayTest, TheBombsCircleIsWhatThePainterDraws) {
     // every edge, over a busy board; every size.
     const QImage board = Render(Busy());
     BombCircles circles;
-    for (auto [c, r] : {std::pair{1, 1}, {2, 2}, {5, 6}, {6, 5}, {10, 10}, {1, 10}, {10, 1}, {3, 8}}) {
+    for (auto [c, r] :
+         {std::pair{1, 1}, {2, 2}, {5, 6}, {6, 5}, {10, 10}, {1, 10}, {10, 1}, {3, 8}}) {
         const int cx = 20 * c + 9, cy = 20 * r + 9;
         for (int n = 1; n <= BombCircles::Sizes; ++n) {
             QImage want = board, got = board;

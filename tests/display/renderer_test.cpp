@@ -19,9 +19,8 @@ Aeroport Cluttered() {
 
 namespace {
 
-constexpr QRgb Yellow = 0xFFFFFF00, Navy = 0xFF000080, Black = 0xFF000000,
-               White = 0xFFFFFFFF, Grey = 0xFF808080, Silver = 0xFFC0C0C0,
-               Blue = 0xFF0000FF;
+constexpr QRgb Yellow = 0xFFFFFF00, Navy = 0xFF000080, Black = 0xFF000000, White = 0xFFFFFFFF,
+               Grey = 0xFF808080, Silver = 0xFFC0C0C0, Blue = 0xFF0000FF;
 
 // Pixels of img inside the rectangle that differ from ref.
 int Differences(const QImage& img, const QImage& ref, QRect area) {
@@ -74,7 +73,8 @@ void ReferenceFill(QImage& img, int x, int y, QRgb from, QRgb to) {
         todo.pop_back();
         if (!img.rect().contains(p) || img.pixel(p) != from) continue;
         img.setPixel(p, to);
-        todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+        todo.insert(todo.end(),
+                    {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
     }
 }
 
@@ -86,7 +86,8 @@ TEST(SurfaceFill, AgreesWithAPlainFloodOnTangledShapes) {
         Random random(seed);
         QImage img(37, 29, QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, random(100) < 58 ? White : Black);
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, random(100) < 58 ? White : Black);
         const int x = random(37), y = random(29);
         img.setPixel(x, y, White);
         QImage want = img;
@@ -145,9 +146,12 @@ TEST(Foaie, KeepsEveryPixelRuleOfTheSheet) {
         for (int x = 20; x < 220; ++x) {
             const int ox = x % 20, oy = y % 20;
             QRgb want = Silver;
-            if (ox == 19 || oy == 19) want = Black;
-            else if (ox == 18 || oy == 18) want = Grey;
-            else if (ox >= 1 && ox <= 15 && oy >= 1 && oy <= 15) want = White;
+            if (ox == 19 || oy == 19)
+                want = Black;
+            else if (ox == 18 || oy == 18)
+                want = Grey;
+            else if (ox >= 1 && ox <= 15 && oy >= 1 && oy <= 15)
+                want = White;
             wrong += f.pixel(x, y) != want;
         }
     }
@@ -197,15 +201,32 @@ TEST(Markers, MatchTheirDrawingsWhereTheFillsRelyOnThem) {
         std::string out;
         for (int x = 0; x < img.width(); ++x) {
             switch (img.pixel(x, y)) {
-            case Black: out += 'K'; break;
-            case 0xFF008080: out += 'T'; break;
-            case Silver: out += 'S'; break;
-            case Grey: out += 'G'; break;
-            case 0xFFFF0000: out += 'R'; break;
-            case Blue: out += 'B'; break;
-            case 0xFF00FFFF: out += 'C'; break;
-            case White: out += 'W'; break;
-            default: out += '?';
+                case Black:
+                    out += 'K';
+                    break;
+                case 0xFF008080:
+                    out += 'T';
+                    break;
+                case Silver:
+                    out += 'S';
+                    break;
+                case Grey:
+                    out += 'G';
+                    break;
+                case 0xFFFF0000:
+                    out += 'R';
+                    break;
+                case Blue:
+                    out += 'B';
+                    break;
+                case 0xFF00FFFF:
+                    out += 'C';
+                    break;
+                case White:
+                    out += 'W';
+                    break;
+                default:
+                    out += '?';
             }
         }
         return out;
@@ -255,7 +276,9 @@ TEST_F(DisplayTest, TheCornerTakesTheLightAndTheEmblemKeepsItsColours) {
         }
     }
     EXPECT_GT(red, 100);
-    EXPECT_EQ(Differences(img, f, QRect(20, 0, 200, 220)) + Differences(img, f, QRect(0, 20, 20, 200)), 0);
+    EXPECT_EQ(
+        Differences(img, f, QRect(20, 0, 200, 220)) + Differences(img, f, QRect(0, 20, 20, 200)),
+        0);
 }
 
 TEST_F(DisplayTest, CockpitsAreFilledBeforeBodies) {
@@ -267,7 +290,7 @@ TEST_F(DisplayTest, CockpitsAreFilledBeforeBodies) {
     for (QPoint p : {QPoint(0, 0), QPoint(14, 14), QPoint(7, 3)}) {
         EXPECT_EQ(img.pixel(101 + p.x(), 101 + p.y()), qRgb(220, 20, 60));
         EXPECT_EQ(img.pixel(101 + p.x(), 121 + p.y()), qRgb(10, 200, 30));  // (5, 6)
-        EXPECT_EQ(img.pixel(81 + p.x(), 101 + p.y()), White);                // (4, 5) empty
+        EXPECT_EQ(img.pixel(81 + p.x(), 101 + p.y()), White);               // (4, 5) empty
     }
 }
 
@@ -278,9 +301,9 @@ TEST_F(DisplayTest, MarkersAndTheirColours) {
     const QImage lovit = Bitmap("LOVIT"), marcaj = Bitmap("MARCAJ");
     Aeroport b = Cleared();
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 5), 4));
-    AddShot(b, MakeCell(5, 6));  // bombed body
-    AddShot(b, MakeCell(5, 5));  // bombed cockpit
-    AddShot(b, MakeCell(1, 1));  // bombed empty cell
+    AddShot(b, MakeCell(5, 6));    // bombed body
+    AddShot(b, MakeCell(5, 5));    // bombed cockpit
+    AddShot(b, MakeCell(1, 1));    // bombed empty cell
     b.Marks[CellIndex(3, 6)] = 1;  // marked body, not bombed
     b.Marks[CellIndex(1, 1)] = 1;  // marked and bombed
     b.Marks[CellIndex(9, 9)] = 1;  // marked empty cell
@@ -328,7 +351,8 @@ TEST_F(DisplayTest, TheHighlightedCellGetsItsFrameAndItsLabelsTheIndexColour) {
     for (const QRect& square : {column, row}) {
         int aqua = 0;
         for (int y = square.top(); y <= square.bottom(); ++y)
-            for (int x = square.left(); x <= square.right(); ++x) aqua += img.pixel(x, y) == 0xFF00FFFF;
+            for (int x = square.left(); x <= square.right(); ++x)
+                aqua += img.pixel(x, y) == 0xFF00FFFF;
         EXPECT_GT(aqua, 180);
         for (int x = square.left(); x <= square.right(); ++x) {
             EXPECT_EQ(img.pixel(x, square.top()), 0xFF00FFFF);

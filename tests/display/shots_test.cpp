@@ -17,9 +17,9 @@ protected:
         QDir().mkpath(dir);
     }
     void Save(const QImage& img, const QString& name, int size = 220) {
-        const QImage out = size == img.width()
-                               ? img
-                               : img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage out = size == img.width() ? img
+                                               : img.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
         out.save(dir + "/" + name + ".png");
     }
     // Saves the frames with the given numbers (1 = the first) delivered to image.
@@ -85,11 +85,14 @@ TEST_F(Shots, Boards) {
 TEST_F(Shots, Animations) {
     const Grid pic = LoadPicture(8);
     Aeroport b = Cluttered();
-    Record(display.ownImage, "wipe", {3, 10, 14, 21}, [&] { display.DiagonalWipe(display.ownImage, b, pic); });
+    Record(display.ownImage, "wipe", {3, 10, 14, 21},
+           [&] { display.DiagonalWipe(display.ownImage, b, pic); });
     b = Cluttered();
-    Record(display.ownImage, "rising", {1, 4, 8, 12, 14}, [&] { display.RisingPlanes(display.ownImage, b, pic); });
+    Record(display.ownImage, "rising", {1, 4, 8, 12, 14},
+           [&] { display.RisingPlanes(display.ownImage, b, pic); });
     b = Cluttered();
-    Record(display.ownImage, "cross", {2, 5, 8, 11}, [&] { display.CrossSweep(display.ownImage, b, pic); });
+    Record(display.ownImage, "cross", {2, 5, 8, 11},
+           [&] { display.CrossSweep(display.ownImage, b, pic); });
     b = Cluttered();
     Record(display.ownImage, "flood", {20, 60, 80, 101},
            [&] { display.FloodReveal(display.ownImage, b, pic, FloodMode::Fill); });
@@ -100,9 +103,8 @@ TEST_F(Shots, Animations) {
 
     Aeroport own = Cleared();
     PlacePlane(own, MakeCell(5, 2), 4);
-    Record(display.ownImage, "bomb", {2, 20, 40, 60}, [&] {
-        display.BombDrop(display.ownImage, own, MakeCell(5, 4), true);
-    });
+    Record(display.ownImage, "bomb", {2, 20, 40, 60},
+           [&] { display.BombDrop(display.ownImage, own, MakeCell(5, 4), true); });
     Record(display.ownImage, "curtain_down", {3, 6, 11}, [&] {
         display.state.OwnBoardShown = false;
         display.LowerCurtain();

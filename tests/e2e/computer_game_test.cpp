@@ -3,9 +3,9 @@
 // battle to its end, the question box answered Yes and then No; afterwards the
 // games-list window and the games-list file hold both games, and a fresh start of the
 // program in the same directory shows them again.
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>

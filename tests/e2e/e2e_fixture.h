@@ -26,8 +26,8 @@ namespace korvalis::testing {
 
 // The player's fleet: the first aircraft nose up, then one right click turns the next
 // two nose right.
-inline const std::array<PlaneSpot, 3> kPlayerFleet = {
-    PlaneSpot{3, 1, 4}, PlaneSpot{10, 3, 1}, PlaneSpot{10, 8, 1}};
+inline const std::array<PlaneSpot, 3> kPlayerFleet = {PlaneSpot{3, 1, 4}, PlaneSpot{10, 3, 1},
+                                                      PlaneSpot{10, 8, 1}};
 
 // Runs the test in a fresh working directory, where the program keeps its files. The
 // directory is entered on construction, so copies of the program that are members of

@@ -31,7 +31,8 @@ struct Copy : LoopbackCopy {
     QString lastChatLine() { return main().MChat->toPlainText().split('\n').last(); }
     QStringList row(int r) {
         QStringList texts;
-        for (int c = 0; c < 5; ++c) texts << program->glistf().SGgl->model()->index(r, c).data().toString();
+        for (int c = 0; c < 5; ++c)
+            texts << program->glistf().SGgl->model()->index(r, c).data().toString();
         return texts;
     }
 };

@@ -17,7 +17,8 @@ protected:
     // loser bombs only water. Both copies end up offering "Continua".
     void playOut(Copy& winner, Copy& loser) {
         std::vector<CellPos> cockpits;
-        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes) cockpits.push_back(p.cell());
+        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes)
+            cockpits.push_back(p.cell());
         const std::vector<CellPos> water = Water(winner.match().State().OwnBoard);
         size_t hit = 0, miss = 0;
         while (!winner.match().State().GameFinished()) {
@@ -30,7 +31,8 @@ protected:
                 .bomb(winnersTurn ? cockpits.at(hit++) : water.at(miss++));
             // The last bomb ends the game, whose show clears the board.
             ASSERT_TRUE(SpinUntil([&] {
-                return target.match().State().OwnBoard.Shots.size() > before || target.match().State().GameFinished();
+                return target.match().State().OwnBoard.Shots.size() > before ||
+                       target.match().State().GameFinished();
             }));
         }
         ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));
@@ -43,10 +45,12 @@ protected:
         const auto [w, l] = bombs.at(static_cast<size_t>(game));
         const QString number = QString::number(game + 1);
         const auto shot = [](int n) { return "   " + QString::number(n); };
-        EXPECT_EQ(server.row(game), QStringList({number, "Ana", "Ion", serverWon ? "   DA" : "   NU",
-                                                 shot(serverWon ? w : l)}));
-        EXPECT_EQ(client.row(game), QStringList({number, "Ion", "Ana", serverWon ? "   NU" : "   DA",
-                                                 shot(serverWon ? l : w)}));
+        EXPECT_EQ(server.row(game),
+                  QStringList({number, "Ana", "Ion", serverWon ? "   DA" : "   NU",
+                               shot(serverWon ? w : l)}));
+        EXPECT_EQ(client.row(game),
+                  QStringList({number, "Ion", "Ana", serverWon ? "   NU" : "   DA",
+                               shot(serverWon ? l : w)}));
     }
 
     void SetUp() override {

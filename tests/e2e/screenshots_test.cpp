@@ -145,8 +145,8 @@ protected:
         PlaceBoth(me, peer);
         const std::vector<CellPos> mine = Water(peer.match().State().OwnBoard);
         const std::vector<CellPos> theirs = Water(me.match().State().OwnBoard);
-        std::vector<CellPos> ownTargets = {mine[3], mine[20], peer.match().State().OwnBoard.Planes[1].cell(),
-                                           mine[41], mine[57]};
+        std::vector<CellPos> ownTargets = {
+            mine[3], mine[20], peer.match().State().OwnBoard.Planes[1].cell(), mine[41], mine[57]};
         std::vector<CellPos> peerTargets = {theirs[2], theirs[15], MakeCell(3, 2), theirs[33],
                                             theirs[50]};
         size_t own = 0, other = 0;
@@ -159,7 +159,8 @@ protected:
             Copy& target = &shooter == &me ? peer : me;
             const size_t before = target.match().State().OwnBoard.Shots.size();
             shooter.hands().bomb(targets[next++]);
-            ASSERT_TRUE(SpinUntil([&] { return target.match().State().OwnBoard.Shots.size() > before; }));
+            ASSERT_TRUE(
+                SpinUntil([&] { return target.match().State().OwnBoard.Shots.size() > before; }));
         }
         hands.note(mine[30], false);
         hands.note(mine[31], false);
@@ -171,7 +172,8 @@ protected:
 
         QTest::mouseClick(main().BChat, Qt::LeftButton);
         main().MDeconectareClick();  // answered Yes
-        ASSERT_TRUE(SpinUntil([&] { return !peer.match().State().Connected() && !match().State().Connected(); }));
+        ASSERT_TRUE(SpinUntil(
+            [&] { return !peer.match().State().Connected() && !match().State().Connected(); }));
         main().EChat->clear();
     }
     void shootHelpAndAbout() {

@@ -21,9 +21,7 @@ TEST(AcceptStep, ADisconnectInsideItsPumpStartsNoGame) {
     Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
     rig.controls.setEnabled("GLoc", false);
     // The peer is gone by the time events run: the disconnect handling resets.
-    rig.host.atPump(1, [&] {
-        rig.match.ResetMatch(false);
-    });
+    rig.host.atPump(1, [&] { rig.match.ResetMatch(false); });
     rig.match.AcceptStep(rig.conn);
     EXPECT_FALSE(rig.match.State().Connected());
     EXPECT_FALSE(rig.enabled("GLoc"));

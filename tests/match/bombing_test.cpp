@@ -38,7 +38,8 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
         CursorShape cursor;
         int cue;
     } cases[] = {
-        {false, kWater, CursorShape::HandPoint, 105}, {true, kWater, CursorShape::Target, 105},
+        {false, kWater, CursorShape::HandPoint, 105},
+        {true, kWater, CursorShape::Target, 105},
         {false, MakeCell(0, 3), CursorShape::NoDrop, 106},
         {true, MakeCell(3, 0), CursorShape::NoDrop, 106},
         {true, MakeCell(10, 10), CursorShape::Target, 105},
@@ -199,7 +200,7 @@ TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);  // changed back at once
     EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightRed);
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
-    rig.match.IAdvClick();  // now a paint
+    rig.match.IAdvClick();                                               // now a paint
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
 }
@@ -311,7 +312,7 @@ TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell
     rig.match.BBombClick();
     rig.moveEnemy(kWater);
     rig.host.atPump(1, [&] {
-        rig.moveEnemy(kBody);  // during the redraw after the bomb
+        rig.moveEnemy(kBody);   // during the redraw after the bomb
         rig.match.IAdvClick();  // and a second click there
     });
     rig.match.IAdvClick();

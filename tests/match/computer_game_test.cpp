@@ -219,7 +219,8 @@ TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
     rig.startComputerGame();
     const Aeroport theirs = rig.match.State().EnemyFleet;
     rig.moveEnemy(rig.enemyWater().back());
-    rig.match.IAdvMouseDown(true, Px(rig.match.State().AimCell.col), Px(rig.match.State().AimCell.row));
+    rig.match.IAdvMouseDown(true, Px(rig.match.State().AimCell.col),
+                            Px(rig.match.State().AimCell.row));
     const CellPos marked = rig.match.State().AimCell;
     for (int i = 0; i < 3; ++i) rig.bomb(theirs.Planes[i].cell());
     ASSERT_EQ(rig.games.records.size(), 1u);
@@ -258,7 +259,10 @@ TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
         {true, 10, "Ana", "Calculator", "Ana", "Calculator (10)"},
         {false, 3, QString(60, 'a'), QString(51, 'b'), QByteArray(50, 'a'), QByteArray(50, 'b')},
         {true, 7, "x", QString(50, 'c'), "x", QByteArray(50, 'c')},
-        {false, 3, QString::fromUtf8("\xc8\x98tefan"), "", QByteArray("\xaa" "tefan"), ""},
+        {false, 3, QString::fromUtf8("\xc8\x98tefan"), "",
+         QByteArray("\xaa"
+                    "tefan"),
+         ""},
     };
     for (const auto& c : cases) {
         MatchRig rig;

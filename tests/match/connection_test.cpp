@@ -8,9 +8,9 @@
 namespace korvalis::testing {
 namespace {
 
-constexpr Phase kEveryPhase[] = {Phase::Idle,   Phase::Connecting, Phase::Accepting,
-                                 Phase::Placing, Phase::Battle,    Phase::Ending,
-                                 Phase::Finished, Phase::Choosing, Phase::Continued};
+constexpr Phase kEveryPhase[] = {Phase::Idle,     Phase::Connecting, Phase::Accepting,
+                                 Phase::Placing,  Phase::Battle,     Phase::Ending,
+                                 Phase::Finished, Phase::Choosing,   Phase::Continued};
 
 TEST(Connection, ALossIsQuietOnlyAfterAFinishedGame) {
     struct Case {

@@ -12,9 +12,7 @@ namespace {
 
 // Resets the match at the n-th pump from now, as a dropped connection does.
 void ResetAtPump(MatchRig& rig, int n = 1) {
-    rig.host.atPump(n, [&rig] {
-        rig.match.ResetMatch(false);
-    });
+    rig.host.atPump(n, [&rig] { rig.match.ResetMatch(false); });
 }
 
 void ExpectIdle(MatchRig& rig) {
@@ -26,7 +24,8 @@ void ExpectIdle(MatchRig& rig) {
 
     // One idle picture, in both records and on both images.
     bool idlePicture = false;
-    for (int n = 2; n <= 6; ++n) idlePicture |= rig.match.State().PreviewBoard.Cells == LoadPicture(n);
+    for (int n = 2; n <= 6; ++n)
+        idlePicture |= rig.match.State().PreviewBoard.Cells == LoadPicture(n);
     EXPECT_TRUE(idlePicture);
     EXPECT_EQ(rig.match.State().EnemyView, rig.match.State().PreviewBoard);
     Display check(rig.host, rig.random, rig.sound, rig.controls);
@@ -116,7 +115,8 @@ void PlayUntilAWins(LinkedPair& p) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0)
+                water.push_back(MakeCell(c, r));
     size_t next = 0;
     for (int guard = 0; guard < 20 && p.a.games.records.empty(); ++guard) {
         if (p.a.enabled("BBomb")) {
@@ -152,9 +152,7 @@ TEST(TransitionReset, TheEndOfGameWhileTheGamesListWarns) {
     p.connect();
     p.commitBoth();
     // The games list's warning box is up when the peer leaves.
-    p.a.games.onAdd = [&p] {
-        p.a.match.ResetMatch(false);
-    };
+    p.a.games.onAdd = [&p] { p.a.match.ResetMatch(false); };
     p.a.player.clear();
     PlayUntilAWins(p);
     EXPECT_FALSE(p.a.cuePlayed(137) || p.a.cuePlayed(138) || p.a.cuePlayed(139));  // no reveal
@@ -199,7 +197,7 @@ TEST(CurtainReset, TheIdlePictureComesBackOverTheCurtain) {
         Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.StartNewGame();
         rig.placeFleet();
-        rig.match.BincClick();  // committed, waiting for the opponent's fleet
+        rig.match.BincClick();               // committed, waiting for the opponent's fleet
         if (!hiding) rig.match.BincClick();  // the curtain is down; the next press raises it
         QImage idle;
         rig.host.atPump(3, [&] {

@@ -42,9 +42,12 @@ TEST(GroupCaption, NameAndCountText) {
         int count;
         const char* text;
     } cases[] = {
-        {true, 0, "<Ana> : Nici un Avion"}, {true, 1, "<Ana> : Un Avion"},
-        {false, 2, "<Ion> : Doua Avioane"}, {false, 3, "<Ion> : Trei Avioane"},
-        {false, 4, "<Ion> : "},             {true, -1, "<Ana> : "},
+        {true, 0, "<Ana> : Nici un Avion"},
+        {true, 1, "<Ana> : Un Avion"},
+        {false, 2, "<Ion> : Doua Avioane"},
+        {false, 3, "<Ion> : Trei Avioane"},
+        {false, 4, "<Ion> : "},
+        {true, -1, "<Ana> : "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rig.match.GroupCaption(c.own, c.count), c.text) << c.own << c.count;
@@ -242,7 +245,8 @@ TEST(ResetMatch, FromTheEndOfGameChoiceBringsBackTheBattleButtons) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0)
+                water.push_back(MakeCell(c, r));
     int hits = 0;
     size_t next = 0;
     for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {

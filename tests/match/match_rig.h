@@ -14,16 +14,16 @@
 #include "match/match.h"
 #include "sound/sound.h"
 #include "support/fake_controls.h"
+#include "support/match_access.h"
 #include "support/match_fakes.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
-#include "support/match_access.h"
 
 namespace korvalis::testing {
 
 // A fleet that fits: three aircraft nose up, side by side and below.
-inline const std::array<PlaneSpot, 3> kFleet = {
-    PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}};
+inline const std::array<PlaneSpot, 3> kFleet = {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4},
+                                                PlaneSpot{5, 6, 4}};
 
 // The pixel at the centre of a cell at 20 pixels a square.
 inline int Px(int colOrRow, int square = 20) { return colOrRow * square + square / 2; }

@@ -14,7 +14,8 @@ void PlayUntilAWins(LinkedPair& p, bool deliverLast = true) {
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
-            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
+            if (p.b.match.State().EnemyFleet.Cells[CellIndex(c, r)] == 0)
+                water.push_back(MakeCell(c, r));
     size_t next = 0;
     for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         if (p.a.enabled("BBomb")) {
@@ -54,7 +55,8 @@ TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     // The accept step lets events run once, connected, before it sends the name.
     bool connectedAtFirstPump = false, nothingSentYet = false;
     p.b.host.atPump(1, [&] {
-        connectedAtFirstPump = p.b.match.State().Connected() && p.b.match.State().PeerSocket == &p.b.conn;
+        connectedAtFirstPump =
+            p.b.match.State().Connected() && p.b.match.State().PeerSocket == &p.b.conn;
         nothingSentYet = p.b.conn.sent.empty();
     });
     p.connect("", "");
@@ -253,9 +255,9 @@ TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
         if (p.a.visible("BCont")) buttonsShown = true;
         if (!p.a.match.State().GameOverRunning() || delivered) return false;
         delivered = true;
-        p.b.deliver();           // the winning shot reaches b, whose game ends
-        p.b.match.BRenClick();   // b gives up at once
-        p.a.deliver();           // and the answer reaches a inside its EndGame
+        p.b.deliver();          // the winning shot reaches b, whose game ends
+        p.b.match.BRenClick();  // b gives up at once
+        p.a.deliver();          // and the answer reaches a inside its EndGame
         return false;
     });
     p.a.bomb(kFleet[2].cell());
@@ -327,8 +329,8 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
         rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
         rig.match.OnChat(QByteArray(""));
         rig.match.OnChat(QByteArray("\xe3"));
-        EXPECT_EQ(rig.controls.lines("MChat"),
-                  (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ", QString::fromUtf8("<Ion> \xc4\x83")}));
+        EXPECT_EQ(rig.controls.lines("MChat"), (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ",
+                                                            QString::fromUtf8("<Ion> \xc4\x83")}));
         EXPECT_EQ(rig.cues(), (std::vector<int>{130, 130, 130}));
         EXPECT_EQ(rig.controls.isBold("BChat"), c.bold);
     }
@@ -341,8 +343,11 @@ TEST(NetworkGame, AChatLineIsEchoedAsThePeerReceivesIt) {
         QString typed;
         QString carried;
     } cases[] = {
-        {QString::fromUtf8("ma\xc3\xb1" "ana \xf0\x9f\x98\x80!"), "ma?ana ?!"},
-        {QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac"), QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac")},
+        {QString::fromUtf8("ma\xc3\xb1"
+                           "ana \xf0\x9f\x98\x80!"),
+         "ma?ana ?!"},
+        {QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac"),
+         QString::fromUtf8("\xc8\x99i \xc8\x9b \xe2\x82\xac")},
     };
     for (const auto& c : cases) {
         LinkedPair p;
@@ -362,7 +367,9 @@ TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
     EXPECT_FALSE(rig.match.State().PeerNickSet);
 
     Arrange(rig.match).EnemyView.PlaneCount = 1;
-    rig.match.OnName(QByteArray("\xaa" "tefan") + QByteArray(60, 'x'));
+    rig.match.OnName(QByteArray("\xaa"
+                                "tefan") +
+                     QByteArray(60, 'x'));
     EXPECT_TRUE(rig.match.State().PeerNickSet);
     EXPECT_EQ(rig.match.State().PeerNick.size(), 50);
     EXPECT_TRUE(rig.match.State().PeerNick.startsWith(QString::fromUtf8("\xc8\x98tefan")));
@@ -465,8 +472,8 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     p.b.host.atPump(2, [&] {
         p.a.bomb(kFleet[2].cell());
         p.a.match.BContClick();
-        p.b.deliver();             // the shot and the answer, read inside the animation
-        p.b.match.BContClick();    // a new game starts before the curtain is down
+        p.b.deliver();           // the shot and the answer, read inside the animation
+        p.b.match.BContClick();  // a new game starts before the curtain is down
     });
     p.b.match.BincClick();  // "Ascunde"
     EXPECT_EQ(p.b.games.records.size(), 1u);

@@ -114,7 +114,7 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
         int x, y;
         CellPos cell;
     } cases[] = {
-        {false, 105, 45, MakeCell(5, 2)},  {true, 105, 45, MakeCell(3, 1)},
+        {false, 105, 45, MakeCell(5, 2)},    {true, 105, 45, MakeCell(3, 1)},
         {false, 219, 219, MakeCell(10, 10)}, {true, 329, 329, MakeCell(10, 10)},
         {true, 29, 300, MakeCell(0, 10)},
     };
@@ -191,15 +191,21 @@ TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
 TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
     const std::array<uint8_t, 9> bad[] = {
         // no shape: an orientation outside 1..4
-        {3, 1, 4, 8, 1, 4, 5, 6, 0},  {3, 1, 4, 8, 1, 5, 5, 6, 4},
+        {3, 1, 4, 8, 1, 4, 5, 6, 0},
+        {3, 1, 4, 8, 1, 5, 5, 6, 4},
         // a cockpit off the board
-        {3, 1, 4, 8, 1, 4, 0, 6, 4},  {3, 1, 4, 8, 11, 4, 5, 6, 4},
-        {3, 0, 4, 8, 1, 4, 5, 6, 4},  {255, 1, 4, 8, 1, 4, 5, 6, 4},
+        {3, 1, 4, 8, 1, 4, 0, 6, 4},
+        {3, 1, 4, 8, 11, 4, 5, 6, 4},
+        {3, 0, 4, 8, 1, 4, 5, 6, 4},
+        {255, 1, 4, 8, 1, 4, 5, 6, 4},
         // the cockpit on the board, a wing or the tail beyond it
-        {1, 1, 4, 8, 1, 4, 5, 6, 4},  {3, 1, 4, 8, 1, 4, 5, 8, 4},
-        {3, 1, 4, 8, 1, 4, 10, 6, 3}, {3, 1, 4, 8, 1, 4, 1, 6, 1},
+        {1, 1, 4, 8, 1, 4, 5, 6, 4},
+        {3, 1, 4, 8, 1, 4, 5, 8, 4},
+        {3, 1, 4, 8, 1, 4, 10, 6, 3},
+        {3, 1, 4, 8, 1, 4, 1, 6, 1},
         // aircraft on top of each other, whole or in part
-        {3, 1, 4, 3, 1, 4, 5, 6, 4},  {3, 1, 4, 8, 1, 4, 4, 2, 4},
+        {3, 1, 4, 3, 1, 4, 5, 6, 4},
+        {3, 1, 4, 8, 1, 4, 4, 2, 4},
         {3, 1, 4, 5, 3, 4, 5, 6, 4},
     };
     for (const auto& bytes : bad) {

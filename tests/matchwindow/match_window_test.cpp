@@ -24,8 +24,8 @@
 namespace korvalis::testing {
 namespace {
 
-const std::array<PlaneSpot, 3> kFleet = {
-    PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}};
+const std::array<PlaneSpot, 3> kFleet = {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4},
+                                         PlaneSpot{5, 6, 4}};
 
 QPoint At(CellPos c) { return QPoint(c.col * 20 + 10, c.row * 20 + 10); }
 

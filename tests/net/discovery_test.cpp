@@ -1,5 +1,7 @@
 // Finding games on the local network: the announcement's bytes, the list of servers
 // heard, and an announcer and a listener talking over loopback multicast.
+#include "net/discovery.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QVariant>
 #include <functional>
 
-#include "net/discovery.h"
 #include "platform/text.h"
 
 namespace korvalis {
@@ -78,7 +79,8 @@ TEST(HeardGames, OneEntryPerHostAndPortWithItsNameAsPlainText) {
     EXPECT_TRUE(heard.Heard(kHostA, {33247, "Ana\x01<b>x</b>\n"}, 0));
     EXPECT_FALSE(heard.Heard(kHostA, {33247, "Ana\x01<b>x</b>\n"}, 500)) << "same server again";
     EXPECT_TRUE(heard.Heard(kHostA, {33300, "Ana"}, 600)) << "another port, another game";
-    EXPECT_TRUE(heard.Heard(QHostAddress(QStringLiteral("::ffff:192.0.2.11")), {33247, "Dan"}, 700));
+    EXPECT_TRUE(
+        heard.Heard(QHostAddress(QStringLiteral("::ffff:192.0.2.11")), {33247, "Dan"}, 700));
     ASSERT_EQ(heard.games().size(), 3u);
     EXPECT_EQ(heard.games()[0].name, QStringLiteral("Ana <b>x</b> "));
     EXPECT_EQ(heard.games()[0].host, QStringLiteral("192.0.2.10"));

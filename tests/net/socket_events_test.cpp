@@ -78,9 +78,8 @@ TEST(Sockets, ReportTheLifeOfAConnection) {
     EXPECT_TRUE(p.server.IsServerActive());
 
     p.client.ActivateClient();
-    ASSERT_TRUE(SpinFor([&] {
-        return p.serverEvents.heard("client") && p.clientEvents.heard("connecting");
-    }));
+    ASSERT_TRUE(SpinFor(
+        [&] { return p.serverEvents.heard("client") && p.clientEvents.heard("connecting"); }));
     EXPECT_FALSE(p.server.WaitingClientAddress().isNull());
 
     // The accept: its byte reaches the client, whose connection is the client side's.

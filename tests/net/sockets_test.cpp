@@ -136,11 +136,14 @@ TEST(ClientUsableAddresses, IPv4FirstThenIPv6WithoutWhatAClientCannotUse) {
         {"IPv6 given first still comes after IPv4",
          {A("fd00::2"), A("127.0.0.1"), A("192.168.1.20"), A("fe80::1"), A("::1")},
          {"192.168.1.20", "fd00::2"}},
-        {"mapped IPv4 shown plain, repeats once", {A("::ffff:10.0.0.5"), A("10.0.0.5")}, {"10.0.0.5"}},
+        {"mapped IPv4 shown plain, repeats once",
+         {A("::ffff:10.0.0.5"), A("10.0.0.5")},
+         {"10.0.0.5"}},
         {"the any-addresses are not addresses to type",
          {QHostAddress(QHostAddress::AnyIPv4), QHostAddress(QHostAddress::AnyIPv6), A("10.1.2.3")},
          {"10.1.2.3"}},
-        {"at most three", {A("10.0.0.1"), A("10.0.0.2"), A("10.0.0.3"), A("10.0.0.4")},
+        {"at most three",
+         {A("10.0.0.1"), A("10.0.0.2"), A("10.0.0.3"), A("10.0.0.4")},
          {"10.0.0.1", "10.0.0.2", "10.0.0.3"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ClientUsableAddresses(c.local), c.shown) << c.what;

@@ -10,9 +10,9 @@ namespace {
 
 TEST(BombCount, CountsAsRomanianDoes) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0 bombe"},        {1, "1 bomba"},         {2, "2 bombe"},
-        {19, "19 bombe"},      {20, "20 de bombe"},    {43, "43 de bombe"},
-        {100, "100 de bombe"}, {101, "101 bombe"},     {120, "120 de bombe"},
+        {0, "0 bombe"},        {1, "1 bomba"},      {2, "2 bombe"},
+        {19, "19 bombe"},      {20, "20 de bombe"}, {43, "43 de bombe"},
+        {100, "100 de bombe"}, {101, "101 bombe"},  {120, "120 de bombe"},
     };
     for (const auto& [n, text] : cases) EXPECT_EQ(BombCount(n), text) << n;
 }
@@ -30,7 +30,8 @@ TEST(StateCaption, OnePhaseOneCaption) {
     EXPECT_EQ(StateCaption(s, true), "Korvalis - Randul tau");
     EXPECT_EQ(StateCaption(s, false), "Korvalis - Randul adversarului");
     s.BombArmed = true;
-    EXPECT_EQ(StateCaption(s, false), "Korvalis - Randul tau") << "a bomb armed is the player's turn";
+    EXPECT_EQ(StateCaption(s, false), "Korvalis - Randul tau")
+        << "a bomb armed is the player's turn";
     s.ShotsFired = 14;
     for (Phase end : {Phase::Ending, Phase::Finished, Phase::Choosing, Phase::Continued}) {
         s.phase = end;
@@ -52,7 +53,8 @@ TEST_F(NetGameTest, TheCaptionFollowsBothSidesOfANetworkMatch) {
     EXPECT_EQ(a.main().windowTitle(), "Korvalis - Asteptati flota adversarului");
     ASSERT_TRUE(SpinUntil([&] { return b.match().State().FleetReceived; }));
     b.commit(kFleetB);
-    ASSERT_TRUE(SpinUntil([&] { return a.inBattle() && b.inBattle() && a.myTurn() != b.myTurn(); }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return a.inBattle() && b.inBattle() && a.myTurn() != b.myTurn(); }));
     Copy& first = a.myTurn() ? a : b;
     Copy& second = a.myTurn() ? b : a;
     EXPECT_EQ(first.main().windowTitle(), "Korvalis - Randul tau");
@@ -65,7 +67,8 @@ TEST_F(NetGameTest, TheCaptionFollowsBothSidesOfANetworkMatch) {
     playToTheEnd(a, b);
     const QString bombs = BombCount(a.match().State().ShotsFired);
     EXPECT_EQ(a.main().windowTitle(), "Korvalis - Ai castigat (" + bombs + ")");
-    EXPECT_EQ(b.main().windowTitle(), "Korvalis - Ai pierdut (" + BombCount(b.match().State().ShotsFired) + ")");
+    EXPECT_EQ(b.main().windowTitle(),
+              "Korvalis - Ai pierdut (" + BombCount(b.match().State().ShotsFired) + ")");
     a.main().BRen->click();
     ASSERT_TRUE(SpinUntil([&] { return !b.match().State().Connected(); }));
     EXPECT_EQ(a.main().windowTitle(), "Korvalis");

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "netgame_fixture.h"
-#include "ui/help_viewer.h"
 #include "support/match_access.h"
 #include "support/text_fit.h"
+#include "ui/help_viewer.h"
 
 namespace korvalis::testing {
 namespace {
@@ -326,7 +326,8 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
         for (const QString& status : {QString("Serverul este inactiv"), waiting}) {
             a.serv().SetStatus(status);
             a.con().SetStatus(
-                "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
+                "Conectare ( User: "
+                "\"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
             for (QWidget* d : std::initializer_list<QWidget*>{&a.serv(), &a.con()}) {
                 SCOPED_TRACE(d->objectName().toStdString() + (pass ? " enlarged" : "") + " " +
                              status.left(8).toStdString());
@@ -345,8 +346,9 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
     EXPECT_EQ(a.serv().size(), QSize(615, 183));
     EXPECT_EQ(a.con().size(), QSize(578, 350));
     // The connect status, cut to its line, is still there whole for whoever asks.
-    EXPECT_EQ(a.con().Status(),
-              "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
+    EXPECT_EQ(
+        a.con().Status(),
+        "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
     EXPECT_TRUE(a.con().Lstat->text().endsWith("exemplu.ro\" )"));
     EXPECT_EQ(a.con().Lstat->toolTip(), a.con().Status());
 }

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "match/match.h"
+#include "net/sockets.h"
 #include "support/loopback.h"
 #include "support/match_access.h"
-#include "net/sockets.h"
 #include "ui/program.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
@@ -158,7 +158,8 @@ protected:
     // bombs water in between.
     void playToTheEnd(Copy& winner, Copy& loser) {
         std::vector<CellPos> targets;
-        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes) targets.push_back(p.cell());
+        for (const PlaneSpot& p : loser.match().State().OwnBoard.Planes)
+            targets.push_back(p.cell());
         std::vector<CellPos> water;
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
@@ -174,7 +175,8 @@ protected:
             shooter.bomb(cell);
             // The last shot ends the game, whose show clears the board.
             ASSERT_TRUE(SpinUntil([&] {
-                return target.match().State().OwnBoard.Shots.size() > before || target.match().State().GameFinished();
+                return target.match().State().OwnBoard.Shots.size() > before ||
+                       target.match().State().GameFinished();
             }));
         }
         ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));

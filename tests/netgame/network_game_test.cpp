@@ -3,8 +3,8 @@
 // peer leaving mid-battle and after a game, rejection, one client at a time, errors.
 #include <QHostInfo>
 #include <QPlainTextEdit>
-#include <QTcpServer>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,7 +26,8 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     Copy& b = copy();
     const int port = listen(a, "Ana");
     EXPECT_EQ(a.serv().Status(), "Asteapta ( User: " + kQ + QHostInfo::localHostName() + kQ +
-                                     "  IP: " + kQ + ClientUsableAddresses().join(", ") + kQ + " )");
+                                     "  IP: " + kQ + ClientUsableAddresses().join(", ") + kQ +
+                                     " )");
     EXPECT_FALSE(a.serv().Status().contains("0.0.0.0"));
     EXPECT_FALSE(a.serv().BWayt->isEnabled());
     EXPECT_FALSE(a.serv().EPort->isEnabled());
@@ -46,7 +47,8 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
     EXPECT_FALSE(b.match().State().Connected());  // until the accept byte comes
 
     accept(a, b);
-    ASSERT_TRUE(SpinUntil([&] { return a.match().State().PeerNickSet && b.match().State().PeerNickSet; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return a.match().State().PeerNickSet && b.match().State().PeerNickSet; }));
     EXPECT_FALSE(a.serv().isVisible());
     EXPECT_FALSE(b.con().isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
@@ -147,7 +149,8 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     startBattle(a, b, true);
     playToTheEnd(b, a);
     a.main().BRen->click();
-    ASSERT_TRUE(SpinUntil([&] { return !b.match().State().Connected() && b.asked("Adversarul a renutat"); }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return !b.match().State().Connected() && b.asked("Adversarul a renutat"); }));
     EXPECT_FALSE(a.match().State().Connected());
     EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
     EXPECT_FALSE(b.asked("Conexiune Intrerupta"));

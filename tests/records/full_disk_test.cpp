@@ -4,15 +4,15 @@
 // right to mount, so as root only), and a file-size limit (RLIMIT_FSIZE), which makes
 // a write beyond it fail with EFBIG on any file system and for any user.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <map>
-#include <sys/mount.h>
-#include <sys/resource.h>
 
 #include "records/games_file.h"
 #include "records/options.h"
@@ -72,9 +72,8 @@ std::map<QString, QByteArray> Contents(const QDir& d) {
 class TinyDisk {
 public:
     TinyDisk() {
-        mounted_ = dir_.isValid() &&
-                   ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0,
-                           "size=64k") == 0;
+        mounted_ = dir_.isValid() && ::mount("tmpfs", dir_.path().toLocal8Bit().constData(),
+                                             "tmpfs", 0, "size=64k") == 0;
     }
     ~TinyDisk() {
         if (mounted_) ::umount(dir_.path().toLocal8Bit().constData());
@@ -86,9 +85,11 @@ public:
         QFile filler(dir().filePath("filler"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {}
+        while (filler.write(block) == block.size()) {
+        }
         const QByteArray one(1, 'x');
-        while (filler.write(one) == 1) {}
+        while (filler.write(one) == 1) {
+        }
     }
 
 private:
@@ -96,9 +97,9 @@ private:
     bool mounted_ = false;
 };
 
-#define SKIP_UNLESS_MOUNTED(disk)                                                      \
-    if (!(disk).mounted())                                                             \
-    GTEST_SKIP() << "no tmpfs could be mounted (needs root): the full disk is tried "  \
+#define SKIP_UNLESS_MOUNTED(disk)                                                     \
+    if (!(disk).mounted())                                                            \
+    GTEST_SKIP() << "no tmpfs could be mounted (needs root): the full disk is tried " \
                     "through the file-size limit instead"
 
 TEST(FullDisk, AnOptionsSaveFailsAndKeepsTheOldFile) {

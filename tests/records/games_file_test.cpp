@@ -1,10 +1,10 @@
+#include "records/games_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
-
-#include "records/games_file.h"
 
 namespace korvalis {
 namespace {
@@ -21,7 +21,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-GameRecord Game(const char* player, const char* opponent, bool won, int bombs, double when = 46000.5) {
+GameRecord Game(const char* player, const char* opponent, bool won, int bombs,
+                double when = 46000.5) {
     GameRecord r;
     r.PlayerName = player;
     r.OpponentName = opponent;
@@ -42,7 +43,8 @@ TEST(GameRecord, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(b.mid(52, 14), "Calculator (5)");
     EXPECT_EQ(b.mid(102, 2), QByteArray(2, '\0'));
     // 46009.75 as a little-endian IEEE double: 0x40E67738_00000000.
-    EXPECT_EQ(b.mid(104, 8), QByteArray::fromHex("0000000038" "77e640"));
+    EXPECT_EQ(b.mid(104, 8), QByteArray::fromHex("0000000038"
+                                                 "77e640"));
     EXPECT_EQ(b[112], 1);
     EXPECT_EQ(b[113], 42);
     EXPECT_EQ(b.mid(114, 6), QByteArray(6, '\0'));

@@ -1,9 +1,9 @@
+#include "records/options.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "records/options.h"
 
 namespace korvalis {
 namespace {
@@ -30,8 +30,8 @@ TEST(OptionsRecord, DefaultsSavedGiveTheKnownBytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(SaveOptionsFile(OptionsRecord{}, QDir(dir.path())));
     EXPECT_EQ(ReadFile(dir.filePath("Brevo.opt")),
-              Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00,
-                     0x00, 0x00, 0x01, 0x00}));
+              Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00,
+                     0x00, 0x01, 0x00}));
 }
 
 TEST(OptionsRecord, EachFieldHasItsOffset) {
@@ -44,7 +44,8 @@ TEST(OptionsRecord, EachFieldHasItsOffset) {
     o.SoundOn = false;
     o.CommentaryOn = true;
     const QByteArray b = EncodeOptions(o);
-    EXPECT_EQ(b, Bytes({0x33, 0x22, 0x11, 0, 0x66, 0x55, 0x44, 0, 0x99, 0x88, 0x77, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(b,
+              Bytes({0x33, 0x22, 0x11, 0, 0x66, 0x55, 0x44, 0, 0x99, 0x88, 0x77, 0, 1, 0, 0, 1}));
     EXPECT_EQ(DecodeOptions(b), o);
 }
 
@@ -55,7 +56,8 @@ TEST(OptionsRecord, DecodingIsLenientWhereWritersMayDiffer) {
         std::optional<OptionsRecord> expected;
     };
     OptionsRecord flagsSet;
-    flagsSet.MainEnlarged = flagsSet.OthersEnlarged = flagsSet.SoundOn = flagsSet.CommentaryOn = true;
+    flagsSet.MainEnlarged = flagsSet.OthersEnlarged = flagsSet.SoundOn = flagsSet.CommentaryOn =
+        true;
     OptionsRecord allOff;
     allOff.SoundOn = false;
     OptionsRecord highByte;  // colours keep only red, green and blue
@@ -68,8 +70,8 @@ TEST(OptionsRecord, DecodingIsLenientWhereWritersMayDiffer) {
          Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 2, 0x80, 0xFF, 7}), flagsSet},
         {"zero flags", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0}), allOff},
         {"longer file: first 16 bytes", defaults + Bytes({1, 1, 1, 1, 1}), OptionsRecord{}},
-        {"colour high byte", Bytes({0x78, 0x56, 0x34, 0x12, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 1, 0}),
-         highByte},
+        {"colour high byte",
+         Bytes({0x78, 0x56, 0x34, 0x12, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 1, 0}), highByte},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeOptions(c.bytes), c.expected) << c.what;
 }

@@ -1,3 +1,5 @@
+#include "ui/options_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,7 +9,6 @@
 #include "records_rig.h"
 #include "sound/sound.h"
 #include "ui/tcolf.h"
-#include "ui/options_menu.h"
 #include "ui/tglistf.h"
 #include "ui/tmainf.h"
 
@@ -60,10 +61,11 @@ TEST(LoadOptions, SavedSettingsComeBack) {
          true, true, true, "&Porneste"},
         {"flags as any non-zero byte", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 0, 0xFF, 2}),
          0x030201, true, true, true, false, "&Opreste"},
-        {"only the main window enlarged", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 0, 1, 0}),
-         0x008000, true, false, true, false, "&Opreste"},
-        {"short file gives the defaults", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 0}), 0x008000,
-         true, false, false, false, "&Opreste"},
+        {"only the main window enlarged",
+         Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 0, 1, 0}), 0x008000, true, false,
+         true, false, "&Opreste"},
+        {"short file gives the defaults", Bytes({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 0}),
+         0x008000, true, false, false, false, "&Opreste"},
         {"empty file gives the defaults", {}, 0x008000, true, false, false, false, "&Opreste"},
     };
     for (const Case& c : cases) {

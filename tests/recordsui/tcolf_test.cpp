@@ -1,3 +1,5 @@
+#include "ui/tcolf.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include "records/options.h"
 #include "records_rig.h"
 #include "ui/help_viewer.h"
-#include "ui/tcolf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "ui/tglistf.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "match/match.h"
 #include "records/games_file.h"
 #include "records_rig.h"
 #include "support/active_window.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
 #include "support/match_access.h"
+#include "ui/tmainf.h"
 
 namespace korvalis {
 namespace {
@@ -37,8 +37,7 @@ GameRecord Game(const QByteArray& player, const QByteArray& opponent, bool won, 
 
 QByteArray Records(int n) {
     QByteArray out;
-    for (int i = 0; i < n; ++i)
-        out += EncodeGameRecord(Game("Ana", "Dan", i < 2, 30 + i));
+    for (int i = 0; i < n; ++i) out += EncodeGameRecord(Game("Ana", "Dan", i < 2, 30 + i));
     return out;
 }
 
@@ -80,8 +79,10 @@ TEST(TGListF, HeaderAndLayoutAtBothSizes) {
     TGListF& f = rig.list();
     EXPECT_EQ(f.windowTitle(), "Lista de Jocuri");
     EXPECT_EQ(f.size(), QSize(489, 353));
-    const QStringList header{"  #", "Nume (nick)", "Adversar", "Victorie", "Lovituri", "Data si Ora"};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->model()->headerData(c, Qt::Horizontal).toString(), header[c]);
+    const QStringList header{"  #",      "Nume (nick)", "Adversar",
+                             "Victorie", "Lovituri",    "Data si Ora"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(f.SGgl->model()->headerData(c, Qt::Horizontal).toString(), header[c]);
     EXPECT_EQ(f.LTjc->text(), "Castigate :");
     EXPECT_EQ(f.GameCount(), 0);
     EXPECT_TRUE(f.ETjc->text().isEmpty());
@@ -118,8 +119,8 @@ TEST(TGListF, ALostGameAgainstTheComputerAtDifficulty5) {
     const QLocale l = QLocale::system();
     const QStringList row = Row(f, 0);
     EXPECT_EQ(row.mid(0, 5), (QStringList{"1", "Ana", "Calculator (5)", "   NU", "   37"}));
-    EXPECT_TRUE(row[5].startsWith(" " + l.toString(QDate(2026, 12, 18), QLocale::ShortFormat) +
-                                  " - "))
+    EXPECT_TRUE(
+        row[5].startsWith(" " + l.toString(QDate(2026, 12, 18), QLocale::ShortFormat) + " - "))
         << row[5].toStdString();
     EXPECT_TRUE(row[5].contains("05")) << row[5].toStdString();
     EXPECT_EQ(f.WinCount, 0);
@@ -192,7 +193,8 @@ TEST(TGListF, NamesFromTheFileShowAsPlainText) {
     rig.Show();
     const QStringList row = Row(rig.list(), 0);
     EXPECT_EQ(row[1], "<b>x</b>  ");
-    EXPECT_EQ(row[2], QString::fromUtf8("\xc3\xa2\xc3\xae"));  // Windows-1250 a-circumflex, i-circumflex
+    EXPECT_EQ(row[2],
+              QString::fromUtf8("\xc3\xa2\xc3\xae"));  // Windows-1250 a-circumflex, i-circumflex
 }
 
 TEST(TGListF, AnsweringNoToTheResetChangesNothing) {
@@ -343,7 +345,8 @@ TEST(TGListF, AHundredThousandGamesStayUsable) {
     QByteArray bytes;
     bytes.reserve(kGames * GameRecordSize);
     for (int i = 0; i < kGames; ++i)
-        bytes += EncodeGameRecord(Game("Ana", "Dan" + QByteArray::number(i % 7), i % 3 == 0, i % 90));
+        bytes +=
+            EncodeGameRecord(Game("Ana", "Dan" + QByteArray::number(i % 7), i % 3 == 0, i % 90));
     rig.Write("Brevo.gls", bytes);
     rig.Show();
     TGListF& f = rig.list();

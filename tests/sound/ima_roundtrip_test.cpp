@@ -14,7 +14,8 @@ namespace {
 std::vector<std::int16_t> Tone(std::size_t n, double freq, double amplitude) {
     std::vector<std::int16_t> out(n);
     for (std::size_t i = 0; i < n; ++i)
-        out[i] = std::int16_t(std::lround(amplitude * std::sin(2 * std::numbers::pi * freq * i / 22050)));
+        out[i] = std::int16_t(
+            std::lround(amplitude * std::sin(2 * std::numbers::pi * freq * i / 22050)));
     return out;
 }
 
@@ -51,7 +52,8 @@ TEST(ImaAdpcm, SampleCountAndBlocksForEveryKindOfEnd) {
         const std::size_t dataBytes = file.size() - 60;
         const std::size_t rest = n % 1017;
         EXPECT_EQ(dataBytes, n / 1017 * 512 + (rest ? 4 + (rest - 1 + 7) / 8 * 4 : 0));
-        EXPECT_EQ(file.size() - 8, std::uint32_t(file[4] | file[5] << 8 | file[6] << 16 | file[7] << 24));
+        EXPECT_EQ(file.size() - 8,
+                  std::uint32_t(file[4] | file[5] << 8 | file[6] << 16 | file[7] << 24));
     }
 }
 

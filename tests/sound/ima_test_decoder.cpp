@@ -1,10 +1,10 @@
 #include "ima_test_decoder.h"
 
-#include "ima_adpcm.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "ima_adpcm.h"
 
 namespace korvalis::testing {
 

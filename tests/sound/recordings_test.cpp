@@ -1,7 +1,6 @@
 // Every cue the program names is embedded, in the one wave format, of about its length.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <set>

@@ -1,21 +1,19 @@
 // The SDL player on SDL's dummy output: the three ways of playing, the default beep
 // for a missing recording, and silence without a device.
-#include <gtest/gtest.h>
+#include "sound/sdl_wave_player.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QWidget>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <memory>
-
-#include "sound/sdl_wave_player.h"
+#include <string>
 
 namespace korvalis {
 namespace {
@@ -95,7 +93,7 @@ int SdlAudioThreads() {
 
 TEST_F(SdlPlayerTest, AnIdleDeviceSleepsAndWakesForTheNextSound) {
     player->play("#140", true, false);  // 1.98 s
-    player->sleepWhenIdle();  // still sounding: stays open, nothing cut
+    player->sleepWhenIdle();            // still sounding: stays open, nothing cut
     EXPECT_TRUE(player->awake());
     EXPECT_GT(player->queuedMs(), 1000u);
 

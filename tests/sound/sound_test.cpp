@@ -1,10 +1,11 @@
 // The cue variants and the spoken commentary, heard through a recording player.
+#include "sound/sound.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "board/aeroport.h"
-#include "sound/sound.h"
 #include "support/recording_wave_player.h"
 
 namespace korvalis {
@@ -37,16 +38,15 @@ TEST_P(SayShotTest, AnnouncesWhoColumnRowAndResultInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commentary, SayShotTest,
-    ::testing::Values(
-        ShotCase{"opponent cockpit C7", 3, 7, 6, {220, 233, 247, 223}},
-        ShotCase{"own miss J10", 10, 10, 2, {224, 240, 250, 222}},
-        ShotCase{"opponent hit A1", 1, 1, 4, {220, 231, 241, 221}},
-        ShotCase{"own hit A1", 1, 1, 1, {224, 231, 241, 221}},
-        ShotCase{"own cockpit E2", 5, 2, 3, {224, 235, 242, 223}},
-        ShotCase{"opponent miss H9", 8, 9, 5, {220, 238, 249, 222}},
-        // Cue numbers are bytes: the sums wrap modulo 256.
-        ShotCase{"column and row past the byte", 27, 20, 1, {224, 1, 4, 221}},
-        ShotCase{"class past the byte", 1, 1, 40, {220, 231, 241, 1}}));
+    ::testing::Values(ShotCase{"opponent cockpit C7", 3, 7, 6, {220, 233, 247, 223}},
+                      ShotCase{"own miss J10", 10, 10, 2, {224, 240, 250, 222}},
+                      ShotCase{"opponent hit A1", 1, 1, 4, {220, 231, 241, 221}},
+                      ShotCase{"own hit A1", 1, 1, 1, {224, 231, 241, 221}},
+                      ShotCase{"own cockpit E2", 5, 2, 3, {224, 235, 242, 223}},
+                      ShotCase{"opponent miss H9", 8, 9, 5, {220, 238, 249, 222}},
+                      // Cue numbers are bytes: the sums wrap modulo 256.
+                      ShotCase{"column and row past the byte", 27, 20, 1, {224, 1, 4, 221}},
+                      ShotCase{"class past the byte", 1, 1, 40, {220, 231, 241, 1}}));
 
 TEST(SayShot, SilentWhileCommentaryIsOff) {
     RecordingWavePlayer player;

@@ -24,7 +24,12 @@ public:
     // Runs action at every pump until it returns true.
     void whilePumping(std::function<bool()> action);
     void answer(Answer a) { answers.push_back(a); }
-    void resetCounters() { pumps = 0; sleeps = 0; totalSleepMs = 0; sleepLog.clear(); }
+    void resetCounters() {
+        pumps = 0;
+        sleeps = 0;
+        totalSleepMs = 0;
+        sleepLog.clear();
+    }
 
     int pumps = 0;
     int sleeps = 0;

@@ -8,20 +8,19 @@
 // and text views scroll or elide by themselves and are not measured.
 #pragma once
 
-#include <algorithm>
-
 #include <QAbstractButton>
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace korvalis::testing {
 
@@ -80,9 +79,11 @@ inline bool Measure(QWidget* w, Shown& s) {
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
             const int lead = st->pixelMetric(check ? QStyle::PM_IndicatorWidth
-                                                   : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                                                   : QStyle::PM_ExclusiveIndicatorWidth,
+                                             nullptr, w) +
                              st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
-                                                   : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+                                                   : QStyle::PM_RadioButtonLabelSpacing,
+                                             nullptr, w);
             s.room = w->rect().adjusted(lead, 0, 0, 0);
             s.align = Qt::AlignLeft | Qt::AlignVCenter;
         } else {
@@ -125,7 +126,8 @@ inline QStringList TextsThatDoNotFit(QWidget* window) {
             out << where + QString(" needs %1 px, has %2").arg(s.need.width()).arg(s.room.width());
         // One pixel of the font's leading may go.
         if (s.need.height() > s.room.height() + 1)
-            out << where + QString(" is %1 px high, has %2").arg(s.need.height()).arg(s.room.height());
+            out << where +
+                       QString(" is %1 px high, has %2").arg(s.need.height()).arg(s.room.height());
 
         // Where the text is drawn; a text wider than its room is measured as far as it goes.
         const QSize drawn(std::min(s.need.width(), s.room.width()),
@@ -148,7 +150,8 @@ inline QStringList TextsThatDoNotFit(QWidget* window) {
         if (!s.mayOverlap || !w->parentWidget()) continue;
         // A sibling over the text hides it, or the text runs into it.
         const QRect inParent = text.translated(w->pos());
-        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* other :
+             w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other == w || !other->isVisibleTo(window) || other->isWindow()) continue;
             if (other->geometry().intersects(inParent))
                 out << where + QString(" runs under %1").arg(NameOf(other));

@@ -17,9 +17,13 @@ struct Recorded {
     QStringList log;
     void attach(BoardView& v) {
         v.onMove = [this](int x, int y) { log << QString("move %1,%2").arg(x).arg(y); };
-        v.onPress = [this](bool r, int x, int y) { log << QString("press %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y); };
+        v.onPress = [this](bool r, int x, int y) {
+            log << QString("press %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y);
+        };
         v.onClick = [this] { log << "click"; };
-        v.onRelease = [this](bool r, int x, int y) { log << QString("release %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y); };
+        v.onRelease = [this](bool r, int x, int y) {
+            log << QString("release %1 %2,%3").arg(r ? "R" : "L").arg(x).arg(y);
+        };
     }
 };
 
@@ -56,9 +60,15 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
          {"press L 10,10", "release L 300,10"}},
         // The second press of a double-click is not a second click: a painted guess
         // would be painted and unpainted, a plane placed and removed.
-        {"left double-click", [](BoardView& v) { DoubleClick(&v, Qt::LeftButton, {40, 50}); },
+        {"left double-click",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::LeftButton, {40, 50});
+         },
          {"press L 40,50", "click", "release L 40,50"}},
-        {"right double-click", [](BoardView& v) { DoubleClick(&v, Qt::RightButton, {7, 8}); },
+        {"right double-click",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::RightButton, {7, 8});
+         },
          {"press R 7,8", "release R 7,8"}},
         {"a click after a double-click counts again",
          [](BoardView& v) {
@@ -78,7 +88,8 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
         rec.attach(view);
         c.act(view);
         // A click may bring a move with it on some platforms; the order of the rest holds.
-        rec.log.removeIf([&](const QString& s) { return s.startsWith("move") && c.want.first() != s; });
+        rec.log.removeIf(
+            [&](const QString& s) { return s.startsWith("move") && c.want.first() != s; });
         EXPECT_EQ(rec.log.join(" | "), c.want.join(" | "));
     }
 }

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTemporaryDir>
 
 #include "ui/help_viewer.h"
 #include "ui_fixture.h"
@@ -26,7 +26,7 @@ TEST(ParseHelp, ReadsTopicsTitlesContextsAndSkipsComments) {
     EXPECT_EQ(t[0].contexts, (QList<int>{10, 11}));
     EXPECT_EQ(t[0].text, "line one\nline two\n");
     EXPECT_EQ(t[1].name, "second");
-    EXPECT_EQ(t[1].title, "second");  // no title: the name
+    EXPECT_EQ(t[1].title, "second");           // no title: the name
     EXPECT_EQ(t[1].contexts, QList<int>{12});  // words and 0 are not contexts
     EXPECT_EQ(t[1].text, "body\n");
 }
@@ -36,11 +36,12 @@ TEST(HelpFile, HasEveryTopicAndContextTheWindowsUse) {
     ASSERT_TRUE(help.Load(kHelp));
     for (const char* topic : {"h_w_princ", "h_w_csr", "h_w_con", "h_w_comp", "h_w_col", "h_w_lst"})
         EXPECT_TRUE(help.HasTopic(topic)) << topic;
-    for (int n : {10, 11, 100, 101, 102, 103, 104, 110, 111, 112, 113, 120, 121, 122, 123, 124, 125,
-                  130, 131, 132, 140, 141, 142, 143})
+    for (int n : {10,  11,  100, 101, 102, 103, 104, 110, 111, 112, 113, 120,
+                  121, 122, 123, 124, 125, 130, 131, 132, 140, 141, 142, 143})
         EXPECT_TRUE(help.HasContext(n)) << n;
     EXPECT_EQ(help.topics().first().name, "cuprins");
-    for (const HelpTopic& t : help.topics()) EXPECT_FALSE(t.text.trimmed().isEmpty()) << t.name.toStdString();
+    for (const HelpTopic& t : help.topics())
+        EXPECT_FALSE(t.text.trimmed().isEmpty()) << t.name.toStdString();
 }
 
 TEST_F(UiTest, EveryHelpContextSetOnAControlIsInTheFile) {
@@ -63,7 +64,8 @@ TEST_F(UiTest, EveryHelpContextSetOnAControlIsInTheFile) {
             if (!v.isValid()) continue;
             ++seen;
             EXPECT_TRUE(help.HasContext(v.toInt()))
-                << win->objectName().toStdString() << "." << w->objectName().toStdString() << " " << v.toInt();
+                << win->objectName().toStdString() << "." << w->objectName().toStdString() << " "
+                << v.toInt();
         }
     }
     EXPECT_GE(seen, 1);  // BChat at least
@@ -145,7 +147,8 @@ TEST(HelpFile, EveryLinkNamesATopic) {
         const QRegularExpression link(R"(\[\[([^\]|]+))");
         for (auto it = link.globalMatch(t.text); it.hasNext(); ++links) {
             const QString name = it.next().captured(1).trimmed().toLower();
-            EXPECT_TRUE(names.contains(name)) << t.name.toStdString() << " -> " << name.toStdString();
+            EXPECT_TRUE(names.contains(name))
+                << t.name.toStdString() << " -> " << name.toStdString();
         }
     }
     EXPECT_GE(links, 8) << "the contents page is a list of links";
@@ -200,7 +203,8 @@ TEST(HelpViewer, LinksOfTheContentsPageAreThere) {
     ASSERT_TRUE(help.Load(kHelp));
     help.ShowContents();
     const QString html = help.browser().document()->toHtml();
-    for (const char* name : {"pas_cu_pas", "h_w_princ", "h_w_comp", "h_w_csr", "h_w_con", "h_w_lst"})
+    for (const char* name :
+         {"pas_cu_pas", "h_w_princ", "h_w_comp", "h_w_csr", "h_w_con", "h_w_lst"})
         EXPECT_TRUE(html.contains(QString("hlp:") + name)) << name;
     help.hide();
 }

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "board/shapes.h"
-
 #include "ui_fixture.h"
 
 namespace korvalis::testing {
@@ -26,8 +25,8 @@ TEST(CellReport, WhatIsKnownOfACell) {
     AddShot(own, MakeCell(10, 10));
     Aeroport view;
     view.Cells[CellIndex(2, 2)] = 1;
-    AddShot(view, MakeCell(2, 2));  // a hit
-    AddShot(view, MakeCell(6, 7));  // a miss
+    AddShot(view, MakeCell(2, 2));    // a hit
+    AddShot(view, MakeCell(6, 7));    // a miss
     view.Cells[CellIndex(4, 4)] = 1;  // a painted guess
     view.Marks[CellIndex(5, 5)] = 1;
     view.Cells[CellIndex(8, 8)] = 1;
@@ -60,19 +59,23 @@ TEST_F(UiTest, TheCursorMovesWithTheArrowsAndStopsAtTheEdges) {
     BoardView& board = *main().IAdv;
     Recorded r;
     board.onMove = [&](int x, int y) { r.events << QString("move %1,%2").arg(x).arg(y); };
-    board.onPress = [&](bool right, int, int) { r.events << (right ? "press right" : "press left"); };
+    board.onPress = [&](bool right, int, int) {
+        r.events << (right ? "press right" : "press left");
+    };
     board.onClick = [&] { r.events << "click"; };
-    board.onRelease = [&](bool right, int, int) { r.events << (right ? "release right" : "release left"); };
+    board.onRelease = [&](bool right, int, int) {
+        r.events << (right ? "release right" : "release left");
+    };
     board.setCursorCell(MakeCell(1, 1));
     struct Step {
         Qt::Key key;
         CellPos want;
     } steps[] = {
-        {Qt::Key_Left, MakeCell(1, 1)},    {Qt::Key_Up, MakeCell(1, 1)},
-        {Qt::Key_Right, MakeCell(2, 1)},   {Qt::Key_Down, MakeCell(2, 2)},
-        {Qt::Key_End, MakeCell(10, 2)},    {Qt::Key_Right, MakeCell(10, 2)},
+        {Qt::Key_Left, MakeCell(1, 1)},       {Qt::Key_Up, MakeCell(1, 1)},
+        {Qt::Key_Right, MakeCell(2, 1)},      {Qt::Key_Down, MakeCell(2, 2)},
+        {Qt::Key_End, MakeCell(10, 2)},       {Qt::Key_Right, MakeCell(10, 2)},
         {Qt::Key_PageDown, MakeCell(10, 10)}, {Qt::Key_Down, MakeCell(10, 10)},
-        {Qt::Key_Home, MakeCell(1, 10)},   {Qt::Key_PageUp, MakeCell(1, 1)},
+        {Qt::Key_Home, MakeCell(1, 10)},      {Qt::Key_PageUp, MakeCell(1, 1)},
     };
     for (const Step& s : steps) {
         QTest::keyClick(&board, s.key);
@@ -86,11 +89,13 @@ TEST_F(UiTest, TheCursorMovesWithTheArrowsAndStopsAtTheEdges) {
     r.events.clear();
     QTest::keyClick(&board, Qt::Key_Space);
     EXPECT_EQ(r.events, (QStringList{"move 70,90", "press left", "click", "release left"}));
-    for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier},
-                             std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (auto [key, mods] :
+         {std::pair{Qt::Key_Return, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier},
+          std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         r.events.clear();
         QTest::keyClick(&board, key, mods);
-        EXPECT_EQ(r.events, (QStringList{"move 70,90", "press right", "release right"})) << QTest::toString(key);
+        EXPECT_EQ(r.events, (QStringList{"move 70,90", "press right", "release right"}))
+            << QTest::toString(key);
     }
 }
 
@@ -119,7 +124,8 @@ TEST_F(UiTest, EveryControlHasARomanianNameAndDescription) {
     for (QWidget* win : windows) {
         for (QWidget* w : win->findChildren<QWidget*>()) {
             const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QGroupBox*>(w);
-            if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
             if (w->window() != win) continue;
             ++checked;
             const std::string where = (win->objectName() + "/" + w->objectName()).toStdString();

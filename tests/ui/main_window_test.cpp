@@ -16,13 +16,12 @@
 #include "match/match.h"
 #include "net/protocol.h"
 #include "support/active_window.h"
+#include "support/match_access.h"
+#include "support/match_fakes.h"
 #include "ui/tabout_box.h"
 #include "ui/tcolf.h"
 #include "ui/tglistf.h"
-#include "support/match_access.h"
-#include "support/match_fakes.h"
 #include "ui_fixture.h"
-#include "support/match_access.h"
 
 namespace korvalis::testing {
 namespace {
@@ -88,14 +87,15 @@ TEST_F(UiTest, ControlsStartAsTheLayoutSays) {
 
 TEST_F(UiTest, TabOrderFollowsTheLayout) {
     TMainf& m = main();
-    const QStringList order{"GLoc", "GAdv", "Binc", "BDelU", "GBChat", "MChat",
-                            "EChat", "BChat", "BBomb", "BDel", "BCont", "BRen"};
+    const QStringList order{"GLoc",  "GAdv",  "Binc",  "BDelU", "GBChat", "MChat",
+                            "EChat", "BChat", "BBomb", "BDel",  "BCont",  "BRen"};
     // The focus chain also passes through the controls' inner parts; the named
     // controls come in their order.
     QStringList seen;
     QWidget* w = m.control(order.first());
     for (int i = 0; i < 200 && seen.size() < order.size(); ++i, w = w->nextInFocusChain())
-        if (order.contains(w->objectName()) && !seen.contains(w->objectName())) seen << w->objectName();
+        if (order.contains(w->objectName()) && !seen.contains(w->objectName()))
+            seen << w->objectName();
     EXPECT_EQ(seen, order);
 }
 
@@ -428,8 +428,7 @@ TEST_F(UiTest, AboutBoxLayout) {
 // menu bar, with no menu open, highlights nothing and plays nothing.
 void Send(QMenuBar* bar, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent e(type, QPointF(at), QPointF(bar->mapToGlobal(at)), button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), QPointF(bar->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(bar, &e);
 }
 

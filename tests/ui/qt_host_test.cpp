@@ -1,12 +1,12 @@
 // The program's message boxes answer in Romanian and show their text as plain text.
+#include "ui/qt_host.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
-#include "ui/qt_host.h"
 
 namespace korvalis {
 namespace {
@@ -22,9 +22,9 @@ TEST(QtHost, AQuestionOffersDaAndNu) {
         format = box->textFormat();
         box->button(QMessageBox::No)->click();
     });
-    const Answer a = host.ask({QStringLiteral("<b>Incercati un joc nou ?</b>"),
-                               QStringLiteral("Computer ?"), Buttons::YesNo, Icon::Question,
-                               QStringLiteral("Mainf")});
+    const Answer a =
+        host.ask({QStringLiteral("<b>Incercati un joc nou ?</b>"), QStringLiteral("Computer ?"),
+                  Buttons::YesNo, Icon::Question, QStringLiteral("Mainf")});
     EXPECT_EQ(a, Answer::No);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"&Da", "&Nu"}));

@@ -1,4 +1,6 @@
 // Qt's own colour chooser, standard buttons and edit menus speak Romanian in the game.
+#include "ui/qt_texts.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -6,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "ui/qt_texts.h"
 #include "ui_fixture.h"
 
 namespace korvalis::testing {

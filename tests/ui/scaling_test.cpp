@@ -1,13 +1,14 @@
 // Enlarging and reducing the windows, and the chat panel's slide.
+#include "ui/scaling.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "display/display.h"
-#include "ui/scaling.h"
 #include "ui/tcalcf.h"
 #include "ui/tcolf.h"
 #include "ui/tconsf.h"
@@ -22,11 +23,12 @@ TEST(MulDivRound, RoundsToNearest) {
     struct Case {
         int v, m, d, want;
     } cases[] = {
-        {17, 3, 2, 26}, {26, 2, 3, 17}, {57, 3, 2, 86}, {86, 2, 3, 57}, {5, 3, 2, 8},
-        {8, 2, 3, 5},   {11, 3, 2, 17}, {17, 2, 3, 11}, {0, 3, 2, 0},   {-5, 3, 2, -8},
-        {279, 3, 2, 419},
+        {17, 3, 2, 26}, {26, 2, 3, 17}, {57, 3, 2, 86},   {86, 2, 3, 57},
+        {5, 3, 2, 8},   {8, 2, 3, 5},   {11, 3, 2, 17},   {17, 2, 3, 11},
+        {0, 3, 2, 0},   {-5, 3, 2, -8}, {279, 3, 2, 419},
     };
-    for (const Case& c : cases) EXPECT_EQ(MulDivRound(c.v, c.m, c.d), c.want) << c.v << "*" << c.m << "/" << c.d;
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDivRound(c.v, c.m, c.d), c.want) << c.v << "*" << c.m << "/" << c.d;
 }
 
 // Every named control of a window with its geometry and font size, and the window's
@@ -77,7 +79,8 @@ TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
         EXPECT_EQ(big.client.height(), MulDivRound(before.client.height(), 3, 2));
         EXPECT_EQ(big.font, MulDivRound(before.font, 3, 2));
         for (auto it = before.places.cbegin(); it != before.places.cend(); ++it)
-            EXPECT_EQ(big.places.value(it.key()), ScaleRect(it.value(), 3, 2)) << it.key().toStdString();
+            EXPECT_EQ(big.places.value(it.key()), ScaleRect(it.value(), 3, 2))
+                << it.key().toStdString();
         c.rescale(2, 3);
         const Snapshot after = Take(c.window);
         EXPECT_EQ(after.client, before.client);

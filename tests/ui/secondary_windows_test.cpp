@@ -2,9 +2,9 @@
 // above the disabled main window, what Escape does, and that each is made only when
 // it is first needed, at the size the main window's "Restul Ferestrelor" has set.
 #include <QPushButton>
-#include <algorithm>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "ui_fixture.h"
@@ -86,9 +86,8 @@ TEST_F(UiTest, NoSecondaryWindowIsMadeAtStartAndTheMenuMakesEachWhenItOpensIt) {
         EXPECT_TRUE(made->isVisible());
         // Its controls are described as they would have been at start.
         const QList<QWidget*> controls = made->findChildren<QWidget*>();
-        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](QWidget* c) {
-            return !c->accessibleDescription().isEmpty();
-        }));
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
+                                [](QWidget* c) { return !c->accessibleDescription().isEmpty(); }));
         made->hide();
     }
 }

@@ -1,4 +1,6 @@
 // The text-fit check the window tests use, on small windows made to fit and not to.
+#include "support/text_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -6,10 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <memory>
-
-#include "support/text_fit.h"
 
 namespace korvalis::testing {
 namespace {
@@ -32,14 +31,19 @@ TEST(TextFitCheck, ReportsExactlyTheControlsWhoseTextsDoNotFit) {
     };
     // "Bombardeaza" is about 60 px wide in an 11 px font.
     const Case cases[] = {
-        {"button", {0, 0, 30, 20}, false},   {"button", {0, 0, 140, 20}, true},
-        {"label", {0, 0, 30, 14}, false},    {"label", {0, 0, 140, 14}, true},
-        {"label", {0, 0, 140, 5}, false},    // too low for a line
-        {"group", {0, 0, 30, 30}, false},    {"group", {0, 0, 140, 30}, true},
-        {"radio", {0, 0, 30, 20}, false},    {"radio", {0, 0, 160, 20}, true},
-        {"check", {0, 0, 30, 20}, false},    {"check", {0, 0, 160, 20}, true},
+        {"button", {0, 0, 30, 20}, false},
+        {"button", {0, 0, 140, 20}, true},
+        {"label", {0, 0, 30, 14}, false},
+        {"label", {0, 0, 140, 14}, true},
+        {"label", {0, 0, 140, 5}, false},  // too low for a line
+        {"group", {0, 0, 30, 30}, false},
+        {"group", {0, 0, 140, 30}, true},
+        {"radio", {0, 0, 30, 20}, false},
+        {"radio", {0, 0, 160, 20}, true},
+        {"check", {0, 0, 30, 20}, false},
+        {"check", {0, 0, 160, 20}, true},
         {"label", {150, 0, 140, 14}, false},  // wide enough, but the window ends at 200
-        {"wrapped", {0, 0, 90, 14}, false},  // three words on three lines in one line's height
+        {"wrapped", {0, 0, 90, 14}, false},   // three words on three lines in one line's height
         {"wrapped", {0, 0, 90, 60}, true},
         {"wrapped", {0, 0, 40, 80}, false},  // "Bombardeaza" alone is wider than a line
     };
@@ -69,7 +73,8 @@ TEST(TextFitCheck, ReportsExactlyTheControlsWhoseTextsDoNotFit) {
         w->setGeometry(c.at);
         window.show();
         const QStringList faults = TextsThatDoNotFit(&window);
-        EXPECT_EQ(Named(faults), c.fits ? QStringList{} : QStringList{kind}) << faults.join('\n').toStdString();
+        EXPECT_EQ(Named(faults), c.fits ? QStringList{} : QStringList{kind})
+            << faults.join('\n').toStdString();
     }
 }
 

@@ -56,7 +56,8 @@ int main() {
         "// The fair computer's first %d bombs: the cell for each string of reveals of the\n"
         "// bombs before it (digits of Reveal). Written by tools/fair_opening; do not edit.\n"
         "#pragma once\n\n#include <cstdint>\n\nnamespace korvalis {\n\n"
-        "struct FairOpeningMove {\n    const char* reveals;\n    uint8_t cell;  // CellIndex\n};\n\n"
+        "struct FairOpeningMove {\n    const char* reveals;\n    uint8_t cell;  // "
+        "CellIndex\n};\n\n"
         "inline constexpr int kFairOpeningBombs = %d;\n"
         "inline constexpr FairOpeningMove kFairOpening[] = {\n",
         kBombs, kBombs);
