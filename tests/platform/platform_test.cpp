@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "platform/files.h"
 #include "platform/random.h"
@@ -33,6 +34,22 @@ void Touch(const QString& path, const QByteArray& bytes = "x") {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+TEST(FileFailureReason, TheCommonCausesInRomanianAnyOtherAsReported) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "nu mai este loc pe disc"},
+        {EDQUOT, "nu mai este loc pe disc"},
+        {EACCES, "acces interzis"},
+        {EPERM, "acces interzis"},
+        {EROFS, "discul este protejat la scriere"},
+        {ENOENT, "dosarul sau fisierul nu exista"},
+        {ENOTDIR, "dosarul sau fisierul nu exista"},
+    };
+    for (const auto& [error, words] : cases)
+        EXPECT_EQ(FileFailureReason(error, "Permission denied"), words) << error;
+    EXPECT_EQ(FileFailureReason(EBUSY, "Device or resource busy"), "Device or resource busy");
+    EXPECT_EQ(FileFailureReason(EBUSY, QString()), "eroare necunoscuta");
 }
 
 TEST(DataFile, NamesAreComparedWithoutRegardToCase) {
