@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QUdpSocket>
 #include <QVariant>
 #include <functional>
 
 #include "platform/text.h"
+#include "support/spin.h"
 
 namespace korvalis {
 namespace {
@@ -115,15 +114,7 @@ TEST(HeardGames, AFloodOfServersKeepsTheListBoundedAndTheNewestHeard) {
     for (const HeardGame& g : heard.games()) EXPECT_GT(g.lastHeardMs, 100000 - 40);
 }
 
-bool Spin(const std::function<bool()>& cond, int ms = 4000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return cond();
-}
+using testing::SpinUntil;
 
 // A port of the test's own, so a copy of the game running on this machine is not heard.
 constexpr uint16_t kTestPort = 33291;
@@ -138,17 +129,17 @@ TEST(Discovery, AListenerHearsAnAnnouncerOverLoopbackAndForgetsItWhenItStops) {
 
     GameAnnouncer announcer(net);
     announcer.start(33250, ToSingleByte(QStringLiteral("Ana")));
-    ASSERT_TRUE(Spin([&] { return listener.games().size() == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return listener.games().size() == 1; }));
     EXPECT_EQ(listener.games()[0].name, QStringLiteral("Ana"));
     EXPECT_EQ(listener.games()[0].port, 33250);
     EXPECT_EQ(listener.games()[0].host, QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(Spin([&] { return announcer.sent() >= 4; }));
+    ASSERT_TRUE(SpinUntil([&] { return announcer.sent() >= 4; }));
     EXPECT_EQ(listener.games().size(), 1u);
     EXPECT_EQ(changes, 1) << "announcements of a server already listed change nothing";
 
     announcer.stop();
     const int sent = announcer.sent();
-    EXPECT_TRUE(Spin([&] { return listener.games().empty(); }));
+    EXPECT_TRUE(SpinUntil([&] { return listener.games().empty(); }));
     EXPECT_EQ(announcer.sent(), sent) << "a stopped announcer sends nothing";
 }
 
@@ -158,7 +149,7 @@ TEST(Discovery, TwoListenersOnOneMachineBothHear) {
     if (!first.start() || !second.start()) GTEST_SKIP() << "loopback multicast not available here";
     GameAnnouncer announcer(net);
     announcer.start(33247, "Dan");
-    EXPECT_TRUE(Spin([&] { return first.games().size() == 1 && second.games().size() == 1; }));
+    EXPECT_TRUE(SpinUntil([&] { return first.games().size() == 1 && second.games().size() == 1; }));
 }
 
 TEST(Discovery, BadDatagramsAndAFloodAreDroppedWithoutGrowingTheList) {
@@ -177,16 +168,16 @@ TEST(Discovery, BadDatagramsAndAFloodAreDroppedWithoutGrowingTheList) {
     send(EncodeAnnouncement(33247, "Ana") + "x");
     for (int i = 0; i < 2000; ++i) send(EncodeAnnouncement(uint16_t(1 + i), "Flood"));
     // The kernel may drop part of a burst; what arrives is handled a few at a time.
-    ASSERT_TRUE(Spin([&] { return listener.received() > 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return listener.received() > 0; }));
     int64_t seen = -1;
-    Spin([&] {
+    SpinUntil([&] {
         const bool still = listener.received() == seen;
         seen = listener.received();
         return still;
     });
     EXPECT_LE(listener.games().size(), HeardGames::kMaxHeardGames);
     send(EncodeAnnouncement(40000, "Last"));
-    EXPECT_TRUE(Spin([&] {
+    EXPECT_TRUE(SpinUntil([&] {
         return !listener.games().empty() && listener.games().back().name == QStringLiteral("Last");
     })) << "the list still takes new servers after a flood";
     EXPECT_LE(listener.games().size(), HeardGames::kMaxHeardGames);

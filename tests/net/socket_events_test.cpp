@@ -3,27 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
-#include <QThread>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "net/sockets.h"
+#include "support/spin.h"
 
 namespace korvalis {
 namespace {
 
-bool SpinFor(const std::function<bool()>& cond, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return cond();
-}
+using testing::SpinUntil;
 
 int UnusedPort() {
     QTcpServer probe;
@@ -78,7 +69,7 @@ TEST(Sockets, ReportTheLifeOfAConnection) {
     EXPECT_TRUE(p.server.IsServerActive());
 
     p.client.ActivateClient();
-    ASSERT_TRUE(SpinFor(
+    ASSERT_TRUE(SpinUntil(
         [&] { return p.serverEvents.heard("client") && p.clientEvents.heard("connecting"); }));
     EXPECT_FALSE(p.server.WaitingClientAddress().isNull());
 
@@ -86,19 +77,19 @@ TEST(Sockets, ReportTheLifeOfAConnection) {
     Connection* accepted = p.server.AcceptFirstClient();
     ASSERT_NE(accepted, nullptr);
     EXPECT_FALSE(p.server.IsClientConnection(accepted));
-    ASSERT_TRUE(SpinFor([&] { return p.clientEvents.heard("bytes on client"); }));
+    ASSERT_TRUE(SpinUntil([&] { return p.clientEvents.heard("bytes on client"); }));
     ASSERT_NE(p.clientEvents.readable, nullptr);
     EXPECT_TRUE(p.client.IsClientConnection(p.clientEvents.readable));
     EXPECT_EQ(p.clientEvents.readable->receive(10), AcceptSignal());
 
     // And back: the server hears the client's bytes once it has accepted.
     p.clientEvents.readable->send(MsgName("Ion"));
-    ASSERT_TRUE(SpinFor([&] { return p.serverEvents.heard("bytes on server"); }));
+    ASSERT_TRUE(SpinUntil([&] { return p.serverEvents.heard("bytes on server"); }));
     EXPECT_EQ(p.serverEvents.readable, accepted);
 
     // The client closes by itself: no word to its own events; the server hears it.
     p.client.DeactivateClient();
-    ASSERT_TRUE(SpinFor([&] { return p.serverEvents.heard("gone on server"); }));
+    ASSERT_TRUE(SpinUntil([&] { return p.serverEvents.heard("gone on server"); }));
     EXPECT_FALSE(p.clientEvents.heard("gone on client"));
     EXPECT_FALSE(p.serverEvents.heard("error"));
 }
@@ -109,7 +100,7 @@ TEST(Sockets, AClientTheEventsRefuseIsClosedAtOnce) {
     p.serverEvents.takeClients = false;
     p.server.ActivateServer();
     p.client.ActivateClient();
-    ASSERT_TRUE(SpinFor([&] { return p.clientEvents.heard("gone on client"); }));
+    ASSERT_TRUE(SpinUntil([&] { return p.clientEvents.heard("gone on client"); }));
     EXPECT_TRUE(p.serverEvents.heard("client"));
     EXPECT_EQ(p.server.AcceptFirstClient(), nullptr);
     EXPECT_TRUE(p.server.WaitingClientAddress().isNull());

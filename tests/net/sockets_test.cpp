@@ -2,42 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <memory>
 
 #include "net/host_names.h"
 #include "net/socket_connection.h"
 #include "script_peer.h"
+#include "support/spin.h"
 
 namespace korvalis {
 namespace {
 
-bool Spin(const std::function<bool()>& cond, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return cond();
-}
+using testing::SpinUntil;
 
 TEST(SocketConnection, CarriesWholeMessagesAndSurvivesItsSocket) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     auto* client = new QTcpSocket;
     client->connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(Spin([&] { return server.hasPendingConnections(); }));
+    ASSERT_TRUE(SpinUntil([&] { return server.hasPendingConnections(); }));
     std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
-    ASSERT_TRUE(Spin([&] { return client->state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_TRUE(SpinUntil([&] { return client->state() == QAbstractSocket::ConnectedState; }));
 
     SocketConnection serverSide(accepted.get());
     SocketConnection clientSide(client);
     serverSide.send(QByteArray::fromHex("01") + QByteArray::fromHex("0603416e61"));
-    ASSERT_TRUE(Spin([&] { return clientSide.bytesAvailable() == 6; }));
+    ASSERT_TRUE(SpinUntil([&] { return clientSide.bytesAvailable() == 6; }));
     EXPECT_EQ(clientSide.receive(1), QByteArray::fromHex("01"));
     EXPECT_EQ(clientSide.receive(100), QByteArray::fromHex("0603416e61"));
     EXPECT_EQ(clientSide.receive(1), QByteArray());
@@ -49,7 +40,7 @@ TEST(SocketConnection, CarriesWholeMessagesAndSurvivesItsSocket) {
     EXPECT_EQ(clientSide.receive(5), QByteArray());
     clientSide.send("x");
     // A closed socket is not written to.
-    ASSERT_TRUE(Spin([&] { return accepted->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(SpinUntil([&] { return accepted->state() == QAbstractSocket::UnconnectedState; }));
     serverSide.send("x");
     EXPECT_EQ(accepted->bytesToWrite(), 0);
 }
@@ -81,9 +72,9 @@ TEST(SocketConnection, ABoxInsideAReadHoldsThePeerBackAndNothingIsLost) {
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     QTcpSocket sender;
     sender.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(Spin([&] { return server.hasPendingConnections(); }));
+    ASSERT_TRUE(SpinUntil([&] { return server.hasPendingConnections(); }));
     std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
-    ASSERT_TRUE(Spin([&] { return sender.state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_TRUE(SpinUntil([&] { return sender.state() == QAbstractSocket::ConnectedState; }));
 
     SocketConnection conn(accepted.get());
     const qint64 bound = conn.socket()->readBufferSize();
@@ -95,7 +86,7 @@ TEST(SocketConnection, ABoxInsideAReadHoldsThePeerBackAndNothingIsLost) {
     qint64 mostBuffered = 0;
     peer.box = [&] {
         for (int i = 1; i < lines; ++i) sender.write(NumberedChat(i));
-        ASSERT_TRUE(Spin([&] { return accepted->bytesAvailable() >= bound; }, 20000));
+        ASSERT_TRUE(SpinUntil([&] { return accepted->bytesAvailable() >= bound; }, 20000));
         for (int turn = 0; turn < 200; ++turn) {
             QCoreApplication::processEvents();
             mostBuffered = std::max(mostBuffered, accepted->bytesAvailable());
@@ -103,7 +94,7 @@ TEST(SocketConnection, ABoxInsideAReadHoldsThePeerBackAndNothingIsLost) {
     };
     QObject::connect(accepted.get(), &QTcpSocket::readyRead, [&] { reader.SockRead(conn, peer); });
     sender.write(NumberedChat(0));
-    ASSERT_TRUE(Spin([&] { return peer.received == lines; }, 20000)) << peer.received;
+    ASSERT_TRUE(SpinUntil([&] { return peer.received == lines; }, 20000)) << peer.received;
     EXPECT_LE(mostBuffered, bound);
     EXPECT_FALSE(peer.outOfOrder);
     EXPECT_EQ(accepted->bytesAvailable(), 0);

@@ -17,27 +17,12 @@
 #include "match/match.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "support/spin.h"
 #include "ui/program.h"
 #include "ui/tglistf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis::testing {
-
-// Lets real events run until cond holds or timeoutMs has passed; returns cond().
-inline bool SpinUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!cond()) QThread::msleep(1);
-    }
-    return cond();
-}
-
-// Lets real events run for a while, for things that must NOT happen.
-inline void SpinFor(int ms) {
-    SpinUntil([] { return false; }, ms);
-}
 
 // A port nobody listens on just now.
 inline int FreePort() {
