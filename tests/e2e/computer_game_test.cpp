@@ -32,23 +32,9 @@ struct ExpectedGame {
     QDateTime ended;
 };
 
-class ComputerGame : public InTempDir {
+class ComputerGame : public StartedProgram {
 protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        program = std::make_unique<Program>(host, player);
-        program->start();
-        main().show();
-        main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        program->random().seed(11);
-    }
-    void TearDown() override {
-        program.reset();
-        InTempDir::TearDown();
-    }
-    TMainf& main() { return program->main(); }
-    Match& match() { return program->match(); }
+    ComputerGame() : StartedProgram(11) {}
 
     // The three aircraft, previews first; checks what the placement shows on the way.
     void placeFleet() {
@@ -100,10 +86,6 @@ protected:
         EXPECT_TRUE(text(5).startsWith(" " + date + " - ")) << text(5).toStdString();
         EXPECT_TRUE(text(5).contains(g.ended.toString(":ss"))) << text(5).toStdString();
     }
-
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "board/shapes.h"
@@ -55,6 +56,35 @@ protected:
 
     QTemporaryDir dir;
     const QString previous;
+};
+
+// One copy of the program started in its own working directory, shown and active, its
+// generator seeded so that its fleet and first moves are the same every run.
+class StartedProgram : public InTempDir {
+protected:
+    explicit StartedProgram(uint32_t seed) : seed_(seed) {}
+    void SetUp() override {
+        InTempDir::SetUp();
+        program = std::make_unique<Program>(host, player);
+        program->start();
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        program->random().seed(seed_);
+    }
+    void TearDown() override {
+        program.reset();
+        InTempDir::TearDown();
+    }
+    TMainf& main() { return program->main(); }
+    Match& match() { return program->match(); }
+
+    ScriptedHost host;
+    RecordingWavePlayer player;
+    std::unique_ptr<Program> program;
+
+private:
+    uint32_t seed_;
 };
 
 // The player at one copy of the program.

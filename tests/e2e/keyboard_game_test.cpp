@@ -12,23 +12,9 @@
 namespace korvalis::testing {
 namespace {
 
-class KeyboardGame : public InTempDir {
+class KeyboardGame : public StartedProgram {
 protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        program = std::make_unique<Program>(host, player);
-        program->start();
-        main().show();
-        main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        program->random().seed(5);
-    }
-    void TearDown() override {
-        program.reset();
-        InTempDir::TearDown();
-    }
-    TMainf& main() { return program->main(); }
-    Match& match() { return program->match(); }
+    KeyboardGame() : StartedProgram(5) {}
 
     // Tab (or Shift+Tab) until the focus is on target; false when it never gets there.
     bool tabTo(QWidget* target, bool backward = false) {
@@ -51,10 +37,6 @@ protected:
         while (board.cursorCell().row < cell.row) key(Qt::Key_Down);
         while (board.cursorCell().row > cell.row) key(Qt::Key_Up);
     }
-
-    ScriptedHost host;
-    RecordingWavePlayer player;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
