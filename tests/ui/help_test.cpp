@@ -47,14 +47,7 @@ TEST(HelpFile, HasEveryTopicAndContextTheWindowsUse) {
 TEST_F(UiTest, EveryHelpContextSetOnAControlIsInTheFile) {
     HelpViewer help;
     ASSERT_TRUE(help.Load(kHelp));
-    TMainf& m = main();
-    const QList<QWidget*> windows{&m,
-                                  &program->cservf(),
-                                  &program->consf(),
-                                  &program->calcf(),
-                                  &program->colf(),
-                                  &program->glistf(),
-                                  &program->about()};
+    const QList<QWidget*> windows = allWindows();
     int seen = 0;
     for (QWidget* win : windows) {
         QList<QWidget*> all = win->findChildren<QWidget*>();

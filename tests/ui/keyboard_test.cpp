@@ -112,14 +112,7 @@ QString Accessible(QWidget* w, QAccessible::Text t) {
 }
 
 TEST_F(UiTest, EveryControlHasARomanianNameAndDescription) {
-    TMainf& m = main();
-    const QList<QWidget*> windows{&m,
-                                  &program->cservf(),
-                                  &program->consf(),
-                                  &program->calcf(),
-                                  &program->colf(),
-                                  &program->glistf(),
-                                  &program->about()};
+    const QList<QWidget*> windows = allWindows();
     int checked = 0;
     for (QWidget* win : windows) {
         for (QWidget* w : win->findChildren<QWidget*>()) {

@@ -30,6 +30,11 @@ protected:
         QApplication::processEvents();
     }
     TMainf& main() { return program->main(); }
+    // The main window and every secondary window, each made if it was not yet.
+    QList<QWidget*> allWindows() {
+        return {&main(),          &program->cservf(), &program->consf(), &program->calcf(),
+                &program->colf(), &program->glistf(), &program->about()};
+    }
     template <class T = QWidget>
     T* widget(const QString& name) {
         return main().findChild<T*>(name);
