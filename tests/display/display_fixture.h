@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
+#include <vector>
 
 #include "display/display.h"
 #include "display/surface_fill.h"
@@ -19,6 +21,20 @@ inline QImage Bitmap(const char* name) {
     auto bytes = LoadResource("bitmap", name);
     if (!bytes) return {};
     return QImage::fromData(*bytes).convertToFormat(QImage::Format_RGB32);
+}
+
+// The plain four-neighbour flood, pixel by pixel, that the renderer's fills must agree
+// with. Filling a colour with itself would never end: the caller keeps from != to.
+inline void ReferenceFill(QImage& img, int x, int y, QRgb from, QRgb to) {
+    std::vector<QPoint> todo{{x, y}};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!img.rect().contains(p) || img.pixel(p) != from) continue;
+        img.setPixel(p, to);
+        todo.insert(todo.end(),
+                    {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
 }
 
 inline Aeroport Cleared() {

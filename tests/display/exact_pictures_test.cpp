@@ -62,16 +62,7 @@ private:
                     img.setPixel(x + xx, y + yy, src.pixel(xx, yy));
     }
     static void Flood(QImage& img, int x, int y, QRgb from, QRgb to) {
-        if (from == to) return;
-        std::vector<QPoint> todo{{x, y}};
-        while (!todo.empty()) {
-            const QPoint p = todo.back();
-            todo.pop_back();
-            if (!img.rect().contains(p) || img.pixel(p) != from) continue;
-            img.setPixel(p, to);
-            todo.insert(todo.end(),
-                        {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
-        }
+        if (from != to) ReferenceFill(img, x, y, from, to);
     }
     QImage foaie, select, lovit, marcaj;
 };

@@ -65,19 +65,6 @@ TEST(SurfaceFill, FillsOnlyTheEdgeConnectedRegionOfExactlyThatColour) {
     EXPECT_EQ(img.pixel(7, 0), White);
 }
 
-// The plain four-neighbour flood the span fill must agree with.
-void ReferenceFill(QImage& img, int x, int y, QRgb from, QRgb to) {
-    std::vector<QPoint> todo{{x, y}};
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        if (!img.rect().contains(p) || img.pixel(p) != from) continue;
-        img.setPixel(p, to);
-        todo.insert(todo.end(),
-                    {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
-    }
-}
-
 TEST(SurfaceFill, AgreesWithAPlainFloodOnTangledShapes) {
     // Random mazes of two colours, dense enough that regions wind round and leak
     // back in both directions.
