@@ -17,6 +17,7 @@
 #include "ui/program.h"
 #include "ui/tglistf.h"
 #include "ui/tmainf.h"
+#include "widget_main.h"
 
 namespace {
 using namespace korvalis;
@@ -98,13 +99,4 @@ BENCHMARK(OpenTheList)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvalis::bench::RunWidgetBenchmarks(argc, argv); }
