@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "net/host_names.h"
 #include "platform/text.h"
 
 namespace korvalis {
@@ -20,12 +21,6 @@ bool Unassigned(uint8_t b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 
 // How many datagrams one turn of the event loop takes: a flood then shares the loop
 // with the window's own events instead of holding it.
 constexpr int kDatagramsPerTurn = 64;
-
-QString HostText(const QHostAddress& address) {
-    bool ok = false;
-    const quint32 v4 = address.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4).toString() : address.toString();
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ std::optional<Announcement> DecodeAnnouncement(const QByteArray& d) {
 
 bool HeardGames::Heard(const QHostAddress& from, const Announcement& a, int64_t nowMs) {
     const QString name = PlainShown(FromSingleByte(a.name));
-    const QString host = HostText(from);
+    const QString host = ShownAddress(from);
     for (HeardGame& g : games_) {
         if (g.host == host && g.port == a.port) {
             g.lastHeardMs = nowMs;
@@ -73,7 +68,7 @@ bool HeardGames::Heard(const QHostAddress& from, const Announcement& a, int64_t 
             [](const HeardGame& x, const HeardGame& y) { return x.lastHeardMs < y.lastHeardMs; });
         games_.erase(oldest);
     }
-    games_.push_back(HeardGame{from, host, a.port, name, nowMs});
+    games_.push_back(HeardGame{host, a.port, name, nowMs});
     return true;
 }
 

@@ -50,8 +50,7 @@ std::optional<Announcement> DecodeAnnouncement(const QByteArray& datagram);
 
 // A server heard lately.
 struct HeardGame {
-    QHostAddress address;
-    QString host;  // the address as text, IPv4 without its IPv6 mapping
+    QString host;  // the sender's address as text, IPv4 without its IPv6 mapping
     uint16_t port = 0;
     QString name;  // plain text: control characters shown as spaces
     int64_t lastHeardMs = 0;
