@@ -1,7 +1,6 @@
 #include "ui/tcservf.h"
 
 #include <QGroupBox>
-#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,7 +107,7 @@ void TCServF::BWaytClick() {
     net.ActivateServer();
     if (net.IsServerActive()) {
         // The name the game will be played under: the one typed, else this machine's.
-        const QString name = ENick->text().isEmpty() ? QHostInfo::localHostName() : ENick->text();
+        const QString name = ENick->text().isEmpty() ? net.LocalHostName() : ENick->text();
         announcer_.start(static_cast<uint16_t>(port), ToSingleByte(name), [this] {
             return net_.IsServerActive() && !match_.State().ConnectPending();
         });
