@@ -3,8 +3,9 @@
 // the connection. Nothing may crash, read outside a board,
 // stall the reader, take a fleet that breaks the rules, or leave a game half run.
 //
-// The input: byte 0 chooses where the match starts and a few switches, byte 1 seeds
-// the generator, byte 2 is the length L of the events stream, which is the input's
+// The input: byte 0 chooses where the match starts (a network match on either side,
+// or a game against the computer) and a few switches, byte 1 seeds the generator and
+// picks the computer's strength, byte 2 is the length L of the events stream, which is the input's
 // last L bytes. The bytes between are the main stream, read op by op: an op below
 // 0xA0 delivers the next (op % 40) + 1 bytes to the socket and runs the reader;
 // any other is one action of the player (see Play). The events stream feeds what
@@ -190,8 +191,16 @@ int Px(int cell) { return cell * w->m().SquareSize() + w->m().SquareSize() / 2; 
 bool Enabled(const char* n) { return w->controls.isEnabled(QString::fromLatin1(n)); }
 bool Visible(const char* n) { return w->controls.isVisible(QString::fromLatin1(n)); }
 
-void Read() { w->m().SockReadable(w->conn, w->serverSide); }
 const MatchState& S() { return w->m().State(); }
+// Against the computer there is no socket: bytes that would arrive are dropped.
+void Read() {
+    if (!S().VsComputer) w->m().SockReadable(w->conn, w->serverSide);
+}
+
+// The fair computer sifts tens of thousands of fleets at each of its bombs, the cost
+// of some fifty inputs: the player bombs once a game against it. Its choosing is the
+// computer's own tests' ground; here it is its turn in the match that counts.
+constexpr size_t kFairGameBombs = 1;
 
 // The socket closes under the match: the peer left, or the connection broke.
 void PeerLeaves(bool broke) {
@@ -224,6 +233,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
     const bool enemy = mainf && Enabled("GAdv");
     switch (action % 14) {
         case 0:  // a bomb
+            if (S().FairComputer && S().EnemyView.Shots.size() >= kFairGameBombs) break;
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
                 AimAt(Target(arg()));
@@ -290,7 +300,8 @@ void Play(uint8_t action, uint8_t (*arg)()) {
         case 10:  // the enlargement switched: the squares become 30 or 20 pixels
             w->controls.setChecked("MMd", !w->controls.isChecked("MMd"));
             break;
-        case 11:  // a line of chat, or the connection broken
+        case 11:                        // a line of chat, or the connection broken
+            if (S().VsComputer) break;  // the window has no chat against the computer
             if (arg() & 1)
                 m.SendChat(QStringLiteral("salut"));
             else
@@ -385,13 +396,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Match& m = w->m();
 
     // Where the match starts: 0 the client waits for the accept byte; 1, 2 accepted
-    // and placing as server or client; 3, 4 the same with the own fleet committed.
-    // (The computer opponent is left out: its search costs twenty inputs over the
-    // network, and the match's side of it is the unit tests' ground.)
-    const int start = (setup & 7) % 5;
+    // and placing as server or client; 3, 4 the same with the own fleet committed;
+    // 5 against the computer at the strength byte 1 picks, 6 against the fair computer.
+    const int kind = setup & 7;
+    const int start = kind == 7 ? 2 : kind;
+    const bool computer = start >= 5;
     w->serverSide = start == 1 || start == 3;
     w->net.clientSide = !w->serverSide;
-    if (w->serverSide) {
+    if (computer) {
+        w->conn.closed = true;
+        m.BeginComputerGame(data[1] % 10 + 1, (setup & 0x80) ? QStringLiteral("Ana") : QString(),
+                            start == 6);
+    } else if (w->serverSide) {
         m.BeginListen();
         m.ServSockListen();
         m.ServSockClientConnect();
@@ -404,7 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Read();
         }
     }
-    if (start >= 3) {  // placed and committed, as the player would
+    if (start == 3 || start == 4) {  // placed and committed, as the player would
         Play(5, [] { return uint8_t(0); });
         Play(4, [] { return uint8_t(0); });
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the network fuzzer's seed inputs (the format is described at the top of
-reader_fuzz.cpp): whole games on both sides of the connection, with a rematch, the end-of-game choices both ways, a refused fleet, and
-events inside the animations. Usage: reader_seeds.py <folder>"""
+reader_fuzz.cpp): whole games on both sides of the connection, with a rematch, the end-of-game choices both ways, a refused fleet,
+events inside the animations, and games against the computer won and lost. Usage: reader_seeds.py <folder>"""
 import os
 import sys
 
@@ -96,6 +96,14 @@ def main(folder):
     seeds["menu_during_battle"] = seed(3, deliver(fleet(0)) + deliver(msg(4, [1])) +
                                        BOMB_COCKPIT[0] + MENU + LEAVE,
                                        events=b"\x01\x00\x00\xe0\x64")
+    # Against the computer at strength 10 (byte 1 = 9): won with three cockpits, the
+    # box "Incercati un joc nou ?" answered yes; then lost over water bombs and refused
+    # (an odd answer is no).
+    water = b"".join(bomb(i) for i in range(0, 100, 3))
+    seeds["computer_won_then_lost"] = seed(5, PLACE + BINC + b"".join(BOMB_COCKPIT) + PLACE +
+                                           BINC + water, events=b"\x01\x00", rnd=9)
+    # Against the fair computer: a few bombs, then the game stopped from the menu.
+    seeds["fair_computer"] = seed(6, PLACE + BINC + water[:10] + MENU, rnd=3)
     for n, data in seeds.items():
         with open(os.path.join(folder, n), "wb") as f:
             f.write(data)

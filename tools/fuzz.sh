@@ -57,8 +57,12 @@ for target in $targets; do
   dict=""
   [ -f "$root/fuzz/$name.dict" ] && dict="-dict=$root/fuzz/$name.dict"
   echo "== $target: ${seconds}s on $workers workers (log: $build/$target.log)"
+  # Inputs are picked for mutation less often the longer they run
+  # (-entropic_scale_per_exec_time): a game against the computer costs as much as
+  # dozens of network inputs, and still gets its share.
   # shellcheck disable=SC2086
   "$build/fuzz/$target" -fork="$workers" -max_total_time="$seconds" -timeout=10 \
+    -entropic_scale_per_exec_time=1 \
     -rss_limit_mb=2048 -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
     -artifact_prefix="$build/artifacts/$target/" $dict "$corpus" "$seeds" \
     >"$build/$target.log" 2>&1 &
