@@ -149,11 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Codecs(bytes);
     // The first byte, when there is one, also picks the spelling and a row to look at.
     const uint8_t flags = size > 0 ? data[0] : 0;
-    // The files, on every input of an even length: a round of them costs some forty
-    // system calls, the codecs a few microseconds, and both halves get their share.
-    if (size % 2 == 0) {
-        OptionsFile(bytes, flags & 1);
-        GamesFile(bytes, flags & 2, flags);
-    }
+    // The files, on every input of an even length, one file each: a round of either
+    // costs some sixty system calls, the codecs a few microseconds, and the codecs, the
+    // options file and the games list each get their share of the inputs.
+    if (size % 4 == 0) OptionsFile(bytes, flags & 1);
+    if (size % 4 == 2) GamesFile(bytes, flags & 2, flags);
     return 0;
 }
