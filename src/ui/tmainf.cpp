@@ -625,7 +625,6 @@ void TMainf::FormShow() {
     // Centred on the desktop at the size the window now has, the saved
     // enlargement included.
     if (QScreen* s = screen()) PlaceOverCentre(this, s->availableGeometry(), Centred::WholeFrame);
-    emit firstShown();
 }
 
 void TMainf::closeEvent(QCloseEvent* e) {

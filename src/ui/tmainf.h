@@ -136,8 +136,6 @@ public:
 signals:
     // The window has been closed or the exit command given: the loop should end.
     void finished();
-    // The window's first showing is done (the games list loads then).
-    void firstShown();
 
 protected:
     void showEvent(QShowEvent* e) override;
