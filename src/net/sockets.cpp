@@ -184,7 +184,12 @@ void Sockets::Retire(QTcpSocket* socket) {
             Scope scope(*this);
             Discard(socket);
         });
-        QTimer::singleShot(3000, socket, [socket] { socket->abort(); });
+        // The timer is the socket's child, so it goes with the socket; a single-shot
+        // timer would outlive a socket closed at once by the full three seconds.
+        auto* cutOff = new QTimer(socket);
+        cutOff->setSingleShot(true);
+        connect(cutOff, &QTimer::timeout, socket, &QAbstractSocket::abort);
+        cutOff->start(3000);
         socket->disconnectFromHost();
     }
     if (socket->state() != QAbstractSocket::ClosingState) {
