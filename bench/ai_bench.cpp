@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ai/fair_calc.h"
+#include "ai/fair_opening.h"
 #include "ai/self_play.h"
 #include "board/shapes.h"
 
@@ -273,10 +274,14 @@ void PrintFair() {
     for (const FairPosition& p : g_fairSlowest) worst = std::max(worst, TimeFairChoice(p, 50));
     Random random(1);
     FairCalc fair(random);
+    fair.ResetComputer();  // the set at its largest, every fleet in it
     std::printf("\nslowest single fair choice over those games: %.2f ms\n", worst * 1e3);
-    std::printf("fleet table %.2f MB, fleet set %.2f MB, n log n table %.2f MB\n\n",
-                FleetTable::Get().bytes() / 1048576.0, fair.fleets().bytes() / 1048576.0,
-                FairCalc::LookupBytes() / 1048576.0);
+    std::printf(
+        "fleet table %.2f MB, fleet set %.2f MB, n log n table %.2f MB, opening table %zu "
+        "entries, %.1f KB\n\n",
+        FleetTable::Get().bytes() / 1048576.0, fair.fleets().bytes() / 1048576.0,
+        FairCalc::LookupBytes() / 1048576.0, std::size(kFairOpening),
+        sizeof(kFairOpening) / 1024.0);
 }
 
 }  // namespace

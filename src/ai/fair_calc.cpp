@@ -11,7 +11,7 @@ namespace korvalis {
 
 namespace {
 
-using Bombed = std::array<bool, 100>;
+using Bombed = FairCalc::Bombed;
 
 // n log2 n for every count of fleets, looked up: a choice takes it some 40,000 times.
 const std::vector<double>& NLogNTable() {
@@ -195,38 +195,45 @@ void FairCalc::ResetComputer() {
 
 CellPos FairCalc::ChooseTarget() {
     if (!started_) ResetComputer();
-    const FleetTable& table = FleetTable::Get();
     const auto& alive = set_.fleets();
-    const CellCounts counts = CountCells(table, alive.data(), alive.size());
+    const CellCounts counts = CountCells(FleetTable::Get(), alive.data(), alive.size());
     const int certain = CertainCockpit(counts, bombed_);
     if (certain >= 0) return CellAt(certain);
-
     if (weights.opening) {
         const int book = OpeningBomb();
         if (book >= 0) return CellAt(book);
     }
+    const int cell = Choose(alive, bombed_, cockpitsDown_, weights, random_);
+    return cell >= 0 ? CellAt(cell) : NoCell;
+}
 
-    std::vector<Scored> scored = Worths(table, alive, counts, bombed_, weights);
-    if (scored.empty()) return NoCell;  // every cell bombed
-    if (weights.playOutFleets > 0) {
+int FairCalc::Choose(const std::vector<uint32_t>& alive, const Bombed& bombed, int down,
+                     const Weights& w, Random& random) {
+    const FleetTable& table = FleetTable::Get();
+    const CellCounts counts = CountCells(table, alive.data(), alive.size());
+    const int certain = CertainCockpit(counts, bombed);
+    if (certain >= 0) return certain;
+    std::vector<Scored> scored = Worths(table, alive, counts, bombed, w);
+    if (scored.empty()) return -1;  // every cell bombed
+    if (w.playOutFleets > 0) {
         // The best few bombs are each played out to the end, with the worths choosing
         // every bomb after them, and the one needing fewest bombs on average is taken.
         // Over every fleet left when they are few, else over an even spread of them
         // (the fleets are in the order of their cockpits).
         std::vector<uint32_t> spread;
         const std::vector<uint32_t>* fleets = &alive;
-        if (alive.size() > weights.playOutFleets) {
-            const size_t step = alive.size() / weights.playOutFleets + 1;
+        if (alive.size() > w.playOutFleets) {
+            const size_t step = alive.size() / w.playOutFleets + 1;
             for (size_t i = 0; i < alive.size(); i += step) spread.push_back(alive[i]);
             fleets = &spread;
         }
-        const size_t keep = std::min(scored.size(), size_t(weights.playOutCells));
+        const size_t keep = std::min(scored.size(), size_t(w.playOutCells));
         std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
                           [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
         scored.resize(keep);
-        const int plies = fleets->size() <= weights.lookAheadFleets ? weights.lookAhead : 0;
+        const int plies = fleets->size() <= w.lookAheadFleets ? w.lookAhead : 0;
         for (Scored& s : scored)
-            s.worth = -CostOfBomb(table, *fleets, bombed_, cockpitsDown_, s.cell, weights, plies);
+            s.worth = -CostOfBomb(table, *fleets, bombed, down, s.cell, w, plies);
     }
     double best = -1e300;
     std::vector<int> ties;
@@ -238,19 +245,45 @@ CellPos FairCalc::ChooseTarget() {
             ties.push_back(s.cell);
         }
     }
-    return CellAt(ties[size_t(random_(int(ties.size())))]);
+    return ties[size_t(random(int(ties.size())))];
+}
+
+std::vector<int> FairCalc::BestCells(const std::vector<uint32_t>& alive, const Bombed& bombed,
+                                     const Weights& w, int k) {
+    const FleetTable& table = FleetTable::Get();
+    const CellCounts counts = CountCells(table, alive.data(), alive.size());
+    std::vector<Scored> scored = Worths(table, alive, counts, bombed, w);
+    const size_t keep = std::min(scored.size(), size_t(std::max(k, 0)));
+    std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
+                      [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+    std::vector<int> out;
+    for (size_t i = 0; i < keep; ++i) out.push_back(scored[i].cell);
+    return out;
+}
+
+uint32_t FairCalc::OpeningKey(std::string_view reveals) {
+    // A leading 1 and two bits a reveal: keys of different lengths never meet.
+    uint32_t key = 1;
+    for (char c : reveals) key = (key << 2) | uint32_t(c - '0');
+    return key;
+}
+
+int FairCalc::OpeningCell(std::string_view reveals) {
+    if (reveals.size() >= size_t(kFairOpeningBombs)) return -1;
+    for (char c : reveals)
+        if (c < '0' || c > '2') return -1;
+    const uint32_t key = OpeningKey(reveals);
+    const auto* end = std::end(kFairOpening);
+    const auto* it =
+        std::lower_bound(std::begin(kFairOpening), end, key,
+                         [](const FairOpeningMove& m, uint32_t k) { return m.key < k; });
+    return it != end && it->key == key ? int(it->cell) : -1;
 }
 
 int FairCalc::OpeningBomb() const {
-    if (reveals_.size() >= size_t(kFairOpeningBombs)) return -1;
-    auto find = [](std::string_view key) {
-        for (const FairOpeningMove& m : kFairOpening)
-            if (key == m.reveals) return int(m.cell);
-        return -1;
-    };
     for (size_t i = 0; i < bombs_.size(); ++i)
-        if (find(std::string_view(reveals_).substr(0, i)) != CellIndex(bombs_[i])) return -1;
-    const int cell = find(reveals_);
+        if (OpeningCell(std::string_view(reveals_).substr(0, i)) != CellIndex(bombs_[i])) return -1;
+    const int cell = OpeningCell(reveals_);
     return cell >= 0 && !bombed_[cell] ? cell : -1;
 }
 

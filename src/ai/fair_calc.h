@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/fleet_set.h"
@@ -51,12 +52,26 @@ public:
         // when the fleets played out are at most lookAheadFleets.
         int lookAhead = 1;
         size_t lookAheadFleets = 500;
-        // The first bombs from the opening table (fair_opening.h): the same choice
-        // made ahead of time with its play-outs over every fleet, for which a game
-        // has no time while the fleets are many.
+        // The bombs from the opening table (fair_opening.h) while many fleets are
+        // left: chosen ahead of time by counting exactly, over every fleet left, the
+        // bombs each of the best cells needs to the end, for which a game has no time.
         bool opening = true;
     };
     Weights weights;
+
+    using Bombed = std::array<bool, 100>;
+    // The choice without the opening table, for the fleets left (in table order), the
+    // cells bombed and the cockpits down: a certain cockpit at once, else the worths
+    // and their play-outs. -1 when every cell is bombed. Ties go through the Random.
+    static int Choose(const std::vector<uint32_t>& alive, const Bombed& bombed, int down,
+                      const Weights& w, Random& random);
+    // The open cells of highest worth, best first, at most k of them.
+    static std::vector<int> BestCells(const std::vector<uint32_t>& alive, const Bombed& bombed,
+                                      const Weights& w, int k);
+    // The opening table's key for a string of reveals (digits of Reveal), and the
+    // table's cell for it; -1 if it has none.
+    static uint32_t OpeningKey(std::string_view reveals);
+    static int OpeningCell(std::string_view reveals);
 
 private:
     // The opening table's bomb for the bombs so far, if they followed it; -1 if none.

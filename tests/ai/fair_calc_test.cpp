@@ -166,54 +166,76 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
     EXPECT_GT(certainSeen, 10);
 }
 
-// The opening table holds, for every string of reveals its own earlier bombs can meet,
-// one cell not bombed before on that path, and nothing else.
-TEST(FairOpening, CoversEveryRevealItsBombsCanMeetAndNeverRepeatsACell) {
+// The opening table holds, for every position its own bombs can reach with more than
+// kFairOpeningFleets fleets left, one cell not bombed before on that path, and nothing
+// else; its keys are sorted for the lookup.
+TEST(FairOpening, CoversEveryPositionOfManyFleetsItsBombsReachAndNeverRepeatsACell) {
     const FleetTable& t = FleetTable::Get();
-    std::map<std::string, int> table;
-    for (const FairOpeningMove& m : kFairOpening) {
-        ASSERT_LT(m.cell, 100);
-        ASSERT_TRUE(table.emplace(m.reveals, m.cell).second) << m.reveals << " twice";
-    }
+    ASSERT_GT(std::size(kFairOpening), 0u);
+    for (size_t i = 1; i < std::size(kFairOpening); ++i)
+        ASSERT_LT(kFairOpening[i - 1].key, kFairOpening[i].key) << "entry " << i;
     size_t reached = 0;
     // Walks the table from the empty board, keeping the fleets each path leaves.
     auto walk = [&](auto&& self, const std::string& key, const std::vector<uint32_t>& alive,
-                    std::set<int> bombed) -> void {
-        if (key.size() >= size_t(kFairOpeningBombs)) return;
-        const auto entry = table.find(key);
-        ASSERT_NE(entry, table.end()) << "no cell after \"" << key << "\"";
+                    std::set<int> bombed, int down) -> void {
+        const int cell = FairCalc::OpeningCell(key);
+        if (cell < 0) {
+            // Past the table: few fleets left, or the game is decided.
+            std::set<uint32_t> cockpits;
+            for (uint32_t f : alive) cockpits.insert(t.keys[f]);
+            EXPECT_TRUE(alive.size() <= kFairOpeningFleets || down == 3 || cockpits.size() == 1)
+                << "no cell after \"" << key << "\" with " << alive.size() << " fleets";
+            return;
+        }
+        ASSERT_LT(cell, 100);
+        ASSERT_LT(key.size(), size_t(kFairOpeningBombs));
         ++reached;
-        const int cell = entry->second;
         ASSERT_TRUE(bombed.insert(cell).second) << key << " bombs " << cell << " again";
         std::vector<uint32_t> part[3];
         for (uint32_t f : alive) part[int(t.RevealOf(f, cell))].push_back(f);
         for (int o = 0; o < 3; ++o)
-            if (!part[o].empty()) self(self, key + char('0' + o), part[o], bombed);
+            if (!part[o].empty()) self(self, key + char('0' + o), part[o], bombed, down + (o == 2));
     };
     FleetSet all;
     all.Reset();
-    walk(walk, "", all.fleets(), {});
-    EXPECT_EQ(reached, table.size()) << "entries no game reaches";
+    walk(walk, "", all.fleets(), {}, 0);
+    EXPECT_EQ(reached, std::size(kFairOpening)) << "entries no game reaches";
+}
+
+TEST(FairOpening, TheLookupFindsAnEntryByItsRevealsAndNothingElse) {
+    // Keys spelled back into reveal strings: the lookup finds each entry by its own.
+    for (const FairOpeningMove& m : kFairOpening) {
+        std::string reveals;
+        for (uint32_t k = m.key; k > 1; k >>= 2)
+            reveals.insert(reveals.begin(), char('0' + (k & 3)));
+        ASSERT_EQ(FairCalc::OpeningKey(reveals), m.key);
+        ASSERT_EQ(FairCalc::OpeningCell(reveals), int(m.cell)) << reveals;
+    }
+    EXPECT_EQ(FairCalc::OpeningCell(""), int(kFairOpening[0].cell));  // the first bomb
+    // Strings no game makes, and one longer than any entry.
+    for (const std::string bad : {"3", "0a", "01\x7f", "\xff"})
+        EXPECT_EQ(FairCalc::OpeningCell(bad), -1) << bad;
+    EXPECT_EQ(FairCalc::OpeningCell(std::string(size_t(kFairOpeningBombs), '0')), -1);
+    EXPECT_EQ(FairCalc::OpeningCell(std::string(200, '2')), -1);
 }
 
 TEST(FairOpening, TheFirstBombsFollowItOnlyWhileTheBombsSoFarDid) {
     Random random(5);
     FairCalc fair(random);
     fair.ResetComputer();
-    std::map<std::string, int> table;
-    for (const FairOpeningMove& m : kFairOpening) table[m.reveals] = m.cell;
+    auto table = [](const std::string& key) { return FairCalc::OpeningCell(key); };
     // Misses on the table's own cells: it answers each from the table.
     std::string key;
-    for (int i = 0; i < kFairOpeningBombs; ++i) {
+    for (int i = 0; table(key) >= 0; ++i) {
         const CellPos cell = fair.ChooseTarget();
-        ASSERT_EQ(CellIndex(cell), table.at(key)) << "bomb " << i + 1;
+        ASSERT_EQ(CellIndex(cell), table(key)) << "bomb " << i + 1;
         fair.RecordShot(cell, false, false);
         key += '0';
     }
     // A first bomb elsewhere (bombed by hand) leaves the table: the choice is the one
     // made without it.
     const CellPos elsewhere = MakeCell(1, 1);
-    ASSERT_NE(CellIndex(elsewhere), table.at(""));
+    ASSERT_NE(CellIndex(elsewhere), table(""));
     Random r1(9), r2(9);
     FairCalc with(r1), without(r2);
     without.weights.opening = false;
@@ -223,7 +245,7 @@ TEST(FairOpening, TheFirstBombsFollowItOnlyWhileTheBombsSoFarDid) {
     }
     const CellPos chosen = without.ChooseTarget();
     EXPECT_EQ(with.ChooseTarget(), chosen);
-    EXPECT_NE(CellIndex(chosen), table.at("0")) << "the fixture shows nothing";
+    EXPECT_NE(CellIndex(chosen), table("0")) << "the fixture shows nothing";
 }
 
 }  // namespace
