@@ -23,7 +23,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+#define SOCKETS_FUZZ_LSAN 1
+#endif
+#endif
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1089,7 +1094,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             static bool once = false;
                             if (once) break;
                             once = true;
+#ifdef SOCKETS_FUZZ_LSAN
                             __lsan::ScopedDisabler leaks;
+#endif
                             Check(ReverseLookup(QHostAddress(QHostAddress::LocalHost), 0) !=
                                   QStringLiteral("127.0.0.1"));
                         } else {
