@@ -95,21 +95,13 @@ struct Feed {
 
 class Udp {
 public:
-    Udp() : net_(DiscoveryNetwork::LoopbackOnly(uint16_t(UdpPort(nullptr)), 3600 * 1000, 200)) {
-        Check(!net_.interfaces.isEmpty() && net_.ttl == 0);
-        listener_ = std::make_unique<GameListener>(net_);
-        QObject::connect(listener_.get(), &GameListener::changed, [this] { ++changes_; });
-        canListen_ = listener_->start();
+    Udp() {
         sender_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        to_.sin_family = AF_INET;
-        to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        to_.sin_port = htons(net_.port);
         UdpPort(&squatter_);
+        Listen();
     }
 
     void Run(Feed& f) {
-        const int64_t before = listener_->received();
-        sent_ = 0;
         // Four ops an input, and at most one costly one (a flood, a socket made), each
         // of them one op value in 32: an input costs about what a few datagrams do.
         bool costly = false;
@@ -152,11 +144,37 @@ public:
         if (trace)
             std::fprintf(stderr, "op %d: %lld us\n", lastOp_, (long long)t.nsecsElapsed() / 1000);
         lastOp_ = 32;
-        if (listener_->listening()) Check(listener_->received() - before == sent_);
+        // Every datagram sent was taken, and nothing else.
+        Check(listener_->received() - base_ == expected_);
         CheckGames(listener_->games());
     }
 
 private:
+    // A listener on a free port. Between its stop and its start again another program
+    // may take the port (announcers bind ports of the system's choice all the time):
+    // then it listens on another one.
+    void Listen() {
+        for (int tries = 0; tries < 20; ++tries) {
+            if (!listener_) {
+                net_ = DiscoveryNetwork::LoopbackOnly(uint16_t(UdpPort(nullptr)), 3600 * 1000, 200);
+                Check(!net_.interfaces.isEmpty() && net_.ttl == 0);
+                listener_ = std::make_unique<GameListener>(net_);
+                QObject::connect(listener_.get(), &GameListener::changed, [this] { ++changes_; });
+                to_.sin_family = AF_INET;
+                to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                to_.sin_port = htons(net_.port);
+            }
+            if (listener_->start()) {
+                base_ = listener_->received();
+                expected_ = 0;
+                return;
+            }
+            Check(!listener_->listening() && listener_->games().empty());
+            listener_.reset();
+        }
+        Check(!"no port to listen on");
+    }
+
     void Pump() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -178,7 +196,7 @@ private:
     }
     void Count(int n) {
         if (!listener_->listening()) return;
-        sent_ += n;
+
         expected_ += n;
     }
     // A well-formed announcement from 127.0.0.1: once taken, the list holds it.
@@ -237,9 +255,7 @@ private:
         listener_->stop();
         Check(!listener_->listening() && listener_->games().empty());
         Check(changes_ - changesBefore == (had ? 1 : 0));
-        Check(listener_->start() == canListen_);
-        base_ = listener_->received();
-        expected_ = 0;
+        Listen();
     }
     // A listener that cannot start says so and hears nothing.
     void CannotStart(uint8_t how) {
@@ -272,11 +288,10 @@ private:
 
     DiscoveryNetwork net_;
     std::unique_ptr<GameListener> listener_;
-    bool canListen_ = false;
     int changes_ = 0;
     int sender_ = -1, squatter_ = -1;
     sockaddr_in to_{};
-    int64_t sent_ = 0;
+
     int lastOp_ = 32;  // for DISCOVERY_FUZZ_TRACE: the op being timed (32: the start)
     // What the listener has taken since it started, and should have.
     int64_t base_ = 0, expected_ = 0;

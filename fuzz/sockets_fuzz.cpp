@@ -232,8 +232,8 @@ class Harness {
 public:
     Harness() {
         std::signal(SIGPIPE, SIG_IGN);
-        sockets.SetEvents(&events);
-        server = sockets.findChild<QTcpServer*>(QStringLiteral("ServSock"));
+        sockets->SetEvents(&events);
+        server = sockets->findChild<QTcpServer*>(QStringLiteral("ServSock"));
         Check(server != nullptr);
         port = FreePort();
         otherPort = FreePort();
@@ -335,24 +335,24 @@ public:
                 p = kBad[choice % 3];
                 break;
         }
-        sockets.SetServerPort(p);
-        Check(sockets.ServerPort() == p);
-        const bool wasListening = sockets.IsServerActive();
+        sockets->SetServerPort(p);
+        Check(sockets->ServerPort() == p);
+        const bool wasListening = sockets->IsServerActive();
         const bool samePort = wasListening && server->serverPort() == p;
         listened = errors = 0;
         Enter(Now::ActivateServer);
-        sockets.ActivateServer();
+        sockets->ActivateServer();
         Enter(Now::Pump);
         // One report: it listens, or why not.
         Check(listened + errors == 1);
         if (listened) {
-            Check(sockets.IsServerActive() && server->serverPort() == p);
+            Check(sockets->IsServerActive() && server->serverPort() == p);
         } else {
-            Check(p != port && !sockets.IsServerActive());
+            Check(p != port && !sockets->IsServerActive());
         }
         if (!samePort && wasListening) ForgetServerClient();
         if (p < 1 || p > 65535) Check(errors == 1);
-        listenPort = sockets.IsServerActive() ? server->serverPort() : 0;
+        listenPort = sockets->IsServerActive() ? server->serverPort() : 0;
         CheckClosesFinish();
     }
     // Our side closed the server's client: no report of it will ever come.
@@ -367,32 +367,32 @@ public:
     }
     void Deactivate(int which) {
         Enter(Now::Silent);
-        const bool clientActive = sockets.IsClientActive();
+        const bool clientActive = sockets->IsClientActive();
         const bool serverGoes = which == 1 || which == 2 || (which == 0 && !clientActive);
         const bool clientGoes = which == 2 || which == 3 || (which == 0 && clientActive);
         switch (which) {
             case 0:
-                sockets.CloseActiveSocket();
+                sockets->CloseActiveSocket();
                 break;
             case 1:
-                sockets.StopListening();
+                sockets->StopListening();
                 break;
             case 2:
-                sockets.CloseAll();
+                sockets->CloseAll();
                 break;
             default:
-                sockets.DeactivateClient();
+                sockets->DeactivateClient();
                 break;
         }
         Enter(Now::Pump);
         if (serverGoes) {
-            Check(!sockets.IsServerActive());
-            Check(sockets.WaitingClientAddress().isNull());
+            Check(!sockets->IsServerActive());
+            Check(sockets->WaitingClientAddress().isNull());
             listenPort = 0;
             ForgetServerClient();
         }
         if (clientGoes) {
-            Check(!sockets.IsClientActive());
+            Check(!sockets->IsClientActive());
             ForgetClient();
         }
         CheckClosesFinish();
@@ -428,7 +428,7 @@ public:
         // The match accepts a client once; a second accept would drop what waits unread.
         if (accepted) return;
         Enter(Now::Silent);
-        Connection* conn = sockets.AcceptFirstClient();
+        Connection* conn = sockets->AcceptFirstClient();
         Enter(Now::Pump);
         ClientPeer* p = ServerPeer();
         if (!p) {
@@ -436,7 +436,7 @@ public:
             return;
         }
         Check(conn != nullptr);
-        Check(!sockets.IsClientConnection(conn));
+        Check(!sockets->IsClientConnection(conn));
         accepted = true;
         serverConn = conn;
         p->end.expected.append(AcceptSignal());
@@ -479,14 +479,14 @@ public:
         clSentToUs.clear();
         clGot.clear();
         Enter(Now::ActivateClient);
-        sockets.SetClientTarget(p, host, address);
-        Check(sockets.ClientPort() == p && sockets.ClientHost() == host &&
-              sockets.ClientAddress() == address);
-        sockets.ActivateClient();
+        sockets->SetClientTarget(p, host, address);
+        Check(sockets->ClientPort() == p && sockets->ClientHost() == host &&
+              sockets->ClientAddress() == address);
+        sockets->ActivateClient();
         Enter(Now::Pump);
         CheckClosesFinish();
         if (p < 1 || p > 65535) {
-            Check(errors == 1 && !sockets.IsClientActive());
+            Check(errors == 1 && !sockets->IsClientActive());
             clientState = 0;
             return;
         }
@@ -494,7 +494,7 @@ public:
             // Refused or not found: one report, and the socket is down.
             Check(PumpUntil([&] { return errors > 0; }));
             Check(errors == 1 && connecting == 0);
-            Check(PumpUntil([&] { return !sockets.IsClientActive(); }));
+            Check(PumpUntil([&] { return !sockets->IsClientActive(); }));
             clientState = 0;
             return;
         }
@@ -509,7 +509,7 @@ public:
             }
             return clEnd.open() && connecting == 1;
         }));
-        Check(errors == 0 && sockets.IsClientActive());
+        Check(errors == 0 && sockets->IsClientActive());
     }
 
     void Connect(int i, bool v6) {
@@ -517,6 +517,32 @@ public:
         DropPeer(i, true);
         p.end.fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         NoDelay(p.end.fd);
+        // Our side closes first at times, which leaves its end in TIME_WAIT for a
+        // minute; a new connection from the same address and port would wait a second
+        // or more for it. So the peers come from addresses and ports taken in turn
+        // (127.0.0.1 to 127.0.0.8, ports 20000 to 29999, outside the ephemeral range),
+        // each used again only after 80,000 connections.
+        const int one = 1;
+        ::setsockopt(p.end.fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        for (int tries = 0; tries < 16; ++tries) {
+            const uint32_t n = nextSource++;
+            const uint16_t sourcePort = uint16_t(20000 + n % 10000);
+            int bound;
+            if (v6) {
+                sockaddr_in6 a{};
+                a.sin6_family = AF_INET6;
+                a.sin6_addr = in6addr_loopback;
+                a.sin6_port = htons(sourcePort);
+                bound = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            } else {
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK + (n / 10000) % 8);
+                a.sin_port = htons(sourcePort);
+                bound = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            }
+            if (bound == 0) break;
+        }
         int r;
         if (v6) {
             sockaddr_in6 a{};
@@ -583,7 +609,7 @@ public:
         if (closingPeer == i) closingPeer = -1;
         if (ours) {
             Check(PumpUntil([&] { return serverPeer < 0; }));
-            Check(sockets.WaitingClientAddress().isNull());
+            Check(sockets->WaitingClientAddress().isNull());
         }
     }
     void HalfClose(int i) {
@@ -673,14 +699,14 @@ public:
         }
         if (clGot.size() == clSentToUs.size()) clGot.clear(), clSentToUs.clear();
         // Closed sockets are deleted: at most the server's client and ours are left.
-        Check(PumpUntil([&] { return sockets.findChildren<QTcpSocket*>().size() <= 2; }));
+        Check(PumpUntil([&] { return sockets->findChildren<QTcpSocket*>().size() <= 2; }));
     }
 
     // Back to the state every input starts from: listening on `port`, nobody connected,
     // and no socket left over.
     void Reset() {
         Enter(Now::Silent);
-        sockets.DeactivateClient();
+        sockets->DeactivateClient();
         Enter(Now::Pump);
         ForgetClient();
         CheckClosesFinish();
@@ -688,13 +714,13 @@ public:
         if (clEnd.open()) clEnd.Close(true);
         mode = ReadMode();
         // Every socket closed is deleted: none outlives its input.
-        Check(PumpUntil([&] { return sockets.findChildren<QTcpSocket*>().isEmpty(); }));
+        Check(PumpUntil([&] { return sockets->findChildren<QTcpSocket*>().isEmpty(); }));
         answer = true;
         if (listenPort != port) {
-            sockets.SetServerPort(port);
+            sockets->SetServerPort(port);
             listened = errors = 0;
             Enter(Now::ActivateServer);
-            sockets.ActivateServer();
+            sockets->ActivateServer();
             Enter(Now::Pump);
             Check(listened == 1);
             listenPort = port;
@@ -708,6 +734,42 @@ public:
         clientState = 0;
     }
 
+    // The program ends with connections up, and starts again: every socket closes
+    // without a word to the match, and the peers see their connections end.
+    void EndProgram() {
+        Enter(Now::Silent);
+        delete sockets;
+        Enter(Now::Pump);
+        sockets = new Sockets;
+        sockets->SetEvents(&events);
+        server = sockets->findChild<QTcpServer*>(QStringLiteral("ServSock"));
+        serverPeer = closingPeer = -1;
+        accepted = false;
+        serverConn = nullptr;
+        clientState = 0;
+        clientConn = nullptr;
+        listenPort = 0;
+        if (clEnd.open()) oldClEnds.push_back(clEnd);
+        clEnd = End();
+        Check(PumpUntil([&] {
+            for (const ClientPeer& p : peers)
+                if (p.end.open() && !p.end.sawEnd) return false;
+            for (const End& e : oldClEnds)
+                if (!e.sawEnd) return false;
+            return true;
+        }));
+        for (End& e : oldClEnds) e.Close(true);
+        oldClEnds.clear();
+        for (int i = 0; i < 4; ++i) DropPeer(i, true);
+        sockets->SetServerPort(port);
+        listened = errors = 0;
+        Enter(Now::ActivateServer);
+        sockets->ActivateServer();
+        Enter(Now::Pump);
+        Check(listened == 1);
+        listenPort = port;
+    }
+
     void NewServerClient(int i) {
         serverPeer = i;
         accepted = false;
@@ -718,7 +780,7 @@ public:
     }
 
     Events events{*this};
-    Sockets sockets;
+    Sockets* sockets = new Sockets;  // made anew when the program ends and starts again
     QTcpServer* server = nullptr;
     int port = 0, otherPort = 0, peerPort = 0, closedPort = 0;
     int peerServer = -1, closedSocket = -1;
@@ -736,6 +798,7 @@ public:
 
     std::array<ClientPeer, 4> peers;
     int connectingPeer = -1, connectedNow = -1, closingPeer = -1;
+    uint32_t nextSource = uint32_t(::getpid()) * 7919u;  // the peers' next address and port
     int serverPeer = -1;  // the peer our server keeps: waiting, or accepted
     bool accepted = false;
     bool peerEndSeen = false;
@@ -760,9 +823,9 @@ bool Events::ServSockClientConnect() {
     // A client only while none is kept, and only the one connecting now.
     Check(h_.serverPeer < 0);
     Check(h_.connectingPeer >= 0 && h_.connectedNow < 0);
-    Check(h_.sockets.IsServerActive());
-    Check(ShownAddress(h_.sockets.WaitingClientAddress()) == QStringLiteral("127.0.0.1") ||
-          h_.sockets.WaitingClientAddress() == QHostAddress(QHostAddress::LocalHostIPv6));
+    Check(h_.sockets->IsServerActive());
+    Check(QHostAddress(ShownAddress(h_.sockets->WaitingClientAddress())).isLoopback() ||
+          h_.sockets->WaitingClientAddress() == QHostAddress(QHostAddress::LocalHostIPv6));
     h_.connectedNow = h_.connectingPeer;
     for (QTcpSocket* s : h_.server->findChildren<QTcpSocket*>())
         if (s->state() == QAbstractSocket::ConnectedState) NoDelay(s->socketDescriptor());
@@ -775,10 +838,10 @@ void Events::ClSockConnecting() {
     Check(h_.clientState == 1 && h_.connecting == 0);
     ++h_.connecting;
     h_.clientState = 2;
-    for (QTcpSocket* s :
-         h_.sockets.findChildren<QTcpSocket*>(QStringLiteral("ClSock"), Qt::FindDirectChildrenOnly))
+    for (QTcpSocket* s : h_.sockets->findChildren<QTcpSocket*>(QStringLiteral("ClSock"),
+                                                               Qt::FindDirectChildrenOnly))
         if (s->state() == QAbstractSocket::ConnectedState) NoDelay(s->socketDescriptor());
-    Check(h_.sockets.IsClientActive());
+    Check(h_.sockets->IsClientActive());
 }
 
 void Events::ClSockDisconnect(bool serverSide) {
@@ -790,13 +853,13 @@ void Events::ClSockDisconnect(bool serverSide) {
         h_.serverPeer = -1;
         h_.serverConn = nullptr;
         h_.accepted = false;
-        Check(h_.sockets.WaitingClientAddress().isNull());
-        Check(h_.sockets.AcceptFirstClient() == nullptr);
+        Check(h_.sockets->WaitingClientAddress().isNull());
+        Check(h_.sockets->AcceptFirstClient() == nullptr);
     } else {
         Check(h_.clientState == 2);
         h_.clientState = 0;
         h_.clientConn = nullptr;
-        Check(!h_.sockets.IsClientActive());
+        Check(!h_.sockets->IsClientActive());
     }
 }
 
@@ -808,7 +871,7 @@ void Events::ServSockClientError(const QString& report) {
 
 void Events::SockReadable(Connection& conn, bool serverSide) {
     Check(h_.now == Now::Pump);
-    Check(h_.sockets.IsClientConnection(&conn) == !serverSide);
+    Check(h_.sockets->IsClientConnection(&conn) == !serverSide);
     if (serverSide) {
         Check(h_.accepted && &conn == h_.serverConn);
     } else {
@@ -835,9 +898,9 @@ void Events::SockReadable(Connection& conn, bool serverSide) {
             h_.Pump(2);
             break;
         case 3: {  // the match gives up on this connection inside the read
-            const bool clientActive = h_.sockets.IsClientActive();
+            const bool clientActive = h_.sockets->IsClientActive();
             h_.Enter(Now::Silent);
-            h_.sockets.CloseActiveSocket();
+            h_.sockets->CloseActiveSocket();
             h_.Enter(Now::Pump);
             if (clientActive) {
                 h_.ForgetClient();
@@ -848,9 +911,9 @@ void Events::SockReadable(Connection& conn, bool serverSide) {
             break;
         }
         case 4:  // the peer's name, for the status line (127.0.0.1 only: no DNS)
-            if (serverSide &&
-                ShownAddress(h_.sockets.WaitingClientAddress()) == QStringLiteral("127.0.0.1"))
-                Check(h_.sockets.PeerHostName(&conn) != QStringLiteral("127.0.0.1"));
+            if (!serverSide ||
+                ShownAddress(h_.sockets->WaitingClientAddress()) == QStringLiteral("127.0.0.1"))
+                Check(h_.sockets->PeerHostName(&conn) != QStringLiteral("127.0.0.1"));
             break;
         default:
             break;
@@ -938,6 +1001,22 @@ void HostNames(Feed& f) {
 
 }  // namespace
 
+// The connections carry over from input to input, so nearly every input that makes or
+// closes one allocates more than it frees, or the other way round, and libFuzzer would
+// run each of them again under a full leak scan. Its leak check between inputs is off:
+// what no input may leave behind is the sockets, and Reset and EndInput count those;
+// LeakSanitizer still checks the whole process when it exits.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    static char noLeakCheck[] = "-detect_leaks=0";
+    args.push_back(noLeakCheck);
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;
     static char name[] = "fuzz_sockets";
@@ -1012,7 +1091,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (h.Heavy()) h.ActivateServer(arg);
                 break;
             case 11:
-                h.Deactivate(arg % 4);
+                if (arg % 5 < 4)
+                    h.Deactivate(arg % 5);
+                else if (h.Heavy())
+                    h.EndProgram();
                 break;
             case 12:
             case 13:
@@ -1073,19 +1155,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (arg % 5 != 0 && arg % 5 != 4 && !h.Heavy()) break;
                 switch (arg % 5) {
                     case 0:
-                        Check(!h.sockets.LocalHostName().isEmpty());
+                        Check(!h.sockets->LocalHostName().isEmpty());
                         break;
                     case 1:
                         Check(!ClientUsableAddresses().isEmpty());
                         break;
                     case 2:
-                        if (h.sockets.WaitingClientAddress() ==
+                        if (h.sockets->WaitingClientAddress() ==
                                 QHostAddress(QHostAddress::LocalHost) ||
-                            ShownAddress(h.sockets.WaitingClientAddress()) ==
+                            ShownAddress(h.sockets->WaitingClientAddress()) ==
                                 QStringLiteral("127.0.0.1"))
-                            Check(h.sockets.WaitingClientName() != QStringLiteral("127.0.0.1"));
-                        else if (h.sockets.WaitingClientAddress().isNull())
-                            Check(h.sockets.WaitingClientName().isEmpty());
+                            Check(h.sockets->WaitingClientName() != QStringLiteral("127.0.0.1"));
+                        else if (h.sockets->WaitingClientAddress().isNull())
+                            Check(h.sockets->WaitingClientName().isEmpty());
                         break;
                     case 3:
                         if (arg & 8) {
@@ -1106,7 +1188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         break;
                     default: {
                         Check(ReverseLookup(QHostAddress()).isEmpty());
-                        Check(h.sockets.PeerHostName(nullptr).isEmpty());
+                        Check(h.sockets->PeerHostName(nullptr).isEmpty());
                         int p = -1;
                         const QByteArray text = Bytes(f, arg >> 4);
                         const bool ok = Sockets::ParsePort(QString::fromLatin1(text), p);
