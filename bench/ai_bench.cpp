@@ -188,9 +188,12 @@ struct FairStrength {
 // computer's own RandomFleet.
 FairStrength PlayFair(bool uniform) {
     const FleetTable& table = FleetTable::Get();
+    // The fleets come from a Random of their own: the computer's draws among equal
+    // cells do not change them, so every version of it plays the same 10,000 fleets.
     Random random(uniform ? 2001u : 2002u);
+    Random ties(uniform ? 3001u : 3002u);
     Calc calc(random);
-    FairCalc fair(random);
+    FairCalc fair(ties);
     std::vector<int> bombs;
     bombs.reserve(kGames);
     for (int game = 0; game < kGames; ++game) {

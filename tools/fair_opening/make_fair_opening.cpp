@@ -178,8 +178,8 @@ void RunAll(std::vector<std::pair<size_t, std::function<void()>>> jobs) {
 
 // Positions of more fleets than this weigh their kDeepCandidates best cells (by the
 // base choice after them) again, each with the table below it made first.
-size_t kDeepFleets = 1u << 30;
-int kDeepCandidates = 3;
+constexpr size_t kDeepFleets = 5000;
+constexpr int kDeepCandidates = 3;
 
 struct Entry {
     std::string reveals;
