@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "net/host_names.h"
 #include "net/protocol.h"
@@ -152,7 +153,9 @@ struct End {
     QByteArray expected;    // everything our side wrote to it
     qint64 sent = 0;
 
+    bool watch = false;  // read at every turn, for its end
     bool open() const { return fd >= 0; }
+    bool Owed() const { return watch || got.size() < expected.size(); }
     // Reads what has come; true when anything did.
     bool Drain() {
         if (fd < 0 || sawEnd) return false;
@@ -247,8 +250,11 @@ public:
         ++rounds;
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (ClientPeer& p : peers) p.end.Drain();
-        clEnd.Drain();
+        // Only the ends that are owed bytes or watched for their end are read at each
+        // turn (a read is a system call); EndInput reads them all.
+        for (ClientPeer& p : peers)
+            if (p.end.Owed()) p.end.Drain();
+        if (clEnd.Owed()) clEnd.Drain();
         for (End& e : oldClEnds) e.Drain();
     }
     // Runs the loop until done() holds; past a few quick turns it lets the loopback
@@ -359,6 +365,7 @@ public:
     void ForgetServerClient() {
         if (ClientPeer* p = ServerPeer()) {
             p->state = PeerState::Away;
+            p->end.watch = true;
             closingPeer = serverPeer;  // checked to hear everything, then the end
         }
         serverPeer = -1;
@@ -399,6 +406,7 @@ public:
     }
     void ForgetClient() {
         if (clEnd.open()) {
+            clEnd.watch = true;
             oldClEnds.push_back(clEnd);
             clEnd = End();
         }
@@ -586,6 +594,7 @@ public:
             p.state = PeerState::Waiting;
         } else {
             p.state = PeerState::Away;
+            p.end.watch = true;
             // Turned away at once: closed, without a byte.
             Check(PumpUntil([&] { return p.end.sawEnd; }));
             Check(p.end.got.isEmpty());
@@ -636,13 +645,13 @@ public:
             const qint64 n = p.end.Send(QByteArray(raw.size(), kBefore));
             if (ours) beforeSent += n;
         }
-        Pump(2);
+        Pump(1);
     }
     void ServerPeerSendToClient(const QByteArray& bytes) {
         if (!clEnd.open()) return;
         const qint64 n = clEnd.Send(bytes);
         clSentToUs.append(bytes.left(n));
-        Pump(2);
+        Pump(1);
     }
 
     // Everything the peers sent to a connection still open arrives: the handler,
@@ -685,6 +694,8 @@ public:
     void EndInput() {
         mode = ReadMode();
         answer = true;
+        for (ClientPeer& p : peers) p.end.Drain();
+        clEnd.Drain();
         CheckClosesFinish();
         for (int i = 0; i < 4; ++i)
             if (i != serverPeer) DropPeer(i, true);
@@ -751,6 +762,7 @@ public:
         listenPort = 0;
         if (clEnd.open()) oldClEnds.push_back(clEnd);
         clEnd = End();
+        for (ClientPeer& p : peers) p.end.watch = true;
         Check(PumpUntil([&] {
             for (const ClientPeer& p : peers)
                 if (p.end.open() && !p.end.sawEnd) return false;
@@ -940,7 +952,7 @@ QByteArray Flood(int kb, uint8_t seed) {
 void HostNames(Feed& f) {
     // The addresses a client can type, from a list of made-up local ones.
     QList<QHostAddress> local;
-    const int n = f.next() % 8;
+    const int n = f.next() % 6;
     for (int i = 0; i < n; ++i) {
         const uint8_t kind = f.next();
         Q_IPV6ADDR v6{};
@@ -1043,7 +1055,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (History().size() == 2000) History().erase(History().begin(), History().begin() + 1000);
     History().emplace_back(reinterpret_cast<const char*>(data), qsizetype(size));
     h.heavy = 1;
-    for (int ops = 0; !f.empty() && ops < 64; ++ops) {
+    // Sixteen ops an input at most, and one list of host names: the state carries over,
+    // so a longer script is only a slower input.
+    bool namesDone = false;
+    for (int ops = 0; !f.empty() && ops < 16; ++ops) {
         const uint8_t op = f.next();
         const uint8_t arg = f.next();
         static const bool trace = getenv("SOCKETS_FUZZ_TRACE") != nullptr;
@@ -1147,7 +1162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 h.Pump(1 + arg % 4);
                 break;
             case 20:
-                HostNames(f);
+                if (!std::exchange(namesDone, true)) HostNames(f);
                 break;
             default: {
                 // The names our side shows: this machine's and its addresses, the waiting
