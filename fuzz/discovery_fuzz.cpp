@@ -62,6 +62,12 @@ int Codec(const uint8_t* data, size_t size) {
     heard.Heard(from, *a, ++now);
     heard.Expire(now);
     CheckGames(heard.games());
+    // Heard from up to 40 more senders at once, so that the list fills and a new
+    // server takes the place of the one heard longest ago.
+    for (quint32 i = 0; i < a->port % 41; ++i) {
+        heard.Heard(QHostAddress(0x0B000000u | i << 8), *a, ++now);
+        CheckGames(heard.games());
+    }
     return 0;
 }
 

@@ -7,14 +7,16 @@
 // what the script did: events come only when they can (a listen inside the activation,
 // a client only while none waits, a disconnect once per connection and never after we
 // closed it ourselves), bytes arrive whole and in order both ways, what we wrote goes
-// out before our close, a turned-away client is closed, and no socket outlives its
-// input. The host names (ShownAddress, ClientUsableAddresses, ReverseLookup of
+// out before our close, a turned-away client is closed, and a closed socket is
+// deleted. The host names (ShownAddress, ClientUsableAddresses, ReverseLookup of
 // 127.0.0.1) are driven too.
 //
-// Speed: the listening socket stays up across inputs and nothing waits on a timer;
-// the event loop is run by hand, and the few waits for the loopback stack to pass a
-// packet on are polls that return as soon as it has (a bound only stops a stuck run).
-// Connecting costs tens of microseconds, so only the ops that ask for it connect.
+// Speed: the listening socket and the connections that are up stay up from one input
+// to the next (an input starting with a byte of 0xF0 or more starts anew), and nothing
+// waits on a timer: the event loop is run by hand, and the few waits for the loopback
+// stack to pass a packet on are polls that return as soon as it has (a bound only
+// stops a stuck run). Connecting costs tens of microseconds, so an input makes at most
+// one costly move; see Harness::Heavy.
 //
 // The peers are plain non-blocking POSIX sockets: what they do happens at once, in the
 // order the script says, and they see exactly what our side sent.
@@ -520,7 +522,9 @@ public:
         Check(errors == 0 && sockets->IsClientActive());
     }
 
-    void Connect(int i, bool v6) {
+    // From 127.0.0.1 (or ::1) when `home`, the address whose name is looked up;
+    // otherwise from another loopback address.
+    void Connect(int i, bool v6, bool home) {
         ClientPeer& p = peers[size_t(i)];
         DropPeer(i, true);
         p.end.fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -528,12 +532,13 @@ public:
         // Our side closes first at times, which leaves its end in TIME_WAIT for a
         // minute; a new connection from the same address and port would wait a second
         // or more for it. So the peers come from addresses and ports taken in turn
-        // (127.0.0.1 to 127.0.0.8, ports 20000 to 29999, outside the ephemeral range),
-        // each used again only after 80,000 connections.
+        // (ports 20000 to 29999, outside the ephemeral range): 127.0.0.1 and ::1 each
+        // use a port again after 10,000 connections, 127.0.0.2 to 127.0.0.8 after
+        // 70,000.
         const int one = 1;
         ::setsockopt(p.end.fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         for (int tries = 0; tries < 16; ++tries) {
-            const uint32_t n = nextSource++;
+            const uint32_t n = home ? nextHome++ : nextSource++;
             const uint16_t sourcePort = uint16_t(20000 + n % 10000);
             int bound;
             if (v6) {
@@ -545,7 +550,7 @@ public:
             } else {
                 sockaddr_in a{};
                 a.sin_family = AF_INET;
-                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK + (n / 10000) % 8);
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK + (home ? 0 : 1 + (n / 10000) % 7));
                 a.sin_port = htons(sourcePort);
                 bound = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
             }
@@ -810,7 +815,8 @@ public:
 
     std::array<ClientPeer, 4> peers;
     int connectingPeer = -1, connectedNow = -1, closingPeer = -1;
-    uint32_t nextSource = uint32_t(::getpid()) * 7919u;  // the peers' next address and port
+    // The peers' next address and port.
+    uint32_t nextSource = uint32_t(::getpid()) * 7919u, nextHome = uint32_t(::getpid()) * 7919u;
     int serverPeer = -1;  // the peer our server keeps: waiting, or accepted
     bool accepted = false;
     bool peerEndSeen = false;
@@ -1016,8 +1022,7 @@ void HostNames(Feed& f) {
 // The connections carry over from input to input, so nearly every input that makes or
 // closes one allocates more than it frees, or the other way round, and libFuzzer would
 // run each of them again under a full leak scan. Its leak check between inputs is off:
-// what no input may leave behind is the sockets, and Reset and EndInput count those;
-// LeakSanitizer still checks the whole process when it exits.
+// what no input may leave behind is the sockets, and Reset and EndInput count those.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
@@ -1080,7 +1085,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (op % 22) {
             case 0:
             case 1:
-                if (h.Heavy()) h.Connect(h.Peer(arg), arg & 4);
+                if (h.Heavy()) h.Connect(h.Peer(arg), arg & 4, arg & 8);
                 break;
             case 2:
             case 3:
