@@ -2,8 +2,10 @@
 // connection as the match would hear it, with no match and no window at all.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -105,6 +107,28 @@ TEST(Sockets, AClientTheEventsRefuseIsClosedAtOnce) {
     EXPECT_EQ(p.server.AcceptFirstClient(), nullptr);
     EXPECT_TRUE(p.server.WaitingClientAddress().isNull());
     EXPECT_TRUE(p.server.IsServerActive());  // listening on for the next one
+}
+
+TEST(Sockets, AConnectionClosedAtOnceLeavesNoTimerBehind) {
+    // Both ends retired with nothing left to send close at once; the guard against a
+    // peer that never reads goes with each socket instead of waiting out its time.
+    Pair p;
+    ASSERT_NE(p.port, 0);
+    p.server.ActivateServer();
+    p.client.ActivateClient();
+    ASSERT_TRUE(SpinUntil(
+        [&] { return p.serverEvents.heard("client") && p.clientEvents.heard("connecting"); }));
+    const QObject* dispatcher = QAbstractEventDispatcher::instance();
+    const auto before = dispatcher->children().size();
+    p.client.DeactivateClient();
+    p.server.StopListening();
+    ASSERT_TRUE(SpinUntil([&] {
+        // No event loop runs here, so the sockets' deferred deletes are sent by hand.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return p.client.findChildren<QTcpSocket*>().isEmpty() &&
+               p.server.findChildren<QTcpSocket*>().isEmpty();
+    }));
+    EXPECT_EQ(dispatcher->children().size(), before);
 }
 
 TEST(Sockets, APortTheSystemCannotGiveIsAnError) {
