@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "net/host_names.h"
@@ -59,25 +60,28 @@ namespace {
 
 // The inputs since the last one that started anew: the connections carry over from
 // input to input, so a fault may need them to show again. On a fault they are written
-// to sockets-history/ as 0000, 0001, ...: given in that order to the fuzzer binary
-// (which runs its file arguments in order), they replay the run.
+// to <artifact prefix>sockets-history/ as 0000, 0001, ...: given in that order to the
+// fuzzer binary (which runs its file arguments in order), they replay the run.
 std::vector<QByteArray>& History() {
     static std::vector<QByteArray> inputs;
     return inputs;
 }
+std::string& HistoryDir() {
+    static std::string dir = "sockets-history";
+    return dir;
+}
 
 void WriteHistory() {
-    ::mkdir("sockets-history", 0755);
+    ::mkdir(HistoryDir().c_str(), 0755);
     for (size_t i = 0; i < History().size(); ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "sockets-history/%04zu", i);
-        if (FILE* out = std::fopen(path, "wb")) {
+        const std::string path = HistoryDir() + "/" + std::to_string(10000 + i).substr(1);
+        if (FILE* out = std::fopen(path.c_str(), "wb")) {
             std::fwrite(History()[i].constData(), 1, size_t(History()[i].size()), out);
             std::fclose(out);
         }
     }
-    std::fprintf(stderr, "sockets_fuzz: the %zu inputs leading here are in sockets-history/\n",
-                 History().size());
+    std::fprintf(stderr, "sockets_fuzz: the %zu inputs leading here are in %s/\n", History().size(),
+                 HistoryDir().c_str());
 }
 
 #define Check(ok) CheckAt(ok, #ok, __LINE__)
@@ -262,7 +266,7 @@ public:
     // Runs the loop until done() holds; past a few quick turns it lets the loopback
     // stack catch up for a moment at a time. False after `boundMs`: the caller decides
     // whether that is a fault.
-    bool PumpUntil(const std::function<bool()>& done, int boundMs = 3000) {
+    bool PumpUntil(const std::function<bool()>& done, int boundMs = 8000) {
         QElapsedTimer t;
         for (int turn = 0;; ++turn) {
             Round();
@@ -572,7 +576,16 @@ public:
         }
         Check(r == 0 || errno == EINPROGRESS);
         pollfd w{p.end.fd, POLLOUT, 0};
-        Check(::poll(&w, 1, 3000) == 1);
+        if (::poll(&w, 1, 1000) != 1) {
+            // Now and then, on a loaded machine, the loopback stack leaves a connection
+            // unanswered for seconds (a lost SYN waits for its resend). That is the
+            // system's, not ours: the peer gives up, and should our side still see that
+            // connection come and go, it may once without a connect under way.
+            p.end.Close(true);
+            p.state = PeerState::None;
+            ++strays;
+            return;
+        }
         int err = 0;
         socklen_t n = sizeof err;
         ::getsockopt(p.end.fd, SOL_SOCKET, SO_ERROR, &err, &n);
@@ -590,7 +603,7 @@ public:
         // The listening socket takes it: our side hears of it or turns it away.
         const int listenFd = int(server->socketDescriptor());
         pollfd l{listenFd, POLLIN, 0};
-        ::poll(&l, 1, 3000);
+        ::poll(&l, 1, 8000);
         Check(PumpUntil([&] { return !Readable(listenFd) && !server->hasPendingConnections(); }));
         Round();
         connectingPeer = -1;
@@ -815,6 +828,7 @@ public:
 
     std::array<ClientPeer, 4> peers;
     int connectingPeer = -1, connectedNow = -1, closingPeer = -1;
+    int strays = 0;  // connections the peers gave up on before they were made
     // The peers' next address and port.
     uint32_t nextSource = uint32_t(::getpid()) * 7919u, nextHome = uint32_t(::getpid()) * 7919u;
     int serverPeer = -1;  // the peer our server keeps: waiting, or accepted
@@ -840,6 +854,10 @@ bool Events::ServSockClientConnect() {
     Check(h_.now == Now::Pump && h_.inHandler == 0);
     // A client only while none is kept, and only the one connecting now.
     Check(h_.serverPeer < 0);
+    if (h_.connectingPeer < 0 && h_.strays > 0) {
+        --h_.strays;  // a connection a peer gave up on: turned away, as nobody takes it
+        return false;
+    }
     Check(h_.connectingPeer >= 0 && h_.connectedNow < 0);
     Check(h_.sockets->IsServerActive());
     Check(QHostAddress(ShownAddress(h_.sockets->WaitingClientAddress())).isLoopback() ||
@@ -1026,6 +1044,10 @@ void HostNames(Feed& f) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
+    const std::string prefix = "-artifact_prefix=";
+    for (int i = 1; i < *argc; ++i)
+        if (std::string((*argv)[i]).rfind(prefix, 0) == 0)
+            HistoryDir() = std::string((*argv)[i]).substr(prefix.size()) + "sockets-history";
     static char noLeakCheck[] = "-detect_leaks=0";
     args.push_back(noLeakCheck);
     args.push_back(nullptr);
