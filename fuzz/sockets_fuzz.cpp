@@ -531,50 +531,48 @@ public:
     void Connect(int i, bool v6, bool home) {
         ClientPeer& p = peers[size_t(i)];
         DropPeer(i, true);
-        p.end.fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        NoDelay(p.end.fd);
         // Our side closes first at times, which leaves its end in TIME_WAIT for a
-        // minute; a new connection from the same address and port would wait a second
-        // or more for it. So the peers come from addresses and ports taken in turn
-        // (ports 20000 to 29999, outside the ephemeral range): 127.0.0.1 and ::1 each
-        // use a port again after 10,000 connections, 127.0.0.2 to 127.0.0.8 after
-        // 70,000.
-        const int one = 1;
-        ::setsockopt(p.end.fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        for (int tries = 0; tries < 16; ++tries) {
+        // minute; the loopback stack then refuses a new connection from the same address
+        // and port (or leaves it waiting). So the peers come from addresses and ports
+        // taken in turn (ports 20000 to 29999, outside the ephemeral range): 127.0.0.1
+        // and ::1 each use a port again after 10,000 connections, 127.0.0.2 to
+        // 127.0.0.8 after 70,000; one still taken is skipped (a process before this one
+        // may have left it, on the same port of ours), and the last try takes a port of
+        // the system's choice.
+        bool started = false;
+        for (int tries = 0; tries < 16 && !started; ++tries) {
+            p.end.fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            NoDelay(p.end.fd);
+            const int one = 1;
+            ::setsockopt(p.end.fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
             const uint32_t n = home ? nextHome++ : nextSource++;
-            const uint16_t sourcePort = uint16_t(20000 + n % 10000);
-            int bound;
+            const uint16_t sourcePort = tries == 15 ? 0 : uint16_t(20000 + n % 10000);
+            int r;
             if (v6) {
                 sockaddr_in6 a{};
                 a.sin6_family = AF_INET6;
                 a.sin6_addr = in6addr_loopback;
                 a.sin6_port = htons(sourcePort);
-                bound = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                r = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                a.sin6_port = htons(uint16_t(port));
+                if (r == 0) r = ::connect(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
             } else {
                 sockaddr_in a{};
                 a.sin_family = AF_INET;
                 a.sin_addr.s_addr = htonl(INADDR_LOOPBACK + (home ? 0 : 1 + (n / 10000) % 7));
                 a.sin_port = htons(sourcePort);
-                bound = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                r = ::bind(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a.sin_port = htons(uint16_t(port));
+                if (r == 0) r = ::connect(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
             }
-            if (bound == 0) break;
+            started = r == 0 || errno == EINPROGRESS;
+            if (!started) p.end.Close(true);
         }
-        int r;
-        if (v6) {
-            sockaddr_in6 a{};
-            a.sin6_family = AF_INET6;
-            a.sin6_addr = in6addr_loopback;
-            a.sin6_port = htons(uint16_t(port));
-            r = ::connect(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        } else {
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            a.sin_port = htons(uint16_t(port));
-            r = ::connect(p.end.fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        if (!started) {
+            p.state = PeerState::None;
+            return;
         }
-        Check(r == 0 || errno == EINPROGRESS);
         pollfd w{p.end.fd, POLLOUT, 0};
         if (::poll(&w, 1, 1000) != 1) {
             // Now and then, on a loaded machine, the loopback stack leaves a connection
@@ -596,7 +594,13 @@ public:
             p.state = PeerState::Refused;
             return;
         }
-        Check(err == 0);
+        if (err != 0) {
+            // Refused though we listen: the loopback stack's old TIME_WAIT again.
+            p.end.Close(true);
+            p.state = PeerState::None;
+            ++strays;
+            return;
+        }
         const bool mayWait = serverPeer < 0;
         connectedNow = -1;
         connectingPeer = i;
