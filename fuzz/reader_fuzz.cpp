@@ -190,6 +190,9 @@ int Px(int cell) { return cell * w->m().SquareSize() + w->m().SquareSize() / 2; 
 
 bool Enabled(const char* n) { return w->controls.isEnabled(QString::fromLatin1(n)); }
 bool Visible(const char* n) { return w->controls.isVisible(QString::fromLatin1(n)); }
+// A board takes a click only while it and the window are enabled: the pointer's move
+// before it lets events run, which may have ended the match.
+bool Takes(const char* board) { return Enabled("Mainf") && Enabled(board); }
 
 const MatchState& S() { return w->m().State(); }
 // Against the computer there is no socket: bytes that would arrive are dropped.
@@ -221,8 +224,8 @@ CellPos Target(uint8_t b) {
 }
 
 void AimAt(CellPos c) {
-    w->m().IAdvMouseMove(-1, -1);
-    w->m().IAdvMouseMove(Px(c.col), Px(c.row));
+    if (Takes("GAdv")) w->m().IAdvMouseMove(-1, -1);
+    if (Takes("GAdv")) w->m().IAdvMouseMove(Px(c.col), Px(c.row));
 }
 
 // One action of the player, as the main window lets it through: only on enabled,
@@ -237,14 +240,16 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
                 AimAt(Target(arg()));
-                m.IAdvClick();
+                if (Takes("GAdv")) m.IAdvClick();
             }
             break;
         case 1:  // a note: painted, or a mark with the right button
             if (enemy) {
                 const uint8_t b = arg();
                 AimAt(Target(b));
-                if (b & 1)
+                if (!Takes("GAdv"))
+                    break;
+                else if (b & 1)
                     m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
                 else
                     m.IAdvClick();
@@ -254,7 +259,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
                 m.BBombClick();
                 AimAt(Target(arg()));
-                m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
+                if (Takes("GAdv")) m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
             }
             break;
         case 3:
@@ -268,20 +273,20 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 for (const PlaneSpot& p : kFleets[w->fleet]) {
                     // A pump of the last placing may have ended the match: the board
                     // takes no clicks once it is disabled.
-                    if (!Enabled("Mainf") || !Enabled("GLoc")) break;
+                    if (!Takes("GLoc")) break;
                     // Turned as the player would; behind the curtain the clicks do nothing.
-                    for (int t = 0; t < 4 && S().Orientation != p.orientation; ++t)
+                    for (int t = 0; t < 4 && S().Orientation != p.orientation && Takes("GLoc"); ++t)
                         m.ILocMouseUp(true, 0, 0);
-                    m.ILocMouseMove(0, 0);
-                    m.ILocMouseMove(Px(p.col), Px(p.row));
-                    m.ILocClick();
+                    if (Takes("GLoc")) m.ILocMouseMove(0, 0);
+                    if (Takes("GLoc")) m.ILocMouseMove(Px(p.col), Px(p.row));
+                    if (Takes("GLoc")) m.ILocClick();
                 }
                 if (arg() & 1 && Enabled("BDelU") && Enabled("GLoc")) {
                     m.BDelUClick();
                     const PlaneSpot& p = kFleets[w->fleet][2];
-                    m.ILocMouseMove(0, 0);
-                    m.ILocMouseMove(Px(p.col), Px(p.row));
-                    m.ILocClick();
+                    if (Takes("GLoc")) m.ILocMouseMove(0, 0);
+                    if (Takes("GLoc")) m.ILocMouseMove(Px(p.col), Px(p.row));
+                    if (Takes("GLoc")) m.ILocClick();
                 }
             }
             break;

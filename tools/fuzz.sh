@@ -78,8 +78,9 @@ objects=""
 for target in $targets; do
   name=${target#fuzz_}
   log="$build/$target.log"
-  # Fork mode's status lines start with "#<inputs executed so far>:".
-  runs=$(grep -Eo '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+  # Fork mode's status lines start with "#<inputs executed so far>:"; the lines of a
+  # job that stopped on a fault, copied after them, count that job's inputs alone.
+  runs=$(grep -Eo '^#[0-9]+:' "$log" | tail -1 | tr -d '#:')
   problems=$(grep -Eo 'oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -1)
   found=$(ls "$build/artifacts/$target" | wc -l)
   LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
