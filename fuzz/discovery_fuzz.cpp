@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "net/discovery.h"
+#include "plain_application.h"
 #include "platform/text.h"
 
 using namespace korvalis;
@@ -307,14 +308,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || data[0] != 0) return Codec(data, size);
-    static int argc = 1;
-    static char name[] = "fuzz_discovery";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = [] {
-        setenv("QT_NO_GLIB", "1", 1);  // the plain dispatcher: one poll a turn
-        return new QCoreApplication(argc, argv);
-    }();
-    (void)app;
+    StartPlainApplication("fuzz_discovery");
     static Udp* udp = new Udp;
     Feed f{data, size, 1};
     udp->Run(f);

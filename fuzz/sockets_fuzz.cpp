@@ -53,6 +53,7 @@
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "net/sockets.h"
+#include "plain_application.h"
 
 using namespace korvalis;
 
@@ -749,15 +750,7 @@ public:
         // Every socket closed is deleted: none outlives its input.
         Check(PumpUntil([&] { return sockets->findChildren<QTcpSocket*>().isEmpty(); }));
         answer = true;
-        if (listenPort != port) {
-            sockets->SetServerPort(port);
-            listened = errors = 0;
-            Enter(Now::ActivateServer);
-            sockets->ActivateServer();
-            Enter(Now::Pump);
-            Check(listened == 1);
-            listenPort = port;
-        }
+        if (listenPort != port) Listen();
         for (ClientPeer& p : peers) p = ClientPeer();
         serverPeer = -1;
         accepted = false;
@@ -795,6 +788,11 @@ public:
         for (End& e : oldClEnds) e.Close(true);
         oldClEnds.clear();
         for (int i = 0; i < 4; ++i) DropPeer(i, true);
+        Listen();
+    }
+
+    // The listening socket activated on the harness's port: it reports listening once.
+    void Listen() {
         sockets->SetServerPort(port);
         listened = errors = 0;
         Enter(Now::ActivateServer);
@@ -1061,14 +1059,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int argc = 1;
-    static char name[] = "fuzz_sockets";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = [] {
-        setenv("QT_NO_GLIB", "1", 1);  // the plain dispatcher: one poll a turn
-        return new QCoreApplication(argc, argv);
-    }();
-    (void)app;
+    StartPlainApplication("fuzz_sockets");
     static Harness* hp = [] {
         auto* h = new Harness;
         h->Reset();
