@@ -27,6 +27,8 @@
 #include <memory>
 #include <utility>
 
+#include "check.h"
+#include "loopback.h"
 #include "net/discovery.h"
 #include "plain_application.h"
 #include "platform/text.h"
@@ -34,13 +36,6 @@
 using namespace korvalis;
 
 namespace {
-
-#define Check(ok) CheckAt(ok, #ok, __LINE__)
-void CheckAt(bool ok, const char* what, int line) {
-    if (ok) return;
-    std::fprintf(stderr, "discovery_fuzz.cpp:%d: %s\n", line, what);
-    std::abort();
-}
 
 void CheckGames(const std::vector<HeardGame>& games) {
     if (games.size() > HeardGames::kMaxHeardGames) std::abort();
@@ -74,18 +69,14 @@ int Codec(const uint8_t* data, size_t size) {
 
 // A UDP port of the system's choice on 127.0.0.1, held (exclusively) or given back.
 int UdpPort(int* held) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Check(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
-    socklen_t n = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    const int fd = LoopbackSocket(SOCK_DGRAM);
+    Check(fd >= 0);
+    const int port = PortOf(fd);
     if (held)
         *held = fd;
     else
         ::close(fd);
-    return ntohs(a.sin_port);
+    return port;
 }
 
 struct Feed {
@@ -268,13 +259,9 @@ private:
     void CannotStart(uint8_t how) {
         DiscoveryNetwork net = net_;
         switch (how % 4) {
-            case 0: {  // the port held by a socket that does not share it
-                sockaddr_in a{};
-                socklen_t n = sizeof a;
-                ::getsockname(squatter_, reinterpret_cast<sockaddr*>(&a), &n);
-                net.port = ntohs(a.sin_port);
+            case 0:  // the port held by a socket that does not share it
+                net.port = uint16_t(PortOf(squatter_));
                 break;
-            }
             case 1:
                 net.group = QHostAddress(QHostAddress::LocalHost);
                 break;  // not a group

@@ -23,6 +23,7 @@
 
 #include "ai/calc.h"
 #include "board/shapes.h"
+#include "check.h"
 #include "display/display.h"
 #include "match/match.h"
 #include "net/protocol.h"
@@ -43,13 +44,6 @@ struct MatchTestAccess {
 using namespace korvalis;
 
 namespace {
-
-#define Check(ok) CheckAt(ok, #ok, __LINE__)
-void CheckAt(bool ok, const char* what, int line) {
-    if (ok) return;
-    std::fprintf(stderr, "reader_fuzz.cpp:%d: %s\n", line, what);
-    std::abort();
-}
 
 // The main stream from the front, the events stream from the back.
 struct Feed {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "check.h"
 #include "records/games_file.h"
 #include "records/options.h"
 #include "ui/games_model.h"
@@ -21,13 +22,6 @@
 using namespace korvalis;
 
 namespace {
-
-#define Check(ok) CheckAt(ok, #ok, __LINE__)
-void CheckAt(bool ok, const char* what, int line) {
-    if (ok) return;
-    std::fprintf(stderr, "records_fuzz.cpp:%d: %s\n", line, what);
-    std::abort();
-}
 
 QTemporaryDir* folder = nullptr;
 

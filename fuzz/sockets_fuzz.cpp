@@ -49,6 +49,8 @@
 #include <string>
 #include <utility>
 
+#include "check.h"
+#include "loopback.h"
 #include "net/host_names.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
@@ -85,14 +87,6 @@ void WriteHistory() {
                  HistoryDir().c_str());
 }
 
-#define Check(ok) CheckAt(ok, #ok, __LINE__)
-void CheckAt(bool ok, const char* what, int line) {
-    if (ok) return;
-    std::fprintf(stderr, "sockets_fuzz.cpp:%d: %s\n", line, what);
-    WriteHistory();
-    std::abort();
-}
-
 // The script, op by op; past its end every byte reads as 0.
 struct Feed {
     const uint8_t* data;
@@ -106,28 +100,19 @@ struct Feed {
 constexpr char kBefore = '\xFF';
 
 int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Check(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
-    socklen_t n = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    const int fd = LoopbackSocket(SOCK_STREAM);
+    Check(fd >= 0);
+    const int port = PortOf(fd);
     ::close(fd);
-    return ntohs(a.sin_port);
+    return port;
 }
 
 // A socket on 127.0.0.1, bound to a port of the system's choice; listening or not.
 int BoundSocket(bool listening, int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Check(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
+    const int fd = LoopbackSocket(SOCK_STREAM | SOCK_NONBLOCK);
+    Check(fd >= 0);
     if (listening) Check(::listen(fd, 16) == 0);
-    socklen_t n = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-    port = ntohs(a.sin_port);
+    port = PortOf(fd);
     return fd;
 }
 
@@ -1044,6 +1029,7 @@ void HostNames(Feed& f) {
 // run each of them again under a full leak scan. Its leak check between inputs is off:
 // what no input may leave behind is the sockets, and Reset and EndInput count those.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzcheck::beforeAbort = WriteHistory;  // a failed check leaves the inputs to replay it
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
     const std::string prefix = "-artifact_prefix=";
