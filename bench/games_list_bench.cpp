@@ -46,6 +46,23 @@ private:
     QString previous_;
 };
 
+// The program started, its main window shown and its first events handled.
+std::unique_ptr<Program> StartShown(Host& host, WavePlayer& player) {
+    auto program = std::make_unique<Program>(host, player);
+    program->start();
+    program->main().show();
+    QApplication::processEvents();
+    return program;
+}
+
+// The program closed, outside the time measured.
+void CloseUntimed(benchmark::State& state, std::unique_ptr<Program>& program) {
+    state.PauseTiming();
+    program.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
 void Start(benchmark::State& state) {
     const ListFolder folder(static_cast<int>(state.range(0)));
     bench::QuietHost host;
@@ -53,15 +70,9 @@ void Start(benchmark::State& state) {
     long grown = 0;
     for (auto _ : state) {
         const long before = ResidentBytes();
-        auto program = std::make_unique<Program>(host, player);
-        program->start();
-        program->main().show();
-        QApplication::processEvents();
+        auto program = StartShown(host, player);
         grown = ResidentBytes() - before;
-        state.PauseTiming();
-        program.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        CloseUntimed(state, program);
     }
     state.counters["resident_MB"] = grown / 1e6;
 }
@@ -74,19 +85,13 @@ void OpenTheList(benchmark::State& state) {
     long grown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto program = std::make_unique<Program>(host, player);
-        program->start();
-        program->main().show();
-        QApplication::processEvents();
+        auto program = StartShown(host, player);
         const long before = ResidentBytes();
         state.ResumeTiming();
         program->glistf().show();
         QApplication::processEvents();
         grown = ResidentBytes() - before;
-        state.PauseTiming();
-        program.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        CloseUntimed(state, program);
     }
     state.counters["resident_MB"] = grown / 1e6;
 }
