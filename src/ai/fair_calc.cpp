@@ -98,6 +98,14 @@ std::vector<Scored> Worths(const FleetTable& table, const std::vector<uint32_t>&
     return out;
 }
 
+// The k cells of highest worth, best first; the others dropped.
+void KeepBest(std::vector<Scored>& scored, size_t k) {
+    const size_t keep = std::min(scored.size(), k);
+    std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
+                      [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+    scored.resize(keep);
+}
+
 // A cell where every fleet has a cockpit, not yet bombed; -1 if none.
 int CertainCockpit(const CellCounts& counts, const Bombed& bombed) {
     for (int c = 0; c < 100; ++c)
@@ -169,12 +177,10 @@ double SearchCost(const FleetTable& table, const std::vector<uint32_t>& alive, c
     const int certain = CertainCockpit(counts, bombed);
     if (certain >= 0) return CostOfBomb(table, alive, bombed, down, certain, w, plies - 1);
     std::vector<Scored> scored = Worths(table, alive, counts, bombed, w);
-    const size_t keep = std::min(scored.size(), size_t(w.playOutCells));
-    std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
-                      [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+    KeepBest(scored, size_t(w.playOutCells));
     double best = 1e300;
-    for (size_t i = 0; i < keep; ++i)
-        best = std::min(best, CostOfBomb(table, alive, bombed, down, scored[i].cell, w, plies - 1));
+    for (const Scored& s : scored)
+        best = std::min(best, CostOfBomb(table, alive, bombed, down, s.cell, w, plies - 1));
     return best;
 }
 
@@ -227,10 +233,7 @@ int FairCalc::Choose(const std::vector<uint32_t>& alive, const Bombed& bombed, i
             for (size_t i = 0; i < alive.size(); i += step) spread.push_back(alive[i]);
             fleets = &spread;
         }
-        const size_t keep = std::min(scored.size(), size_t(w.playOutCells));
-        std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
-                          [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
-        scored.resize(keep);
+        KeepBest(scored, size_t(w.playOutCells));
         const int plies = fleets->size() <= w.lookAheadFleets ? w.lookAhead : 0;
         for (Scored& s : scored)
             s.worth = -CostOfBomb(table, *fleets, bombed, down, s.cell, w, plies);
@@ -253,11 +256,9 @@ std::vector<int> FairCalc::BestCells(const std::vector<uint32_t>& alive, const B
     const FleetTable& table = FleetTable::Get();
     const CellCounts counts = CountCells(table, alive.data(), alive.size());
     std::vector<Scored> scored = Worths(table, alive, counts, bombed, w);
-    const size_t keep = std::min(scored.size(), size_t(std::max(k, 0)));
-    std::partial_sort(scored.begin(), scored.begin() + long(keep), scored.end(),
-                      [](const Scored& a, const Scored& b) { return a.worth > b.worth; });
+    KeepBest(scored, size_t(std::max(k, 0)));
     std::vector<int> out;
-    for (size_t i = 0; i < keep; ++i) out.push_back(scored[i].cell);
+    for (const Scored& s : scored) out.push_back(s.cell);
     return out;
 }
 
