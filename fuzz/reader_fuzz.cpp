@@ -227,7 +227,7 @@ void AimAt(CellPos c) {
 void Play(uint8_t action, uint8_t (*arg)()) {
     Match& m = w->m();
     const bool mainf = Enabled("Mainf");
-    const bool enemy = mainf && Enabled("GAdv");
+    const bool enemy = Takes("GAdv");
     switch (action % 14) {
         case 0:  // a bomb
             if (S().FairComputer && S().EnemyView.Shots.size() >= kFairGameBombs) break;
@@ -263,7 +263,7 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (mainf && Enabled("Binc")) m.BincClick();
             break;
         case 5:  // the fleet placed, one aircraft taken back and put again
-            if (mainf && Enabled("GLoc")) {
+            if (Takes("GLoc")) {
                 for (const PlaneSpot& p : kFleets[w->fleet]) {
                     // A pump of the last placing may have ended the match: the board
                     // takes no clicks once it is disabled.
@@ -311,11 +311,10 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (w->serverSide) m.RejectClient();
             break;
         default:  // the pointer wanders over the own board
-            if (mainf && Enabled("GLoc")) {
+            if (Takes("GLoc")) {
                 const CellPos c = Target(arg() % 100);
                 m.ILocMouseMove(Px(c.col), Px(c.row));
-                if (arg() & 1 && Enabled("Mainf") && Enabled("GLoc"))
-                    m.ILocMouseUp(true, Px(c.col), Px(c.row));
+                if (arg() & 1 && Takes("GLoc")) m.ILocMouseUp(true, Px(c.col), Px(c.row));
             }
             break;
     }
