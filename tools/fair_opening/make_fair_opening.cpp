@@ -16,13 +16,14 @@
 // tree of choices walked over every fleet, each position split by the reveal of its
 // bomb; the spread of the counts, and how many positions the table answers.
 // --gap fleets [threads]: how many bombs the best choices of all would save once that
-// few fleets are left (an exhaustive search: past some 10 fleets it takes long).
+// few fleets are left (a search with bounds: a second for 50 fleets, a minute for 200).
 //
 // Ties in the choice draw from a Random seeded by the position, so it writes the same
 // figures every time, whatever the threads. The table took about 10 minutes on 10
 // threads.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -389,38 +390,153 @@ void Mean() {
 
 // ---- How far the choice is from the best, on positions of few fleets --------------
 
-struct Opt {
-    std::unordered_map<uint64_t, double> memo;
-    double Cost(const Position& p) {
-        if (Finished(p)) return FinishedCost(p);
-        if (auto it = memo.find(p.hash[0]); it != memo.end()) return it->second;
-        const FleetTable& t = FleetTable::Get();
-        const CellCounts counts = CountCells(t, p.alive.data(), p.alive.size());
-        double best = 1e300;
+// The fewest bombs on average that any choice needs from a position: a search over
+// every bomb with bounds. Two cells that split the fleets alike are one choice; a cell
+// that does not split them is none. A position is known by its fleets and the cockpits
+// still flying, whatever the bombs that led there.
+//
+// The lower bound: every way of play ends for each fleet on a string of reveals with
+// one cockpit per aircraft still flying, the last of them a cockpit; and the fleets at
+// one end share their cockpits. With r cockpits left, at most C(r+k-1, k) 2^k such
+// strings have k reveals that are not cockpits, so the fleets grouped by their
+// cockpits need at least what the biggest groups on the shortest strings need.
+class Best {
+public:
+    // Exact when below the bound; otherwise at least the bound.
+    double Cost(const std::vector<uint32_t>& s, int r, const Bombed& bombed, double bound) {
+        if (r <= 0 || s.empty()) return 0;
+        if (OneGroup(s)) return r;
+        const uint64_t key = Key(s, r);
+        if (const auto it = memo_.find(key); it != memo_.end())
+            if (it->second.exact || it->second.cost >= bound) return it->second.cost;
+        const double lower = LowerBound(s, r);
+        if (lower >= bound) return lower;
+        const CellCounts counts = CountCells(t_, s.data(), s.size());
+        const uint32_t n = counts.total;
         for (int c = 0; c < 100; ++c)
-            if (!p.bombed[c] && counts.cockpit[c] == counts.total) {
-                best = 1 + Cost(Children(p, c)[2]);
-                memo[p.hash[0]] = best;
-                return best;
+            if (!bombed[c] && counts.cockpit[c] == n) {
+                Bombed after = bombed;
+                after[c] = true;
+                const double cost = 1 + Cost(s, r - 1, after, bound - 1);
+                memo_[key] = {cost, cost < bound};
+                return cost;
             }
-        for (int c : FairCalc::BestCells(p.alive, p.bombed, g_weights, 100)) {
-            if (counts.body[c] == 0 || (counts.body[c] == counts.total && counts.cockpit[c] == 0))
-                continue;
-            const auto kids = Children(p, c);
-            double q = 1;
-            for (const Position& k : kids)
-                if (!k.alive.empty())
-                    q += double(k.alive.size()) / double(p.alive.size()) * (3 - k.down);
-            for (const Position& k : kids) {
-                if (q >= best) break;
-                if (k.alive.empty()) continue;
-                q += double(k.alive.size()) / double(p.alive.size()) * (Cost(k) - (3 - k.down));
+        std::vector<Choice> choices = Choices(s, r, counts, bombed);
+        double best = bound;
+        bool found = false;
+        for (Choice& ch : choices) {
+            if (ch.lower >= best) break;
+            Bombed after = bombed;
+            after[ch.cell] = true;
+            double q = ch.lower;
+            bool under = true;
+            for (int o = 0; o < 3 && under; ++o) {
+                if (ch.part[o].empty()) continue;
+                const double share = double(ch.part[o].size()) / n;
+                q -= share * ch.partLower[o];
+                q += share * Cost(ch.part[o], r - (o == 2), after, (best - q) / share);
+                under = q < best;
             }
-            best = std::min(best, q);
+            if (under) {
+                best = q;
+                found = true;
+            }
         }
-        memo[p.hash[0]] = best;
-        return best;
+        const double cost = found ? best : std::max(bound, lower);
+        memo_[key] = {cost, found};
+        return cost;
     }
+
+private:
+    struct Known {
+        double cost;
+        bool exact;
+    };
+    struct Choice {
+        int cell;
+        std::array<std::vector<uint32_t>, 3> part;
+        std::array<double, 3> partLower;
+        double lower;  // 1 + the parts' lower bounds, weighed
+    };
+
+    static const std::vector<uint64_t>& Codes() {
+        static const std::vector<uint64_t> codes = [] {
+            std::vector<uint64_t> c(FleetTable::kFleets);
+            uint64_t x = 0x1234567887654321ull;
+            for (uint64_t& v : c) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                v = x;
+            }
+            return c;
+        }();
+        return codes;
+    }
+    static uint64_t Key(const std::vector<uint32_t>& s, int r) {
+        uint64_t h = 0x9e3779b97f4a7c15ull * uint64_t(r + 1);
+        for (uint32_t f : s) h ^= Codes()[f];
+        return h;
+    }
+    bool OneGroup(const std::vector<uint32_t>& s) const {
+        return std::all_of(s.begin(), s.end(),
+                           [&](uint32_t f) { return t_.keys[f] == t_.keys[s.front()]; });
+    }
+    double LowerBound(const std::vector<uint32_t>& s, int r) const {
+        if (OneGroup(s)) return r;
+        std::vector<uint32_t> groups;
+        for (size_t i = 0; i < s.size();) {
+            size_t j = i + 1;
+            while (j < s.size() && t_.keys[s[j]] == t_.keys[s[i]]) ++j;
+            groups.push_back(uint32_t(j - i));
+            i = j;
+        }
+        std::sort(groups.rbegin(), groups.rend());
+        double sum = 0;
+        size_t g = 0;
+        for (int k = 0; g < groups.size(); ++k) {
+            double strings = std::ldexp(1.0, k);
+            for (int a = 1; a <= k; ++a) strings = strings * double(r - 1 + a) / a;
+            for (double used = 0; used < strings && g < groups.size(); ++used, ++g)
+                sum += double(groups[g]) * (r + k);
+        }
+        return sum / double(s.size());
+    }
+    // The cells that split the fleets, one for each way of splitting them, the most
+    // promising by their lower bound first.
+    std::vector<Choice> Choices(const std::vector<uint32_t>& s, int r, const CellCounts& counts,
+                                const Bombed& bombed) const {
+        std::array<uint64_t, 100> bodyCode{}, cockpitCode{};
+        for (uint32_t f : s)
+            for (uint8_t p : t_.fleets[f]) {
+                cockpitCode[t_.cells[p][0]] ^= Codes()[f];
+                for (int k = 1; k < 10; ++k) bodyCode[t_.cells[p][k]] ^= Codes()[f];
+            }
+        const uint32_t n = counts.total;
+        std::vector<Choice> out;
+        std::unordered_map<uint64_t, int> seen;
+        for (int c = 0; c < 100; ++c) {
+            if (bombed[c] || counts.body[c] == 0) continue;
+            if (counts.body[c] == n && counts.cockpit[c] == 0) continue;
+            if (!seen.emplace(bodyCode[c] * 0x9e3779b97f4a7c15ull ^ cockpitCode[c], c).second)
+                continue;
+            Choice ch;
+            ch.cell = c;
+            for (uint32_t f : s) ch.part[int(t_.RevealOf(f, c))].push_back(f);
+            ch.lower = 1;
+            for (int o = 0; o < 3; ++o) {
+                ch.partLower[o] = ch.part[o].empty() ? 0 : LowerBound(ch.part[o], r - (o == 2));
+                ch.lower += double(ch.part[o].size()) / n * ch.partLower[o];
+            }
+            out.push_back(std::move(ch));
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const Choice& a, const Choice& b) { return a.lower < b.lower; });
+        return out;
+    }
+
+    const FleetTable& t_ = FleetTable::Get();
+    std::unordered_map<uint64_t, Known> memo_;
 };
 
 void Gap(size_t m) {
@@ -431,18 +547,18 @@ void Gap(size_t m) {
     std::vector<std::pair<size_t, std::function<void()>>> jobs;
     for (size_t i = 0; i < rest.size(); ++i)
         jobs.push_back({rest[i].first.alive.size(), [&, i] {
+                            const Position& p = rest[i].first;
                             Tally t;
-                            Walk(rest[i].first, rest[i].second, 0, t, nullptr);
+                            Walk(p, rest[i].second, 0, t, nullptr);
                             double n = 0, sum = 0;
                             for (const auto& [b, k] : t.bombs) {
                                 n += k;
                                 sum += b * k;
                             }
-                            const int done = int(std::count(rest[i].first.bombed.begin(),
-                                                            rest[i].first.bombed.end(), true));
+                            const int done =
+                                int(std::count(p.bombed.begin(), p.bombed.end(), true));
                             base[i] = sum / n - done;
-                            Opt o;
-                            opt[i] = o.Cost(rest[i].first);
+                            opt[i] = Best().Cost(p.alive, 3 - p.down, p.bombed, 1e9);
                         }});
     RunAll(std::move(jobs));
     double gap = 0, b = 0;
