@@ -6,10 +6,10 @@
 // holds the cell, of the kCandidates best by worth, whose bomb needs fewest bombs on
 // average to the end, counted exactly over every fleet left when the game's own choice
 // (FairCalc::Choose, its play-outs over every fleet however many) makes every later
-// bomb: one step of policy improvement over the game's choice. Positions of more than
-// kDeepFleets fleets weigh their kDeepCandidates best cells so found once more, each
-// with the table's own choices below it made first. Below the table a game has so few
-// fleets left that its choice takes well under a millisecond.
+// bomb: one step of policy improvement over the game's choice. Each entry then weighs
+// its kDeepCandidates best cells so found once more, each with the table's own choices
+// below it made first. Below the table a game has so few fleets left that its choice
+// takes well under a millisecond.
 //
 // --mean [threads]: the exact mean of the bombs the fair computer (the table compiled
 // in, and FairCalc::Choose past it) needs over the 66,816 fleets, each as likely: its
@@ -19,7 +19,7 @@
 // few fleets are left (a search with bounds: a second for 50 fleets, a minute for 200).
 //
 // Ties in the choice draw from a Random seeded by the position, so it writes the same
-// figures every time, whatever the threads. The table took about 10 minutes on 10
+// figures every time, whatever the threads. The table takes about 6 minutes on 14
 // threads.
 #include <algorithm>
 #include <atomic>
@@ -177,10 +177,12 @@ void RunAll(std::vector<std::pair<size_t, std::function<void()>>> jobs) {
 
 // ---- The table ------------------------------------------------------------------
 
-// Positions of more fleets than this weigh their kDeepCandidates best cells (by the
-// base choice after them) again, each with the table below it made first.
-constexpr size_t kDeepFleets = 5000;
+// Each entry weighs this many of its best cells (by the base choice after them) again,
+// each with the table below it made first. More change nothing: 6 give the same mean
+// to a thousandth of a bomb, in twice the time.
 constexpr int kDeepCandidates = 3;
+// Positions of more fleets than this report their weighing as it goes.
+constexpr size_t kReportFleets = 1000;
 
 struct Entry {
     std::string reveals;
@@ -242,13 +244,15 @@ double Improve(const Position& p, BaseCosts& base, bool deep, std::vector<Entry>
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return q[a] < q[b] - 1e-12; });
         cell = cells[order[0]];
-        if (deep && p.alive.size() > kDeepFleets) {
+        if (deep) {
             double best = 1e300;
             for (size_t i = 0; i < order.size() && int(i) < kDeepCandidates; ++i) {
                 std::vector<Entry> scratch;
                 const double v = TableAfter(p, cells[order[i]], base, false, scratch);
-                std::fprintf(stderr, "%-14s %6zu fleets: %2d after base %.4f, after table %.4f\n",
-                             p.reveals.c_str(), p.alive.size(), cells[order[i]], q[order[i]], v);
+                if (p.alive.size() > kReportFleets)
+                    std::fprintf(
+                        stderr, "%-14s %6zu fleets: %2d after base %.4f, after table %.4f\n",
+                        p.reveals.c_str(), p.alive.size(), cells[order[i]], q[order[i]], v);
                 if (v < best - 1e-12) {
                     best = v;
                     cell = cells[order[i]];
