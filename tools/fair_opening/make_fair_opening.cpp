@@ -33,6 +33,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ai/fair_calc.h"
@@ -64,6 +65,14 @@ struct Position {
     uint64_t hash[2] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full};
 };
 
+// The next of a xorshift sequence of 64 bits.
+uint64_t XorShift(uint64_t& x) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    return x;
+}
+
 // Zobrist hashes of (cell, reveal), two of 64 bits: a position is known by the set of
 // its bombs and what they revealed, whatever their order.
 struct Zobrist {
@@ -72,22 +81,27 @@ struct Zobrist {
         uint64_t x = 88172645463325252ull;
         for (auto& a : h)
             for (auto& b : a)
-                for (auto& c : b) {
-                    x ^= x << 13;
-                    x ^= x >> 7;
-                    x ^= x << 17;
-                    c = x;
-                }
+                for (auto& c : b) c = XorShift(x);
     }
 };
 const Zobrist g_zobrist;
 
-bool Finished(const Position& p) {
-    if (p.down >= 3 || p.alive.empty()) return true;
+// Whether every fleet has the same three cockpits.
+bool OneCockpitSet(const std::vector<uint32_t>& alive) {
     const FleetTable& t = FleetTable::Get();
-    const uint32_t key = t.keys[p.alive.front()];
-    return std::all_of(p.alive.begin(), p.alive.end(),
-                       [&](uint32_t f) { return t.keys[f] == key; });
+    return std::all_of(alive.begin(), alive.end(),
+                       [&](uint32_t f) { return t.keys[f] == t.keys[alive.front()]; });
+}
+
+bool Finished(const Position& p) {
+    return p.down >= 3 || p.alive.empty() || OneCockpitSet(p.alive);
+}
+
+// An unbombed cell where every fleet has a cockpit; -1 if none.
+int CertainCockpit(const CellCounts& counts, const Bombed& bombed) {
+    for (int c = 0; c < 100; ++c)
+        if (!bombed[c] && counts.cockpit[c] == counts.total) return c;
+    return -1;
 }
 
 // The bombs still needed at a finished position: one per cockpit left, all certain.
@@ -233,9 +247,7 @@ double Improve(const Position& p, BaseCosts& base, bool deep, std::vector<Entry>
     if (Finished(p)) return FinishedCost(p);
     const FleetTable& t = FleetTable::Get();
     const CellCounts counts = CountCells(t, p.alive.data(), p.alive.size());
-    int cell = -1;
-    for (int c = 0; c < 100 && cell < 0; ++c)
-        if (!p.bombed[c] && counts.cockpit[c] == counts.total) cell = c;
+    int cell = CertainCockpit(counts, p.bombed);
     if (cell < 0) {
         std::vector<int> cells = FairCalc::BestCells(p.alive, p.bombed, {}, kCandidates);
         const std::vector<double> q = BaseAfter(p, cells, base);
@@ -327,8 +339,7 @@ struct Tally {
 int GameChoice(const Position& p, bool onTable, bool& fromTable) {
     const FleetTable& t = FleetTable::Get();
     const CellCounts counts = CountCells(t, p.alive.data(), p.alive.size());
-    for (int c = 0; c < 100; ++c)
-        if (!p.bombed[c] && counts.cockpit[c] == counts.total) return c;
+    if (const int certain = CertainCockpit(counts, p.bombed); certain >= 0) return certain;
     fromTable = false;
     if (onTable) {
         const int cell = FairCalc::OpeningCell(p.reveals);
@@ -409,7 +420,7 @@ public:
     // Exact when below the bound; otherwise at least the bound.
     double Cost(const std::vector<uint32_t>& s, int r, const Bombed& bombed, double bound) {
         if (r <= 0 || s.empty()) return 0;
-        if (OneGroup(s)) return r;
+        if (OneCockpitSet(s)) return r;
         const uint64_t key = Key(s, r);
         if (const auto it = memo_.find(key); it != memo_.end())
             if (it->second.exact || it->second.cost >= bound) return it->second.cost;
@@ -417,14 +428,13 @@ public:
         if (lower >= bound) return lower;
         const CellCounts counts = CountCells(t_, s.data(), s.size());
         const uint32_t n = counts.total;
-        for (int c = 0; c < 100; ++c)
-            if (!bombed[c] && counts.cockpit[c] == n) {
-                Bombed after = bombed;
-                after[c] = true;
-                const double cost = 1 + Cost(s, r - 1, after, bound - 1);
-                memo_[key] = {cost, cost < bound};
-                return cost;
-            }
+        if (const int c = CertainCockpit(counts, bombed); c >= 0) {
+            Bombed after = bombed;
+            after[c] = true;
+            const double cost = 1 + Cost(s, r - 1, after, bound - 1);
+            memo_[key] = {cost, cost < bound};
+            return cost;
+        }
         std::vector<Choice> choices = Choices(s, r, counts, bombed);
         double best = bound;
         bool found = false;
@@ -467,12 +477,7 @@ private:
         static const std::vector<uint64_t> codes = [] {
             std::vector<uint64_t> c(FleetTable::kFleets);
             uint64_t x = 0x1234567887654321ull;
-            for (uint64_t& v : c) {
-                x ^= x << 13;
-                x ^= x >> 7;
-                x ^= x << 17;
-                v = x;
-            }
+            for (uint64_t& v : c) v = XorShift(x);
             return c;
         }();
         return codes;
@@ -482,12 +487,7 @@ private:
         for (uint32_t f : s) h ^= Codes()[f];
         return h;
     }
-    bool OneGroup(const std::vector<uint32_t>& s) const {
-        return std::all_of(s.begin(), s.end(),
-                           [&](uint32_t f) { return t_.keys[f] == t_.keys[s.front()]; });
-    }
     double LowerBound(const std::vector<uint32_t>& s, int r) const {
-        if (OneGroup(s)) return r;
         std::vector<uint32_t> groups;
         for (size_t i = 0; i < s.size();) {
             size_t j = i + 1;
@@ -518,12 +518,11 @@ private:
             }
         const uint32_t n = counts.total;
         std::vector<Choice> out;
-        std::unordered_map<uint64_t, int> seen;
+        std::unordered_set<uint64_t> seen;
         for (int c = 0; c < 100; ++c) {
             if (bombed[c] || counts.body[c] == 0) continue;
             if (counts.body[c] == n && counts.cockpit[c] == 0) continue;
-            if (!seen.emplace(bodyCode[c] * 0x9e3779b97f4a7c15ull ^ cockpitCode[c], c).second)
-                continue;
+            if (!seen.insert(bodyCode[c] * 0x9e3779b97f4a7c15ull ^ cockpitCode[c]).second) continue;
             Choice ch;
             ch.cell = c;
             for (uint32_t f : s) ch.part[int(t_.RevealOf(f, c))].push_back(f);
