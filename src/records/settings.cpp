@@ -1,0 +1,53 @@
+#include "records/settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "platform/files.h"
+
+namespace korvalis {
+
+Settings::Settings(const QDir& dir) : path_(ResolveDataFile(SettingsFileName, dir)) {}
+
+bool Settings::Flag(const char* key, bool fallback) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const QVariant value = file.value(QLatin1String(key));
+    if (!value.isValid()) return fallback;
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1")) return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0")) return false;
+    return fallback;
+}
+
+QString Settings::Text(const char* key, const QString& fallback) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const QVariant value = file.value(QLatin1String(key));
+    return value.isValid() ? value.toString() : fallback;
+}
+
+bool Settings::SetFlag(const char* key, bool value, QString* error) {
+    return Store(key, value, error);
+}
+
+bool Settings::SetText(const char* key, const QString& value, QString* error) {
+    return Store(key, value, error);
+}
+
+bool Settings::Store(const char* key, const QVariant& value, QString* error) {
+    // A link in the data folder may point at another user's file: the settings are
+    // never written through one.
+    if (QFileInfo(path_).isSymLink()) {
+        if (error) *error = QStringLiteral("fisierul este o legatura simbolica");
+        return false;
+    }
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(QLatin1String(key), value);
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+        if (error) *error = QStringLiteral("fisierul nu poate fi scris");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace korvalis
