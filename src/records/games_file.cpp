@@ -90,25 +90,43 @@ std::vector<GameRecord> DecodeGameRecords(const QByteArray& bytes) {
     return out;
 }
 
+GamesLoad GamesFileReader::Open(const QDir& dir) {
+    Close();
+    if (!DataFileExists(GamesFileName, dir)) return GamesLoad::Missing;
+    file_.setFileName(ResolveDataFile(GamesFileName, dir));
+    if (!file_.open(QIODevice::ReadOnly)) return GamesLoad::Unreadable;
+    count_ = file_.size() / GameRecordSize;
+    return GamesLoad::Loaded;
+}
+
+void GamesFileReader::Close() {
+    file_.close();
+    count_ = 0;
+}
+
+QByteArray GamesFileReader::Read(qint64 first, qint64 count) {
+    if (first < 0 || first >= count_ || count <= 0 || !file_.isOpen()) return {};
+    count = std::min(count, count_ - first);
+    if (!file_.seek(first * GameRecordSize)) return {};
+    QByteArray bytes = file_.read(count * GameRecordSize);
+    bytes.truncate(bytes.size() / GameRecordSize * GameRecordSize);
+    return bytes;
+}
+
 LoadedGameBytes ReadGamesFileBytes(const QDir& dir) {
     LoadedGameBytes result;
-    if (!DataFileExists(GamesFileName, dir)) return result;
-    QFile file(ResolveDataFile(GamesFileName, dir));
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = GamesLoad::Unreadable;
-        return result;
-    }
+    GamesFileReader reader;
+    result.status = reader.Open(dir);
+    if (result.status != GamesLoad::Loaded) return result;
     // In blocks of whole records, so a file that fails half way keeps the games read
-    // so far, and a file that grows meanwhile is read no further than its size.
-    constexpr qint64 kBlock = GameRecordSize * 8192;
-    const qint64 whole = file.size() / GameRecordSize * GameRecordSize;
-    result.records.reserve(whole);
-    result.status = GamesLoad::Loaded;
-    while (result.records.size() < whole) {
-        const QByteArray block = file.read(std::min(kBlock, whole - result.records.size()));
-        result.records += block.left(block.size() / GameRecordSize * GameRecordSize);
-        if (block.size() == 0 || block.size() % GameRecordSize != 0) {
-            if (file.error() != QFileDevice::NoError) result.status = GamesLoad::Unreadable;
+    // so far.
+    constexpr qint64 kBlock = 8192;
+    while (result.records.size() / GameRecordSize < reader.Count()) {
+        const qint64 next = result.records.size() / GameRecordSize;
+        const QByteArray block = reader.Read(next, kBlock);
+        result.records += block;
+        if (block.size() < std::min(kBlock, reader.Count() - next) * GameRecordSize) {
+            result.status = GamesLoad::Unreadable;
             break;
         }
     }
