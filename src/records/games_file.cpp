@@ -4,12 +4,16 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "platform/files.h"
 #include "records/byte_order.h"
+#include "records/own_files.h"
 
 namespace korvalis {
 
@@ -144,7 +148,32 @@ bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error)
     const QByteArray bytes = EncodeGameRecord(record);
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+#ifdef Q_OS_UNIX
+    // Opened without following a link, and its owner looked at on the open file, so
+    // nothing can be swapped in between: the record never goes into a file the link
+    // points at or into a file of another user.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int cause = errno;
+        if (error)
+            *error = cause == ELOOP
+                         ? LinkRefusal()
+                         : FileFailureReason(cause, QString::fromLocal8Bit(::strerror(cause)));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (error) *error = OwnerRefusal();
+        return false;
+    }
+    const bool opened =
+        file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+#else
+    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+#endif
+    if (!opened) {
         if (error) *error = FileFailureReason(errno, file.errorString());
         return false;
     }

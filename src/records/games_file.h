@@ -79,8 +79,9 @@ private:
 // Writes the record after the last whole record, at floor(length / 120) * 120, so an
 // incomplete trailing record is overwritten; creates the file when there is none.
 // The record is flushed, synced and read back; one that is not written whole (a full
-// disk) is taken back, so the file holds what it held before, byte for byte. On
-// failure returns false and, when error is given, a readable reason.
+// disk) is taken back, so the file holds what it held before, byte for byte. A name
+// that is a symbolic link or a file of another user is never written (see
+// ReplaceRefusal). On failure returns false and, when error is given, a readable reason.
 bool AppendGameRecord(const GameRecord& record, const QDir& dir = QDir::current(),
                       QString* error = nullptr);
 
