@@ -36,7 +36,7 @@ constexpr double kLastDay = 2958465;
 QDate DayZero() { return QDate(1899, 12, 30); }
 
 void PutName(QByteArray& out, int lenAt, const QByteArray& name) {
-    const int n = std::min<qsizetype>(name.size(), MaxRecordName);
+    const int n = static_cast<int>(std::min<qsizetype>(name.size(), MaxRecordName));
     out[lenAt] = static_cast<char>(n);
     for (int i = 0; i < n; ++i) out[lenAt + 1 + i] = name[i];
 }

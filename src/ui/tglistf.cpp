@@ -3,14 +3,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 
 #include "platform/host.h"
-#include "platform/text.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
