@@ -41,6 +41,8 @@ public:
     // list shows only the newest of them.
     qint64 FileGames() const { return reader_.Count(); }
     bool ListsTheWholeFile() const { return FileGames() == listed_; }
+    // The number the last row shows (0 with no rows): the widest of the number column.
+    qint64 LastNumber() const { return fileFirst_ + rowCount(); }
     // A game of this run, after those of the file.
     void Append(const GameRecord& record);
     // No rows; the file is closed.

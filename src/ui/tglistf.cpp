@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/host.h"
 #include "records/games_file.h"
@@ -40,7 +41,8 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     SGgl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGgl->setSelectionMode(QAbstractItemView::SingleSelection);
     SGgl->setSelectionBehavior(QAbstractItemView::SelectItems);
-    SGgl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Needed only when the number column grows for numbers past 99,999.
+    SGgl->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGgl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGgl->setShowGrid(true);
     SGgl->setWordWrap(false);
@@ -98,6 +100,15 @@ void TGListF::FormShow() {
     SGgl->horizontalHeader()->setFixedHeight(rowHeight);
     for (int c = 0; c < kColumns; ++c)
         SGgl->setColumnWidth(c, enlarged ? kWidths[c] * 15 / 10 : kWidths[c]);
+    FitNumberColumn();
+}
+
+void TGListF::FitNumberColumn() {
+    // The games' numbers show whole: a long list's numbers widen their column.
+    const int base = Enlarged() ? kWidths[0] * 15 / 10 : kWidths[0];
+    const int needed =
+        SGgl->fontMetrics().horizontalAdvance(QString::number(games->LastNumber())) + 8;
+    SGgl->setColumnWidth(0, std::max(base, needed));
 }
 
 void TGListF::AddGame(const GameRecord& record, bool append) {
@@ -118,6 +129,7 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
     }
     games->Append(record);
     ShowCounts();
+    FitNumberColumn();
 }
 
 void TGListF::ShowCounts() {

@@ -57,6 +57,9 @@ private:
     void FormCreate();
     // The win count and the grid's first cell after rows came.
     void ShowCounts();
+    // The number column as wide as the last game's number needs, never narrower than
+    // its own width.
+    void FitNumberColumn();
     // A file too long to list whole says so, once, when the window shows.
     void TellWhatIsNotListed();
 

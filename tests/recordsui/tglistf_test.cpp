@@ -409,6 +409,9 @@ TEST(TGListF, AHugeFileOpensInBoundedMemoryAndSaysWhatIsNotListed) {
     EXPECT_EQ(Row(f, GamesModel::kMaxListedGames - 1).mid(0, 5),
               (QStringList{QString::number(kGames), "Ana", "Dan", "   DA", "   33"}));
     EXPECT_EQ(f.ETjc->text(), " 1");
+    // The numbers show whole: their column grows for them.
+    EXPECT_GT(f.SGgl->columnWidth(0),
+              f.SGgl->fontMetrics().horizontalAdvance(QString::number(kGames)));
 
     rig.Finish(false, "Ion", false, 12);
     EXPECT_EQ(Row(f, GamesModel::kMaxListedGames).mid(0, 3),
