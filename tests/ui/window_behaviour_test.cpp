@@ -186,9 +186,13 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         Arrange(match).VsComputer = true;
         match.StartNewGame();
         ASSERT_FALSE(host.frames.empty());
-        for (const CaptionHost::Frame& f : host.frames)
-            EXPECT_FALSE(!f.enabled && f.caption == "Korvalis - Asezati avioanele")
-                << "the caption ran ahead of the new game's transition";
+        EXPECT_EQ(std::count_if(host.frames.begin(), host.frames.end(),
+                                [](const CaptionHost::Frame& f) {
+                                    return !f.enabled &&
+                                           f.caption == "Korvalis - Asezati avioanele";
+                                }),
+                  0)
+            << "frames of the new game's transition whose caption ran ahead of it";
         EXPECT_EQ(m.windowTitle(), "Korvalis - Asezati avioanele");
         EXPECT_TRUE(m.isEnabled());
 
@@ -204,9 +208,13 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         if (!playerFirst) continue;
         playerFirstSeen = true;
         ASSERT_FALSE(host.frames.empty());
-        for (const CaptionHost::Frame& f : host.frames)
-            EXPECT_NE(f.caption, "Korvalis - Randul adversarului")
-                << "the opponent's turn shown to a player who bombs first";
+        EXPECT_EQ(std::count_if(host.frames.begin(), host.frames.end(),
+                                [](const CaptionHost::Frame& f) {
+                                    return f.caption == "Korvalis - Randul adversarului";
+                                }),
+                  0)
+            << "frames of the battle's opening that showed the opponent's turn to a player "
+               "who bombs first";
         EXPECT_EQ(m.windowTitle(), "Korvalis - Randul tau");
     }
     EXPECT_TRUE(playerFirstSeen);
