@@ -14,6 +14,7 @@
 #include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/games_model.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -171,7 +172,7 @@ void TGListF::TellWhatIsNotListed() {
 void TGListF::SGglSelectCell(int row, int column) {
     // The fixed column is never selected.
     if (column < 1 || row < 0 || row >= games->rowCount()) return;
-    LFull->setText(games->index(row, column).data().toString());
+    SetStatusText(LFull, games->index(row, column).data().toString());
 }
 
 void TGListF::BResClick() {
@@ -189,7 +190,7 @@ void TGListF::BResClick() {
     games->Clear();
     WinCount = 0;
     ETjc->clear();
-    LFull->clear();
+    SetStatusText(LFull, QString());
 }
 
 void TGListF::BIncClick() {
