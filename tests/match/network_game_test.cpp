@@ -386,8 +386,11 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
     } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
     for (const auto& c : cases) {
         MatchRig rig;
+        Arrange(rig.match).PeerSocket = &rig.conn;
+        Arrange(rig.match).phase = Phase::Battle;  // the server's battle has started
         rig.controls.setEnabled("BBomb", !c.enabled);
         rig.match.OnFirstMove(c.byte);
+        EXPECT_TRUE(rig.match.State().Connected()) << int(c.byte);
         EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
     }
 }
