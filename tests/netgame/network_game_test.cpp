@@ -625,6 +625,7 @@ TEST_F(NetGameTest, AClientLeavingInsideTheAcceptStartsNoGame) {
 // one write. The server refuses the first shot out of turn: no game is lost or recorded.
 TEST_F(NetGameTest, AClientThatShootsOutOfTurnWinsNothing) {
     Copy& a = copy();
+    const int games = a.program->glistf().GameCount();  // the suite's copies share a list
     const int port = listen(a, "Ana");
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
@@ -653,7 +654,7 @@ TEST_F(NetGameTest, AClientThatShootsOutOfTurnWinsNothing) {
 
     ASSERT_TRUE(SpinUntil([&] { return a.asked("Adversarul nu respecta regulile jocului") == 1; }));
     ASSERT_TRUE(SpinUntil([&] { return a.idle(); }));
-    EXPECT_EQ(a.program->glistf().GameCount(), 0);
+    EXPECT_EQ(a.program->glistf().GameCount(), games);
     EXPECT_EQ(a.state().OwnPlanesLeft, 3);
     EXPECT_EQ(a.asked("Conexiune Intrerupta"), 0);
     // The connection is closed from the server's side.
