@@ -46,6 +46,17 @@ public:
     }
     Answer ask(const MessageBox&) override { return Answer::Ok; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    void after(int ms, std::function<void()> tick) override {
+        QTimer::singleShot(realSleeps ? ms : 0, qApp, [this, tick = std::move(tick)] {
+            tick();
+            if (onPump) onPump();
+        });
+    }
+    void ask(const MessageBox&, std::function<void(Answer)> answered) override {
+        QTimer::singleShot(0, qApp, [answered = std::move(answered)] {
+            if (answered) answered(Answer::Ok);
+        });
+    }
     bool realSleeps = false;
     std::function<void()> onPump;
 };

@@ -1,8 +1,12 @@
-// The seams for benchmarks: a host that never pumps or sleeps and always says No, a
-// player that plays nothing, and controls that keep nothing.
+// The seams for benchmarks: a host on a virtual clock that always says No (its ticks
+// run when the benchmark settles it), a player that plays nothing, and controls that
+// keep nothing.
 #pragma once
 
 #include <QDateTime>
+#include <functional>
+#include <map>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -16,6 +20,29 @@ public:
     void sleepMs(int) override {}
     Answer ask(const MessageBox&) override { return Answer::No; }
     QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(12, 0)); }
+    void after(int ms, std::function<void()> tick) override {
+        queue_.emplace(std::pair{elapsed_ + ms, order_++}, std::move(tick));
+    }
+    void ask(const MessageBox&, std::function<void(Answer)> answered) override {
+        queue_.emplace(std::pair{elapsed_, order_++}, [answered = std::move(answered)] {
+            if (answered) answered(Answer::No);
+        });
+    }
+    // Runs every tick and answer, in time order, until nothing is left.
+    void settle() {
+        while (!queue_.empty()) {
+            auto it = queue_.begin();
+            elapsed_ = it->first.first;
+            auto run = std::move(it->second);
+            queue_.erase(it);
+            run();
+        }
+    }
+
+private:
+    std::multimap<std::pair<long long, long long>, std::function<void()>> queue_;
+    long long elapsed_ = 0;
+    long long order_ = 0;
 };
 
 class SilentPlayer : public WavePlayer {

@@ -1,9 +1,10 @@
-// The seam to everything the single UI thread waits on or asks the player:
-// pumping pending events, fixed frame sleeps, message boxes and the clock.
+// The seam to everything the single UI thread waits on or asks the player: the clock,
+// its timer ticks and message boxes, whose answers arrive as events.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace korvalis {
 
@@ -28,6 +29,12 @@ public:
     virtual void sleepMs(int ms) = 0;
     virtual Answer ask(const MessageBox& box) = 0;
     virtual QDateTime now() = 0;
+    // One timer tick on the UI thread, ms milliseconds from now. Ticks due at the same
+    // time run in the order they were asked for.
+    virtual void after(int ms, std::function<void()> tick) = 0;
+    // Shows the box and returns at once; the player's answer arrives later as an event.
+    // The box is modal for the player: its owner takes no input while it is up.
+    virtual void ask(const MessageBox& box, std::function<void(Answer)> answered) = 0;
 };
 
 }  // namespace korvalis

@@ -1,5 +1,5 @@
-// The program's Host: pending events through QCoreApplication::processEvents, sleeps
-// through QThread::msleep, questions through QMessageBox, the clock from the system.
+// The program's Host: timer ticks through QTimer::singleShot, questions through a
+// window-modal QMessageBox answered by its finished signal, the clock from the system.
 #pragma once
 
 #include "platform/host.h"
@@ -14,6 +14,8 @@ public:
     void sleepMs(int ms) override;
     Answer ask(const MessageBox& box) override;
     QDateTime now() override;
+    void after(int ms, std::function<void()> tick) override;
+    void ask(const MessageBox& box, std::function<void(Answer)> answered) override;
 
     // The shown top-level window whose objectName is name, or nullptr.
     static QWidget* FindWindow(const QString& name);
