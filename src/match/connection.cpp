@@ -1,5 +1,5 @@
-// The match's side of a connection: the commands of the two connection windows, the
-// accept step of either side, the chat line and what goes to the peer.
+// The match's side of a connection: what the peer session's events mean for the match,
+// the accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"
 #include "platform/text.h"
 
@@ -64,22 +64,9 @@ bool Match::SendChat(const QString& text) {
     return true;
 }
 
-void Match::ServSockListen() {
-    if (windows_) windows_->ServerListening();
-}
+void Match::ClientWaiting() { phase = Phase::Connecting; }
 
-bool Match::ServSockClientConnect() {
-    // One client at a time: a further one is turned away at once.
-    if (phase != Phase::Idle) return false;
-    phase = Phase::Connecting;
-    if (windows_) windows_->ClientWaiting();
-    return true;
-}
-
-void Match::ClSockConnecting() {
-    if (windows_) windows_->Connecting();
-    phase = Phase::Connecting;
-}
+void Match::ConnectionMade() { phase = Phase::Connecting; }
 
 void Match::ClSockDisconnect(bool serverSide) {
     // After a finished game the peer may leave quietly; the end-of-game choice goes on.

@@ -14,7 +14,6 @@
 #include "match/match_state.h"
 #include "net/net_link.h"
 #include "net/protocol.h"
-#include "net/sockets.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/random.h"
@@ -35,16 +34,12 @@ struct MatchServices {
     NetLink& net;
 };
 
-// What the connection decisions show in the two connection windows; the windows
-// implement it. Without it nothing is shown and reports belong to the main window.
+// What the match's connection decisions show in the two connection windows; the peer
+// session implements it. Without it nothing is shown and reports belong to the main
+// window.
 class ConnectionWindows {
 public:
     virtual ~ConnectionWindows() = default;
-    // The server listens; a client waits for the player's decision; the client's
-    // connection is made. Each shows its status.
-    virtual void ServerListening() = 0;
-    virtual void ClientWaiting() = 0;
-    virtual void Connecting() = 0;
     // The connection that waited for its accept (on the server's side, or on the
     // client's) has gone: a shown connection window says so. True when one was shown.
     virtual bool WaitingConnectionGone(bool serverSide) = 0;
@@ -63,7 +58,7 @@ public:
 // Its state is its own: the windows read it through State() and change it only by
 // the commands below. (The state is a private base so that the match's own code
 // names its fields as the game does.)
-class Match : public PeerHandler, public SocketEvents, private MatchState {
+class Match : public PeerHandler, private MatchState {
 public:
     // The main window's creation: sets every flag to its start value, clears
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
@@ -92,15 +87,15 @@ public:
     // The server's player accepts the waiting client; nick as typed. False, and
     // nothing done, when the client has gone meanwhile.
     bool AcceptClient(const QString& nick);
-    // The socket events: what a connection, a loss or an error means for the match.
-    void ServSockListen() override;
-    // A client is turned away while a connection waits or plays already.
-    bool ServSockClientConnect() override;
-    void ClSockConnecting() override;
-    void ClSockDisconnect(bool serverSide) override;
-    void ServSockClientError(const QString& report) override;
+    // What a connection, a loss or an error means for the match, as the peer session
+    // tells it. A client calls the server and waits for the player's decision; the
+    // client's connection is made and waits for the accept byte.
+    void ClientWaiting();
+    void ConnectionMade();
+    void ClSockDisconnect(bool serverSide);
+    void ServSockClientError(const QString& report);
     // The server reads only while its match runs: the accept step belongs to the client.
-    void SockReadable(Connection& conn, bool serverSide = false) override;
+    void SockReadable(Connection& conn, bool serverSide = false);
 
     // A chat line typed by the player: shown and sent while connected; false (and
     // nothing done) otherwise.

@@ -1,6 +1,5 @@
 #include "net/host_names.h"
 
-#include <QEventLoop>
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QObject>
@@ -38,29 +37,33 @@ QStringList ClientUsableAddresses() {
     return ClientUsableAddresses(QNetworkInterface::allAddresses());
 }
 
-QString ReverseLookup(const QHostAddress& address, int timeoutMs) {
-    if (address.isNull()) return QString();
-    const QString shown = ShownAddress(address);
-    QEventLoop loop;
-    QString name;
-    bool done = false;
-    // The context ends with this call, so an answer that comes after the timeout is
-    // never delivered.
-    auto context = std::make_unique<QObject>();
-    const int id = QHostInfo::lookupHost(shown, context.get(), [&](const QHostInfo& info) {
-        done = true;
-        // A reverse lookup that finds no name answers with the address itself.
-        if (info.error() == QHostInfo::NoError && info.hostName() != shown &&
-            info.hostName() != address.toString())
-            name = info.hostName();
-        loop.quit();
-    });
-    if (!done) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+void LookUpName(const QHostAddress& address, QObject* context,
+                std::function<void(const QString& name)> answered, int timeoutMs) {
+    // Whichever comes first, the answer or the timeout, is the one told.
+    auto pending = std::make_shared<std::function<void(const QString&)>>(std::move(answered));
+    const auto tell = [pending](const QString& name) {
+        if (!*pending) return;
+        const auto once = std::move(*pending);
+        *pending = nullptr;
+        once(name);
+    };
+    if (address.isNull()) {
+        QTimer::singleShot(0, context, [tell] { tell(QString()); });
+        return;
     }
-    if (!done) QHostInfo::abortHostLookup(id);
-    return name;
+    const QString shown = ShownAddress(address);
+    const QString full = address.toString();
+    const int id =
+        QHostInfo::lookupHost(shown, context, [tell, shown, full](const QHostInfo& info) {
+            // A reverse lookup that finds no name answers with the address itself.
+            const bool named = info.error() == QHostInfo::NoError && info.hostName() != shown &&
+                               info.hostName() != full;
+            tell(named ? info.hostName() : QString());
+        });
+    QTimer::singleShot(timeoutMs, context, [tell, pending, id] {
+        if (*pending) QHostInfo::abortHostLookup(id);
+        tell(QString());
+    });
 }
 
 }  // namespace korvalis

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QObject;
 
 namespace korvalis {
 
@@ -20,9 +23,11 @@ QStringList ClientUsableAddresses(const QList<QHostAddress>& local, int most = 3
 // The same for this machine's own addresses.
 QStringList ClientUsableAddresses();
 
-// The name of address by a reverse lookup, or empty when there is none or it takes
-// longer than timeoutMs. Meanwhile the window keeps painting, but neither input nor
-// socket notifications are handled, so no other handler runs inside the lookup.
-QString ReverseLookup(const QHostAddress& address, int timeoutMs = 1000);
+// The name of address by a reverse lookup, without waiting: answered runs once, as an
+// event on the user-interface thread, with the name, or with an empty one when there
+// is none or it takes longer than timeoutMs. Nothing runs once context is gone, so a
+// caller that no longer wants the answer deletes its context.
+void LookUpName(const QHostAddress& address, QObject* context,
+                std::function<void(const QString& name)> answered, int timeoutMs = 1000);
 
 }  // namespace korvalis

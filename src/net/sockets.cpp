@@ -11,8 +11,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "net/host_names.h"
-
 namespace korvalis {
 
 namespace {
@@ -102,16 +100,7 @@ bool Sockets::ParsePort(const QString& text, int& port) {
     return ok;
 }
 
-// --- NetLink -----------------------------------------------------------------------
-
-void Sockets::CloseActiveSocket() {
-    if (IsClientActive())
-        DeactivateClient();
-    else
-        DeactivateServer();
-}
-
-void Sockets::StopListening() { DeactivateServer(); }
+// --- Both sockets -------------------------------------------------------------------
 
 void Sockets::CloseAll() {
     DeactivateServer();
@@ -120,24 +109,8 @@ void Sockets::CloseAll() {
 
 QString Sockets::LocalHostName() { return QHostInfo::localHostName(); }
 
-QString Sockets::PeerHostName(const Connection* peer) {
-    QTcpSocket* socket = nullptr;
-    if (peer == &clientConn_)
-        socket = clientConn_.socket();
-    else if (peer == &serverConn_)
-        socket = serverConn_.socket();
-    if (!socket) return QString();
-    const QHostAddress address = socket->peerAddress();
-    if (address.isNull()) return QString();
-    return LookedUp(address);
-}
-
-QString Sockets::LookedUp(const QHostAddress& address) {
-    if (address != lookedUp_) {
-        lookedUpName_ = ReverseLookup(address);
-        lookedUp_ = address;
-    }
-    return lookedUpName_;
+QHostAddress Sockets::ServerAddress() const {
+    return client_ ? client_->peerAddress() : QHostAddress();
 }
 
 bool Sockets::IsClientConnection(const Connection* conn) const { return conn == &clientConn_; }
@@ -292,10 +265,6 @@ void Sockets::Report(const QString& report) {
     if (events_) events_->ServSockClientError(report);
 }
 
-QString Sockets::WaitingClientName() {
-    return serverClient_ ? LookedUp(serverClient_->peerAddress()) : QString();
-}
-
 QHostAddress Sockets::WaitingClientAddress() const {
     return serverClient_ ? serverClient_->peerAddress() : QHostAddress();
 }
@@ -306,20 +275,31 @@ void Sockets::ServSockClientConnect(QTcpSocket* socket) {
         socket->abort();
         socket->deleteLater();
     };
-    // One client at a time: a further one is turned away at once.
-    if (serverClient_ || !events_) {
+    if (!events_) {
         turnAway();
         return;
     }
+    // Whether the client is served is the events' to decide; they hear whether another
+    // is held already.
+    const QPointer<QTcpSocket> held = serverClient_;
+    const bool heldAccepted = serverAccepted_;
     serverClient_ = socket;
     serverAccepted_ = false;
     // Its bytes are dropped as they come until it is accepted (ServerReadyRead), so a
     // close behind them is seen; this much is kept between two reads.
     socket->setReadBufferSize(4096);
-    if (!events_->ServSockClientConnect()) {
-        serverClient_ = nullptr;
+    if (!events_->ServSockClientConnect(!held.isNull())) {
+        if (serverClient_ == socket) {
+            serverClient_ = held;
+            serverAccepted_ = heldAccepted;
+        }
         turnAway();
         return;
+    }
+    // Taken in place of the one held: that one goes without a word.
+    if (held && held != serverClient_) {
+        if (serverConn_.socket() == held) serverConn_.setSocket(nullptr);
+        Retire(held);
     }
     // The events may have let the window run, and even closed this client.
     if (socket != serverClient_) return;

@@ -1,7 +1,8 @@
-// The two sockets of a copy: the listening socket ServSock with its first client
-// connection, and the client socket ClSock. Their whole life cycle (listen, accept,
-// connect, close, errors, deferred delete) is here; what each event means is the
-// match's to decide, through SocketEvents.
+// The two sockets of a copy: the listening socket ServSock with its client connection,
+// and the client socket ClSock. Their whole life cycle (listen, accept, connect,
+// close, errors, deferred delete) is here; they decide nothing. The peer session
+// drives them through SocketControl and decides what each event means, through
+// SocketEvents.
 #pragma once
 
 #include <QHostAddress>
@@ -10,7 +11,6 @@
 #include <QString>
 #include <vector>
 
-#include "net/net_link.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 
@@ -19,7 +19,7 @@ class QTcpSocket;
 
 namespace korvalis {
 
-// What the sockets report; the match's connection side implements it. Every call
+// What the sockets report; the peer session implements it. Every call
 // comes on the user-interface thread, from a socket notification or from a call of
 // Sockets itself.
 class SocketEvents {
@@ -28,8 +28,9 @@ public:
     // ServSock listens.
     virtual void ServSockListen() = 0;
     // A client has connected to ServSock and waits for its accept; false turns it
-    // away at once.
-    virtual bool ServSockClientConnect() = 0;
+    // away at once, true makes it the client the server holds. otherHeld: a client
+    // taken before is still held (it would go).
+    virtual bool ServSockClientConnect(bool otherHeld) = 0;
     // ClSock's connection is made; it waits for the accept byte.
     virtual void ClSockConnecting() = 0;
     // The peer, or the connection waiting for its accept, has closed.
@@ -41,7 +42,48 @@ public:
     virtual void SockReadable(Connection& conn, bool serverSide) = 0;
 };
 
-class Sockets : public QObject, public NetLink {
+// What drives the two sockets; the peer session alone calls it.
+class SocketControl {
+public:
+    virtual ~SocketControl() = default;
+
+    // ServSock. A new port takes effect at the next activation; activating while
+    // listening on another port listens anew. A port the system refuses is reported
+    // through ServSockClientError.
+    virtual int ServerPort() const = 0;
+    virtual void SetServerPort(int port) = 0;
+    virtual bool IsServerActive() const = 0;
+    virtual void ActivateServer() = 0;
+    // Stops listening and closes the client connection, without notifications.
+    virtual void DeactivateServer() = 0;
+    // A client connection is held (waiting for its accept, or accepted).
+    virtual bool HasServerClient() const = 0;
+    // The address of the client the server holds; null when none.
+    virtual QHostAddress WaitingClientAddress() const = 0;
+    // The held client, told to go on: the accept byte is written on it, and from now on
+    // its bytes are read. Null when no client waits.
+    virtual Connection* AcceptFirstClient() = 0;
+
+    // ClSock. Its target takes effect at the next activation, which drops a
+    // connection still open.
+    virtual int ClientPort() const = 0;
+    virtual QString ClientHost() const = 0;
+    virtual QString ClientAddress() const = 0;
+    virtual void SetClientTarget(int port, const QString& host, const QString& address) = 0;
+    virtual bool IsClientActive() const = 0;
+    virtual void ActivateClient() = 0;
+    // Closes the client socket without notifications.
+    virtual void DeactivateClient() = 0;
+
+    // This machine's host name, and the address of the server ClSock is connected to
+    // (null when none).
+    virtual QString LocalHostName() = 0;
+    virtual QHostAddress ServerAddress() const = 0;
+    // True when conn is the client socket's connection (this copy connected).
+    virtual bool IsClientConnection(const Connection* conn) const = 0;
+};
+
+class Sockets : public QObject, public SocketControl {
     Q_OBJECT
 public:
     static constexpr int kDefaultPort = 33247;
@@ -51,11 +93,10 @@ public:
     // Where the events go; until set, nothing is reported.
     void SetEvents(SocketEvents* events) { events_ = events; }
 
-    void CloseActiveSocket() override;
-    void StopListening() override;
-    void CloseAll() override;
+    // Both sockets close: the server's and the client's.
+    void CloseAll();
     QString LocalHostName() override;
-    QString PeerHostName(const Connection* conn) override;
+    QHostAddress ServerAddress() const override;
     bool IsClientConnection(const Connection* conn) const override;
     Connection* AcceptFirstClient() override;
 
@@ -66,27 +107,23 @@ public:
     // listening on another port listens anew. It listens on every interface, IPv4
     // and IPv6; a port the system refuses (in use, outside 1..65535) is reported
     // through ServSockClientError.
-    int ServerPort() const { return serverPort_; }
-    void SetServerPort(int port);
-    bool IsServerActive() const;
-    void ActivateServer();
-    // Stops listening and closes every client connection, without notifications.
-    void DeactivateServer();
-    // The client waiting for its accept, as the status line shows it: the name by
-    // reverse lookup (empty when none) and the address.
-    QString WaitingClientName();
-    QHostAddress WaitingClientAddress() const;
+    int ServerPort() const override { return serverPort_; }
+    void SetServerPort(int port) override;
+    bool IsServerActive() const override;
+    void ActivateServer() override;
+    void DeactivateServer() override;
+    bool HasServerClient() const override { return !serverClient_.isNull(); }
+    QHostAddress WaitingClientAddress() const override;
 
     // ClSock. Its target takes effect at the next activation, which drops a
     // connection still open; a host name is resolved by the socket itself.
-    int ClientPort() const { return clientPort_; }
-    QString ClientHost() const { return clientHost_; }
-    QString ClientAddress() const { return clientAddress_; }
-    void SetClientTarget(int port, const QString& host, const QString& address);
-    bool IsClientActive() const;
-    void ActivateClient();
-    // Closes the client socket without notifications.
-    void DeactivateClient();
+    int ClientPort() const override { return clientPort_; }
+    QString ClientHost() const override { return clientHost_; }
+    QString ClientAddress() const override { return clientAddress_; }
+    void SetClientTarget(int port, const QString& host, const QString& address) override;
+    bool IsClientActive() const override;
+    void ActivateClient() override;
+    void DeactivateClient() override;
 
 private:
     class Scope;  // one of our socket handlers runs
@@ -101,7 +138,6 @@ private:
     void Discard(QTcpSocket* socket);
     void DeactivateServerClient();
     void LeaveHandler();
-    QString LookedUp(const QHostAddress& address);
 
     SocketEvents* events_ = nullptr;
     QTcpServer* server_ = nullptr;
@@ -112,18 +148,13 @@ private:
     QString clientHost_;
     QString clientAddress_;
 
-    // The server's first client connection, waiting or accepted; others are closed
-    // at once.
+    // The server's client connection, waiting or accepted: the one the events took.
     QPointer<QTcpSocket> serverClient_;
     bool serverAccepted_ = false;
     SocketConnection serverConn_;
     SocketConnection clientConn_;
     std::vector<QPointer<QTcpSocket>> retired_;
     int depth_ = 0;  // socket handlers of ours on the stack
-
-    // The last reverse lookup, so a rematch does not wait again.
-    QHostAddress lookedUp_;
-    QString lookedUpName_;
 };
 
 }  // namespace korvalis

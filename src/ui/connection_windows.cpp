@@ -1,9 +1,8 @@
-// The connection windows' status lines, as the match's connection decisions want them.
+// The connection windows' status lines, as the peer session tells them.
 #include "ui/connection_windows.h"
 
 #include <QPushButton>
 
-#include "net/host_names.h"
 #include "platform/text.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
@@ -15,55 +14,54 @@ const QString kQ = QStringLiteral("\"");
 const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
 }  // namespace
 
-void ConnectionStatus::ServerListening() {
-    // The server listens on every address; the player is shown those a client on
-    // another computer can type, not the any-address.
-    server_().SetStatus(QStringLiteral("Asteapta ( User: ") + kQ +
-                        PlainShown(sockets_.LocalHostName()) + kQ + QStringLiteral("  IP: ") + kQ +
-                        ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
-                        QStringLiteral(" )"));
+void ConnectionStatus::ServerListening(const ServerAddresses& where) {
+    TCServF* dialog = server_();
+    if (!dialog) return;
+    dialog->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + PlainShown(where.host) + kQ +
+                      QStringLiteral("  IP: ") + kQ + where.addresses.join(QStringLiteral(", ")) +
+                      kQ + QStringLiteral(" )"));
 }
 
-void ConnectionStatus::ClientWaiting() {
-    TCServF* dialog = &server_();
-    dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ +
-                      PlainShown(sockets_.WaitingClientName()) + kQ + QStringLiteral(" IP: ") + kQ +
-                      ShownAddress(sockets_.WaitingClientAddress()) + kQ + QStringLiteral(" )"));
+void ConnectionStatus::ClientWaiting(const QString& name, const QString& address) {
+    TCServF* dialog = server_();
+    if (!dialog) return;
+    dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + PlainShown(name) + kQ +
+                      QStringLiteral(" IP: ") + kQ + address + kQ + QStringLiteral(" )"));
     dialog->SetB(true);
     dialog->Bren->setEnabled(false);
 }
 
-void ConnectionStatus::Connecting() {
-    client_().SetStatus(QStringLiteral("Conectare ( User: ") + kQ +
-                        PlainShown(sockets_.ClientHost()) + kQ + QStringLiteral(" )"));
+void ConnectionStatus::Connecting(const QString& host) {
+    TConSF* dialog = client_();
+    if (!dialog) return;
+    dialog->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + PlainShown(host) + kQ +
+                      QStringLiteral(" )"));
 }
 
-bool ConnectionStatus::WaitingConnectionGone(bool serverSide) {
-    const bool serverShown = server_().isVisible();
-    const bool connectShown = client_().isVisible();
-    if (serverShown) {
-        server_().SetB(false);
-        // The waiting client has gone: the server listens on for the next one.
-        if (serverSide && sockets_.IsServerActive()) {
-            ServerListening();
-            server_().Bren->setEnabled(true);
+void ConnectionStatus::WaitingConnectionGone(bool serverOpen, bool clientOpen,
+                                             const std::optional<ServerAddresses>& listensOn) {
+    if (TCServF* dialog = server_(); dialog && serverOpen) {
+        dialog->SetB(false);
+        if (listensOn) {
+            ServerListening(*listensOn);
+            dialog->Bren->setEnabled(true);
         }
     }
-    if (connectShown) {
-        client_().SetStatus(QStringLiteral("Serverul nu accepta"));
-        client_().SetInputs(true);
+    if (TConSF* dialog = client_(); dialog && clientOpen) {
+        dialog->SetStatus(QStringLiteral("Serverul nu accepta"));
+        dialog->SetInputs(true);
     }
-    return serverShown || connectShown;
 }
 
-QString ConnectionStatus::ConnectionFailed() {
-    server_().SetStatus(kSocketError);
-    server_().SetB(false);
-    client_().SetStatus(kSocketError);
-    client_().SetInputs(true);
-    if (server_().isVisible()) return server_().objectName();
-    if (client_().isVisible()) return client_().objectName();
-    return QStringLiteral("Mainf");
+void ConnectionStatus::ConnectionFailed() {
+    if (TCServF* dialog = server_()) {
+        dialog->SetStatus(kSocketError);
+        dialog->SetB(false);
+    }
+    if (TConSF* dialog = client_()) {
+        dialog->SetStatus(kSocketError);
+        dialog->SetInputs(true);
+    }
 }
 
 }  // namespace korvalis

@@ -1,34 +1,32 @@
-// What the connection decisions show in the server and connect windows: their status
-// lines and buttons, over the two windows and the sockets. Each window is reached
-// through a function that makes it if it is not made yet.
+// What the peer session tells the server and connect windows: their status lines and
+// buttons. Each window is reached through a function that gives it when it is made
+// (null before): a window not made yet shows its start status when it is.
 #pragma once
 
 #include <functional>
 
-#include "match/match.h"
-#include "net/sockets.h"
+#include "match/session.h"
 
 namespace korvalis {
 
 class TConSF;
 class TCServF;
 
-class ConnectionStatus : public ConnectionWindows {
+class ConnectionStatus : public SessionObserver {
 public:
-    ConnectionStatus(std::function<TCServF&()> server, std::function<TConSF&()> client,
-                     Sockets& sockets)
-        : server_(std::move(server)), client_(std::move(client)), sockets_(sockets) {}
+    ConnectionStatus(std::function<TCServF*()> server, std::function<TConSF*()> client)
+        : server_(std::move(server)), client_(std::move(client)) {}
 
-    void ServerListening() override;
-    void ClientWaiting() override;
-    void Connecting() override;
-    bool WaitingConnectionGone(bool serverSide) override;
-    QString ConnectionFailed() override;
+    void ServerListening(const ServerAddresses& where) override;
+    void ClientWaiting(const QString& name, const QString& address) override;
+    void Connecting(const QString& host) override;
+    void WaitingConnectionGone(bool serverOpen, bool clientOpen,
+                               const std::optional<ServerAddresses>& listensOn) override;
+    void ConnectionFailed() override;
 
 private:
-    std::function<TCServF&()> server_;
-    std::function<TConSF&()> client_;
-    Sockets& sockets_;
+    std::function<TCServF*()> server_;
+    std::function<TConSF*()> client_;
 };
 
 }  // namespace korvalis

@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "match/match.h"
+#include "match/session.h"
 #include "net/sockets.h"
 #include "sound/cues.h"
 #include "ui/accessible_texts.h"
@@ -53,14 +54,18 @@ private:
     Program& program_;
 };
 
-Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery)
+Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery,
+                 const QDir& dataFolder)
     : host_(host),
+      dataFolder_(dataFolder.absolutePath()),
+      settings_(dataFolder_),
       sound_(player),
       calc_(random_),
       help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
       controls_(std::make_unique<ControlsOfMain>()),
       display_(std::make_unique<Display>(host_, random_, sound_, *controls_)),
-      net_(std::make_unique<Sockets>()) {
+      net_(std::make_unique<Sockets>()),
+      session_(std::make_unique<PeerSession>(*net_)) {
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
     controls_->main = &m;
@@ -81,13 +86,15 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     games_ = std::make_unique<GamesOfList>(*this);
     // The match sets captions of the main window's controls when it is made.
     match_ = std::make_unique<Match>(
-        MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *net_});
+        MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *session_});
     m.SetMatch(*match_);
     cservf_ = deferred("TCServF", [this, discovery] {
-        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
+        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *session_,
+                                         settings_, discovery);
     });
     consf_ = deferred("TConSF", [this, discovery] {
-        return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
+        return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *session_,
+                                        discovery);
     });
     calcf_ = deferred("TCalcF",
                       [this] { return std::make_unique<TCalcF>(*main_, sound_, *help_, *match_); });
@@ -95,12 +102,16 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
         return std::make_unique<TColF>(*main_, sound_, *help_, display_->state);
     });
     about_ = std::make_unique<TAboutBox>();
-    // The sockets report to the match, which decides what each event means and shows
-    // it in the two connection windows.
+    // The sockets report to the peer session, which decides what each event means,
+    // hands the match what it means for the game and tells the connection windows
+    // that are made what to show.
     connectionStatus_ = std::make_unique<ConnectionStatus>(
-        [this]() -> TCServF& { return cservf(); }, [this]() -> TConSF& { return consf(); }, *net_);
-    match_->SetConnectionWindows(connectionStatus_.get());
-    net_->SetEvents(match_.get());
+        [this] { return static_cast<TCServF*>(cservf_->made()); },
+        [this] { return static_cast<TConSF*>(consf_->made()); });
+    session_->SetMatch(match_.get());
+    session_->SetObserver(connectionStatus_.get());
+    match_->SetConnectionWindows(session_.get());
+    net_->SetEvents(session_.get());
     m.SetWindows(
         {cservf_.get(), consf_.get(), calcf_.get(), colf_.get(), glistf_.get(), about_.get()});
     // The games list is read when it is first needed (shown, or a game added), not at
@@ -114,6 +125,7 @@ Program::~Program() {
     // (hidden, so that it no longer touches the main window). The services follow.
     main_->SetWindows({});
     match_->SetConnectionWindows(nullptr);
+    session_->SetObserver(nullptr);
     connectionStatus_.reset();
     if (SecondaryWindow* games = glistf_->made()) games->hide();
     about_.reset();
@@ -124,8 +136,10 @@ Program::~Program() {
     main_.reset();
     controls_->main = nullptr;
     net_->SetEvents(nullptr);
+    session_->SetMatch(nullptr);
     match_.reset();
     glistf_->reset();
+    session_.reset();
     net_.reset();
 }
 

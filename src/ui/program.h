@@ -3,6 +3,7 @@
 // what it uses. start() loads the options and plays the start cue.
 #pragma once
 
+#include <QDir>
 #include <memory>
 
 #include "ai/calc.h"
@@ -10,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
+#include "records/settings.h"
 #include "sound/sound.h"
 
 namespace korvalis {
@@ -20,6 +22,7 @@ class Display;
 class HelpViewer;
 class Match;
 class ConnectionStatus;
+class PeerSession;
 class Sockets;
 class TAboutBox;
 class TCalcF;
@@ -33,9 +36,11 @@ class Program {
 public:
     // discovery: where the server dialog announces its game and the connect dialog
     // listens for games; off unless the program says otherwise (a test's copies stay
-    // off the network).
+    // off the network). dataFolder: where the options, the settings and the games list
+    // are kept (a test's copy keeps them in the folder it runs in).
     Program(Host& host, WavePlayer& player,
-            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+            const QDir& dataFolder = QDir::current());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -51,13 +56,17 @@ public:
     HelpViewer& help() { return *help_; }
     Display& display() { return *display_; }
     Sockets& net() { return *net_; }
+    // The owner of the connection: what the connection windows command.
+    PeerSession& session() { return *session_; }
     Match& match() { return *match_; }
+    const QDir& dataFolder() const { return dataFolder_; }
+    Settings& settings() { return settings_; }
     // The controls by name, as the match sees them.
     Controls& controls();
 
     // The windows. The server, connect, computer game, colours and games-list windows
-    // are made the first time they are needed: here, from the menu, by what the sockets
-    // report or, for the games list, by the first game the match records.
+    // are made the first time they are needed: here, from the menu or, for the games
+    // list, by the first game the match records.
     TMainf& main() { return *main_; }
     TCServF& cservf();
     TConSF& consf();
@@ -71,6 +80,8 @@ private:
     class GamesOfList;
 
     Host& host_;
+    const QDir dataFolder_;
+    Settings settings_;
     Random random_;
     Sound sound_;
     Calc calc_;
@@ -78,6 +89,7 @@ private:
     std::unique_ptr<ControlsOfMain> controls_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Sockets> net_;
+    std::unique_ptr<PeerSession> session_;
 
     std::unique_ptr<TMainf> main_;
     std::unique_ptr<DeferredWindow> glistf_;

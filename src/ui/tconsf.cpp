@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "match/match.h"
-#include "net/sockets.h"
+#include "match/session.h"
 #include "platform/host.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -28,14 +28,14 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 
 }  // namespace
 
-TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-               Sockets& net, const DiscoveryNetwork& discovery)
+TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
+               PeerSession& session, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TConSF", QStringLiteral("Conectare"), QSize(385, 233), Centred::WholeFrame,
                        QStringLiteral("h_w_con"), StaysOnTop}),
       host_(host),
       match_(match),
-      net_(net),
+      session_(session),
       listener_(discovery) {
     GBStare = MakeGroup(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
     // Plain text: the host name is typed text.
@@ -128,12 +128,12 @@ QString TConSF::Status() const { return FullText(Lstat); }
 void TConSF::Rescaled() { RefitText(Lstat); }
 
 void TConSF::FormShow() {
+    session_.ClientWindowOpened();
     ENick->setText(match_.State().OwnNick);
     SetStatus(QStringLiteral("Conexiune Inactiva"));
-    const Sockets& net = net_;
-    EPort->setText(QString::number(net.ClientPort()));
-    EUser->setText(net.ClientHost());
-    EIp->setText(net.ClientAddress());
+    EPort->setText(QString::number(session_.ClientPort()));
+    EUser->setText(session_.ClientHost());
+    EIp->setText(session_.ClientAddress());
     SetInputs(true);
     TBConMClick();
     listener_.start();
@@ -142,7 +142,7 @@ void TConSF::FormShow() {
 
 void TConSF::FormHide() {
     listener_.stop();
-    if (!match_.State().ConnectPending()) net_.DeactivateClient();
+    session_.ClientWindowClosed();
 }
 
 void TConSF::TBConMClick() {
@@ -161,13 +161,10 @@ void TConSF::BStConClick() {
         return;
     }
     SetInputs(false);
-    Sockets& net = net_;
     if (byName)
-        net.SetClientTarget(port, EUser->text(), QString());
+        session_.Connect(port, EUser->text(), QString(), ENick->text());
     else
-        net.SetClientTarget(port, QString(), EIp->text());
-    match_.BeginConnect(ENick->text());
-    net.ActivateClient();
+        session_.Connect(port, QString(), EIp->text(), ENick->text());
 }
 
 void TConSF::BRenClick() {

@@ -16,13 +16,13 @@ namespace korvalis {
 
 class Host;
 class Match;
-class Sockets;
+class PeerSession;
 
 class TConSF : public SecondaryWindow {
     Q_OBJECT
 public:
-    TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-           Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+    TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
+           PeerSession& session, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
     // fields only the one whose radio button is selected.
@@ -66,8 +66,8 @@ protected:
 
 private:
     Host& host_;
-    Match& match_;
-    Sockets& net_;
+    const Match& match_;
+    PeerSession& session_;
     GameListener listener_;
 };
 

@@ -1,15 +1,14 @@
 #include "ui/tcservf.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "match/match.h"
+#include "match/session.h"
 #include "net/protocol.h"
-#include "net/sockets.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "records/settings.h"
@@ -24,14 +23,16 @@ const QString kInactive = QStringLiteral("Serverul este inactiv");
 
 }  // namespace
 
-TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-                 Sockets& net, const DiscoveryNetwork& discovery)
+TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                 const Match& match, PeerSession& session, Settings& settings,
+                 const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TCServF", QStringLiteral("Creare Server"), QSize(410, 141),
                        Centred::WholeFrame, QStringLiteral("h_w_csr"), StaysOnTop}),
       host_(host),
       match_(match),
-      net_(net),
+      session_(session),
+      settings_(settings),
       announcer_(discovery) {
     setProperty("helpContext", 113);
 
@@ -88,25 +89,26 @@ void TCServF::SetStatus(const QString& text) { SetStatusText(Lstat, text); }
 QString TCServF::Status() const { return Lstat->text(); }
 
 void TCServF::FormShow() {
+    session_.ServerWindowOpened();
     ENick->setText(match_.State().OwnNick);
-    EPort->setText(QString::number(net_.ServerPort()));
+    EPort->setText(QString::number(session_.ServerPort()));
     SetB(false);
     SetStatus(kInactive);
     Bren->setEnabled(true);
-    CBAnunt->setChecked(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
+    CBAnunt->setChecked(settings_.Flag(setting::AnnounceOnLan, true));
 }
 
 void TCServF::CBAnuntClick() {
     const bool on = CBAnunt->isChecked();
     QString error;
-    if (!Settings(QDir::current()).SetFlag(setting::AnnounceOnLan, on, &error)) {
+    if (!settings_.SetFlag(setting::AnnounceOnLan, on, &error)) {
         // The choice holds for this run all the same.
         host_.ask({QStringLiteral("Alegerea nu a putut fi pastrata: ") + error,
                    QStringLiteral("Creare Server"), Buttons::Ok, Icon::Warning, objectName()});
     }
     if (!on) {
         announcer_.stop();
-    } else if (net_.IsServerActive() && !match_.State().ConnectPending()) {
+    } else if (session_.Announceable()) {
         StartAnnouncing();
     }
 }
@@ -114,14 +116,14 @@ void TCServF::CBAnuntClick() {
 void TCServF::StartAnnouncing() {
     if (!CBAnunt->isChecked()) return;
     // The name the game will be played under: the one typed, else this machine's.
-    const QString name = ENick->text().isEmpty() ? net_.LocalHostName() : ENick->text();
-    announcer_.start(static_cast<uint16_t>(net_.ServerPort()), ToSingleByte(name),
-                     [this] { return net_.IsServerActive() && !match_.State().ConnectPending(); });
+    const QString name = ENick->text().isEmpty() ? session_.LocalHostName() : ENick->text();
+    announcer_.start(static_cast<uint16_t>(session_.ServerPort()), ToSingleByte(name),
+                     [this] { return session_.Announceable(); });
 }
 
 void TCServF::FormHide() {
     announcer_.stop();
-    if (!match_.State().ConnectPending()) net_.DeactivateServer();
+    session_.ServerWindowClosed();
 }
 
 void TCServF::BWaytClick() {
@@ -134,27 +136,20 @@ void TCServF::BWaytClick() {
                    Icon::Warning, objectName()});
         return;
     }
-    match_.BeginListen();
     BWayt->setEnabled(false);
     EPort->setEnabled(false);
-    Sockets& net = net_;
-    net.SetServerPort(port);
-    net.ActivateServer();
-    if (net.IsServerActive()) StartAnnouncing();
+    if (session_.Listen(port)) StartAnnouncing();
 }
 
 void TCServF::BAccClick() {
     sound().PlayCue(cue::Confirm);
     // Once a client is accepted the game is no longer announced.
-    if (match_.AcceptClient(ENick->text())) announcer_.stop();
+    if (session_.Accept(ENick->text())) announcer_.stop();
 }
 
 void TCServF::BResClick() {
     sound().PlayCue(cue::Cancel);
-    Sockets& net = net_;
-    net.DeactivateServer();
-    net.ActivateServer();
-    match_.RejectClient();
+    session_.Reject();
     BAcc->setEnabled(false);
     BRes->setEnabled(false);
     Bren->setEnabled(true);
@@ -162,12 +157,12 @@ void TCServF::BResClick() {
 
 void TCServF::BrenClick() {
     sound().PlayCue(cue::Cancel);
-    if (!net_.IsServerActive()) {
+    if (!session_.Listening()) {
         hide();
         return;
     }
     announcer_.stop();
-    net_.DeactivateServer();
+    session_.StopServer();
     FormShow();
 }
 

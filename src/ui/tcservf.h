@@ -15,13 +15,16 @@ namespace korvalis {
 
 class Host;
 class Match;
-class Sockets;
+class PeerSession;
+class Settings;
 
 class TCServF : public SecondaryWindow {
     Q_OBJECT
 public:
-    TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-            Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+    // settings: where the announcing choice is kept.
+    TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
+            PeerSession& session, Settings& settings,
+            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // While the server listens with no client waiting or playing, the game is announced
     // on the local network, so that the connect dialogs nearby list it.
@@ -64,8 +67,9 @@ private:
     void CBAnuntClick();
 
     Host& host_;
-    Match& match_;
-    Sockets& net_;
+    const Match& match_;
+    PeerSession& session_;
+    Settings& settings_;
     GameAnnouncer announcer_;
 };
 

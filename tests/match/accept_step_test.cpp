@@ -48,11 +48,11 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
             }
             rig.host.atPump(1, [&] { rig.match.ClSockDisconnect(server); });
             if (server) {
-                ASSERT_TRUE(rig.match.ServSockClientConnect());
+                rig.match.ClientWaiting();
                 rig.net.accepted = &rig.conn;
                 rig.match.AcceptClient("Ana");
             } else {
-                rig.match.ClSockConnecting();
+                rig.match.ConnectionMade();
                 rig.match.AcceptStep(rig.conn);
             }
             ASSERT_EQ(rig.host.asked.size(), 1u);

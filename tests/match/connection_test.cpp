@@ -1,7 +1,7 @@
 // What a connection event means for the match, by the phase it finds: a loss is
 // quiet after a finished game and ends the match otherwise; an error ends a running
-// match but only drops the link of a finished one; a second client is turned away;
-// and a reset leaves nothing of any phase behind.
+// match but only drops the link of a finished one; and a reset leaves nothing of any
+// phase behind.
 #include "match_rig.h"
 #include "support/match_access.h"
 
@@ -66,16 +66,6 @@ TEST(Connection, AnErrorEndsARunningMatchButOnlyDropsTheLinkOfAFinishedOne) {
         EXPECT_EQ(rig.net.closesAll, 1);
         EXPECT_FALSE(rig.match.State().Connected());
         EXPECT_EQ(rig.match.State().phase, phase == Phase::Battle ? Phase::Idle : phase);
-    }
-}
-
-TEST(Connection, OnlyAnIdleMatchTakesAWaitingClient) {
-    for (const Phase phase : kEveryPhase) {
-        SCOPED_TRACE(int(phase));
-        MatchRig rig;
-        Arrange(rig.match).phase = phase;
-        EXPECT_EQ(rig.match.ServSockClientConnect(), phase == Phase::Idle);
-        EXPECT_EQ(rig.match.State().phase, phase == Phase::Idle ? Phase::Connecting : phase);
     }
 }
 

@@ -34,7 +34,9 @@ int UnusedPort() {
 
 struct RecordingEvents : SocketEvents {
     void ServSockListen() override { log.push_back("listen"); }
-    bool ServSockClientConnect() override {
+    bool ServSockClientConnect(bool otherHeld) override {
+        // One client at a time, as the peer session has it.
+        if (otherHeld) return false;
         log.push_back("client");
         if (whileTaking) whileTaking();
         return takeClients;
@@ -132,7 +134,7 @@ TEST(Sockets, AConnectionClosedAtOnceLeavesNoTimerBehind) {
     const QObject* dispatcher = QAbstractEventDispatcher::instance();
     const auto before = dispatcher->children().size();
     p.client.DeactivateClient();
-    p.server.StopListening();
+    p.server.DeactivateServer();
     ASSERT_TRUE(SpinUntil([&] {
         // No event loop runs here, so the sockets' deferred deletes are sent by hand.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

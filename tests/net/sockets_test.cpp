@@ -9,6 +9,7 @@
 #include "net/host_names.h"
 #include "net/socket_connection.h"
 #include "script_peer.h"
+#include "support/look_up.h"
 #include "support/spin.h"
 
 namespace korvalis {
@@ -108,10 +109,33 @@ TEST(HostNames, AddressesAreShownAsAPlayerReadsThem) {
 }
 
 TEST(HostNames, ReverseLookupIsEmptyWithoutAName) {
-    EXPECT_EQ(ReverseLookup(QHostAddress()), "");
+    EXPECT_EQ(testing::LookUpNow(QHostAddress()), "");
     // An address from the documentation range has no name anywhere.
-    EXPECT_EQ(ReverseLookup(QHostAddress("192.0.2.45"), 300), "");
-    EXPECT_FALSE(ReverseLookup(QHostAddress::LocalHost).contains("127.0.0.1"));
+    EXPECT_EQ(testing::LookUpNow(QHostAddress("192.0.2.45"), 300), "");
+    EXPECT_FALSE(testing::LookUpNow(QHostAddress::LocalHost).contains("127.0.0.1"));
+}
+
+// The look-up never waits inside the call: its answer is an event, told once, and
+// never to a caller that has gone.
+TEST(HostNames, TheNameArrivesAsAnEventOnceAndNeverAfterItsContext) {
+    int told = 0;
+    {
+        QObject context;
+        LookUpName(
+            QHostAddress::LocalHost, &context, [&](const QString&) { ++told; }, 300);
+        EXPECT_EQ(told, 0);
+        ASSERT_TRUE(testing::SpinUntil([&] { return told > 0; }, 3000));
+        testing::SpinFor(400);  // past the timeout
+        EXPECT_EQ(told, 1);
+    }
+    {
+        auto context = std::make_unique<QObject>();
+        LookUpName(
+            QHostAddress::LocalHost, context.get(), [&](const QString&) { ++told; }, 50);
+        context.reset();
+        testing::SpinFor(200);
+        EXPECT_EQ(told, 1);
+    }
 }
 
 TEST(ClientUsableAddresses, IPv4FirstThenIPv6WithoutWhatAClientCannotUse) {

@@ -13,6 +13,7 @@
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "netgame_fixture.h"
+#include "support/look_up.h"
 #include "support/match_access.h"
 #include "ui/tglistf.h"
 
@@ -34,7 +35,7 @@ TEST_F(NetGameTest, AcceptExchangesNamesAndStartsBothGames) {
 
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
-    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    const QString lookedUp = testing::LookUpNow(QHostAddress::LocalHost);
     EXPECT_EQ(a.serv().Status(),
               "Accesare : ( User: " + kQ + lookedUp + kQ + " IP: " + kQ + "127.0.0.1" + kQ + " )");
     EXPECT_TRUE(a.serv().BAcc->isEnabled());
@@ -102,7 +103,7 @@ TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
     EXPECT_EQ(b.con().Status(), "Conectare ( User: " + kQ + kQ + " )");
     accept(a, b);
     SpinFor(100);
-    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    const QString lookedUp = testing::LookUpNow(QHostAddress::LocalHost);
     EXPECT_FALSE(a.match().State().OwnNickSet);
     EXPECT_FALSE(b.match().State().OwnNickSet);
     EXPECT_FALSE(a.match().State().PeerNickSet);  // the client sent 06 00
@@ -176,7 +177,7 @@ TEST_F(NetGameTest, ASecondOpponentWithoutANameIsRecordedUnderItsHostsName) {
     accept(a, c);
     ASSERT_TRUE(SpinUntil([&] { return c.state().PeerNickSet; }));
     SpinFor(100);  // the client's empty name has come
-    const QString lookedUp = ReverseLookup(QHostAddress::LocalHost);
+    const QString lookedUp = testing::LookUpNow(QHostAddress::LocalHost);
     EXPECT_FALSE(a.state().PeerNickSet);
     EXPECT_EQ(a.state().PeerNick, lookedUp);
     EXPECT_TRUE(a.main().caption("GAdv").startsWith("<" + lookedUp + "> : "));
