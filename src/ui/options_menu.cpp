@@ -57,14 +57,16 @@ void MSalOClick(const OptionsParts& parts) {
 
     QString error;
     if (!SaveOptionsFile(o, QDir::current(), &error)) {
-        parts.host.ask({QStringLiteral("Optiunile nu au putut fi salvate (%1): %2")
-                            .arg(QString::fromLatin1(OptionsFileName), error),
-                        QStringLiteral("Optiuni"), Buttons::Ok, Icon::Warning,
-                        QStringLiteral("Mainf")});
+        parts.host.ask(
+            {QStringLiteral("Optiunile nu au putut fi salvate (%1): %2")
+                 .arg(QString::fromLatin1(OptionsFileName), error),
+             QStringLiteral("Optiuni"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")},
+            {});
         return;
     }
     parts.host.ask({QStringLiteral("Optiunile au fost salvate"), QStringLiteral("Optiuni"),
-                    Buttons::Ok, Icon::Information, QStringLiteral("Mainf")});
+                    Buttons::Ok, Icon::Information, QStringLiteral("Mainf")},
+                   {});
 }
 
 void MSndClick(Controls& c, Sound& sound) {

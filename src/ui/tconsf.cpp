@@ -157,7 +157,8 @@ void TConSF::BStConClick() {
     const bool byName = TBRet->isChecked();
     if (port < 1 || (byName && EUser->text().isEmpty()) || (!byName && EIp->text().isEmpty())) {
         host_.ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"), Buttons::Ok,
-                   Icon::Warning, objectName()});
+                   Icon::Warning, objectName()},
+                  {});
         return;
     }
     SetInputs(false);

@@ -102,7 +102,8 @@ void TCServF::CBAnuntClick() {
     if (!Settings(QDir::current()).SetFlag(setting::AnnounceOnLan, on, &error)) {
         // The choice holds for this run all the same.
         host_.ask({QStringLiteral("Alegerea nu a putut fi pastrata: ") + error,
-                   QStringLiteral("Creare Server"), Buttons::Ok, Icon::Warning, objectName()});
+                   QStringLiteral("Creare Server"), Buttons::Ok, Icon::Warning, objectName()},
+                  {});
     }
     if (!on) {
         announcer_.stop();
@@ -131,7 +132,8 @@ void TCServF::BWaytClick() {
         return;
     if (port == 0) {
         host_.ask({QStringLiteral("Port Invalid"), QStringLiteral("Eroare Port"), Buttons::Ok,
-                   Icon::Warning, objectName()});
+                   Icon::Warning, objectName()},
+                  {});
         return;
     }
     match_.BeginListen();

@@ -124,7 +124,8 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
                                       "(%1): %2")
                            .arg(QString::fromLatin1(GamesFileName), error),
                        QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
-                       QStringLiteral("Mainf")});
+                       QStringLiteral("Mainf")},
+                      {});
         }
     }
     games->Append(record);
@@ -164,7 +165,8 @@ void TGListF::TellWhatIsNotListed() {
                        .arg(games->FileGames())
                        .arg(GamesModel::kMaxListedGames),
                    QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Information,
-                   QStringLiteral("TGListF")});
+                   QStringLiteral("TGListF")},
+                  {});
     });
 }
 
@@ -176,9 +178,13 @@ void TGListF::SGglSelectCell(int row, int column) {
 
 void TGListF::BResClick() {
     sound().PlayCue(cue::Cancel);
-    const Answer a = host_.ask(
+    host_.ask(
         {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
-         QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
+         QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")},
+        [this](Answer a) { ResetAnswered(a); });
+}
+
+void TGListF::ResetAnswered(Answer a) {
     if (a != Answer::Yes) {
         sound().PlayCue(cue::Confirm);
         return;

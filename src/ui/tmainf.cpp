@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -517,22 +518,29 @@ void TMainf::MScClick() {
 void TMainf::MIesClick() { close(); }
 
 void TMainf::MConectareClick() {
-    if (!match_->ConfirmEndMatch() && windows_.connect) windows_.connect->get().show();
+    match_->OfferEndMatch([this](bool ended) {
+        if (ended && windows_.connect) windows_.connect->get().show();
+    });
 }
 
 void TMainf::MCreareClick() {
-    if (!match_->ConfirmEndMatch() && windows_.server) windows_.server->get().show();
+    match_->OfferEndMatch([this](bool ended) {
+        if (ended && windows_.server) windows_.server->get().show();
+    });
 }
 
 void TMainf::MCalculatorClick() {
-    if (!match_->ConfirmEndMatch() && windows_.computer) windows_.computer->get().show();
+    match_->OfferEndMatch([this](bool ended) {
+        if (ended && windows_.computer) windows_.computer->get().show();
+    });
 }
 
-void TMainf::MDeconectareClick() { match_->ConfirmEndMatch(); }
+void TMainf::MDeconectareClick() { match_->OfferEndMatch(); }
 
 void TMainf::MMdClick() {
     QAction* a = action(QStringLiteral("MMd"));
     a->setChecked(!a->isChecked());
+    if (match_) match_->SetEnlarged(a->isChecked());
     if (a->isChecked()) {
         sound_.PlayCue(cue::Opens);
         RescaleWindow(3, 2);
@@ -584,11 +592,11 @@ void TMainf::MenuSelect() { sound_.PlayCue(cue::MenuMove); }
 
 // --- Chat -----------------------------------------------------------------------
 
-namespace {
+namespace {}  // namespace
 
 // A step of the slide every 20 ms by the host's clock: each wait is what is left of its
 // 20 ms once the steps before (resizing and painting the window) have taken their time.
-class SlideClock {
+class TMainf::SlideClock {
 public:
     explicit SlideClock(Host& host) : host_(host), start_(host.now()) {}
     int NextWait() {
@@ -602,38 +610,39 @@ private:
     int steps_ = 0;
 };
 
-}  // namespace
-
 void TMainf::BChatClick() {
     if (ChatSlideBusy) return;
     ChatSlideBusy = true;
     // Client heights: the panel (y 280 to 405) out of view at 279, in view at 411;
     // 421 and 616 when the window is enlarged.
-    SlideClock slide(host_);
     const bool big = isChecked(QStringLiteral("MMd"));
-    int target;
-    if (BChat->text() == QLatin1String(kShowChat)) {
-        target = big ? 616 : 411;
-        sound_.PlayCue(cue::Opens);
-        GBChat->show();
-        for (int h = ClientHeight() / 5; h <= target / 5; ++h) {
-            host_.sleepMs(slide.NextWait());
-            SetClientHeight(5 * h);
-            host_.pumpMessages();
-        }
+    const bool show = BChat->text() == QLatin1String(kShowChat);
+    const int target = show ? (big ? 616 : 411) : (big ? 421 : 279);
+    sound_.PlayCue(show ? cue::Opens : cue::Closes);
+    if (show) GBChat->show();
+    SlideStep(std::make_shared<SlideClock>(host_), ClientHeight() / 5, show, target);
+}
+
+void TMainf::SlideStep(std::shared_ptr<SlideClock> slide, int h, bool show, int target) {
+    // One step of 5 pixels a tick, each on the host's clock; the window takes input
+    // between them.
+    if (show ? h <= target / 5 : h >= target / 5) {
+        QPointer<TMainf> self(this);
+        host_.after(slide->NextWait(), [self, slide, h, show, target] {
+            if (!self) return;
+            self->SetClientHeight(5 * h);
+            self->SlideStep(slide, show ? h + 1 : h - 1, show, target);
+        });
+        return;
+    }
+    if (show) {
         BChat->setText(QString::fromLatin1(kHideChat));
         setBold(QStringLiteral("BChat"), false);
     } else {
-        target = big ? 421 : 279;
-        sound_.PlayCue(cue::Closes);
-        for (int h = ClientHeight() / 5; h >= target / 5; --h) {
-            host_.sleepMs(slide.NextWait());
-            SetClientHeight(5 * h);
-            host_.pumpMessages();
-        }
         BChat->setText(QString::fromLatin1(kShowChat));
         GBChat->hide();
     }
+    if (match_) match_->SetChatPanelShown(show);
     SetClientHeight(target);
     ChatSlideBusy = false;
 }
@@ -686,8 +695,13 @@ void TMainf::closeEvent(QCloseEvent* e) {
     // A match, over the network or against the computer, is not dropped by a stray
     // Ctrl+X or close button: the player is asked first, and "Nu" keeps everything as
     // it was.
-    if (!destroyed_ && match_ && GameRuns(match_->State()) && match_->ConfirmEndMatch()) {
+    if (!destroyed_ && match_ && GameRuns(match_->State())) {
         e->ignore();
+        // The window closes once the player has ended the match.
+        QPointer<TMainf> self(this);
+        match_->OfferEndMatch([self](bool ended) {
+            if (ended && self) self->close();
+        });
         return;
     }
     // The window goes out of sight first; the closing cue then plays to its end.

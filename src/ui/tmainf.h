@@ -153,6 +153,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    class SlideClock;
+    void SlideStep(std::shared_ptr<SlideClock> slide, int h, bool show, int target);
     void BuildControls();
     void KeepOnScreen();
     void BuildMenu();

@@ -77,7 +77,8 @@ bool ReadPortField(Host& host, const QString& owner, const QString& caption, con
                    int& port) {
     if (Sockets::ParsePort(text, port)) return true;
     host.ask({QStringLiteral("Portul trebuie sa fie un numar"), caption, Buttons::Ok, Icon::Warning,
-              owner});
+              owner},
+             {});
     return false;
 }
 

@@ -22,6 +22,7 @@ namespace korvalis::testing {
 inline void Type(QLineEdit* edit, const QString& text) {
     edit->clear();
     QTest::keyClicks(edit, text);
+    ScriptedHost::SettleAll();
 }
 
 // One started copy of the program, played with the mouse and the keyboard.
@@ -47,6 +48,7 @@ inline int CreateServer(Copy& server, int port, const QString& nick) {
     for (int attempt = 0; attempt < 5; ++attempt, port = FreePort()) {
         Type(d.EPort, QString::number(port));
         QTest::mouseClick(d.BWayt, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         if (SpinUntil([&] { return d.Status() != "Serverul este inactiv"; }) &&
             d.Status().startsWith("Asteapta"))
             return port;
@@ -60,6 +62,7 @@ inline void ConnectClient(Copy& client, int port, bool byAddress, const QString&
     TConSF& d = client.program->consf();
     ASSERT_TRUE(d.isVisible());
     QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     if (byAddress) {
         Type(d.EIp, "127.0.0.1");
     } else {
@@ -68,6 +71,7 @@ inline void ConnectClient(Copy& client, int port, bool byAddress, const QString&
     Type(d.EPort, QString::number(port));
     Type(d.ENick, nick);
     QTest::mouseClick(d.BStCon, Qt::LeftButton);
+    ScriptedHost::SettleAll();
 }
 // The server's "Accepta" once the client is through; both copies start placing.
 inline void Accept(Copy& server, Copy& client, bool byAddress) {
@@ -78,6 +82,7 @@ inline void Accept(Copy& server, Copy& client, bool byAddress) {
     EXPECT_EQ(client.program->consf().Status(),
               "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
     QTest::mouseClick(s.BAcc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
     ASSERT_TRUE(SpinUntil([&] { return server.match().State().PeerNickSet; }));
     EXPECT_EQ(server.match().State().PeerNick, client.match().State().OwnNick);
@@ -91,6 +96,7 @@ inline void PlaceBoth(Copy& server, Copy& client) {
         Hands h = c->hands();
         for (const PlaneSpot& p : kPlayerFleet) h.place(p);
         QTest::mouseClick(c->main().Binc, Qt::LeftButton);
+        ScriptedHost::SettleAll();
     }
     ASSERT_TRUE(SpinUntil([&] {
         return server.main().GAdv->isEnabled() && client.main().GAdv->isEnabled() &&

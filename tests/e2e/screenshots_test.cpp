@@ -79,6 +79,7 @@ protected:
     // The secondary windows, each opened as the player opens it and closed again.
     void shootDialogs() {
         main().MCreareClick();
+        ScriptedHost::SettleAll();
         Type(me.program->cservf().EPort, "33247");  // the last port used is offered again
         shoot(&me.program->cservf(), "server");
         // Waiting, as a machine with a long name and three addresses shows it.
@@ -87,20 +88,28 @@ protected:
             "2a02:2f0e:d10f:b500:1234:5678:9abc:def0, fd00::2\" )");
         shoot(&me.program->cservf(), "server_waiting");
         me.program->cservf().Bren->click();
+        ScriptedHost::SettleAll();
         main().MConectareClick();
+        ScriptedHost::SettleAll();
         me.program->consf().EUser->setText("masina-vecina");
         shoot(&me.program->consf(), "connect");
         me.program->consf().BRen->click();
+        ScriptedHost::SettleAll();
         main().MCalculatorClick();
+        ScriptedHost::SettleAll();
         me.program->calcf().ENick->setText("Ana");
         shoot(&me.program->calcf(), "computer");
         me.program->calcf().CBPriv->setChecked(true);
         shoot(&me.program->calcf(), "computer_fair");
         me.program->calcf().BRen->click();
+        ScriptedHost::SettleAll();
         main().MColClick();
+        ScriptedHost::SettleAll();
         shoot(&me.program->colf(), "colours");
         me.program->colf().BRen->click();
+        ScriptedHost::SettleAll();
         main().MScClick();
+        ScriptedHost::SettleAll();
         // A click on the long name shows it whole under the grid.
         QTableView* grid = me.program->glistf().SGgl;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -108,20 +117,24 @@ protected:
         EXPECT_EQ(me.program->glistf().LFull->text(), "Ana-Maria Popescu-Ionescu");
         shoot(&me.program->glistf(), "games_list");
         me.program->glistf().BInc->click();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(main().isEnabled());
     }
     // Placing against the computer, the third aircraft previewed.
     void shootPlacement() {
         Hands hands{main(), me.program->match()};
         main().MCalculatorClick();
+        ScriptedHost::SettleAll();
         me.program->calcf().ENick->setText("Ana");
         me.program->calcf().BAcc->click();
+        ScriptedHost::SettleAll();
         hands.place(kPlayerFleet[0]);
         hands.place(kPlayerFleet[1]);
         hands.moveOwn(MakeCell(6, 7));
         shoot(&main(), "main_placement");
         me.host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
         main().MDeconectareClick();
+        ScriptedHost::SettleAll();
         ASSERT_FALSE(match().State().VsComputer);
     }
     // Mid-battle in a network game against a second copy, after a few lines of chat;
@@ -137,6 +150,7 @@ protected:
         peer.hands().chat("salut Ana, gata de joc?");
         ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> salut"); }));
         QTest::mouseClick(main().BChat, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         ASSERT_EQ(main().BChat->text(), "Ascunde Chatul");
         hands.chat("gata, noroc!");
         peer.hands().chat("multumesc, asemenea");
@@ -168,22 +182,28 @@ protected:
         hands.moveOwn(MakeCell(5, 5));
         QTest::mouseMove(main().IAdv, hands.at(mine[50]));
         QTest::keyClicks(main().EChat, "un rand inca netrimis");
+        ScriptedHost::SettleAll();
         shoot(&main(), "main_battle_chat");
 
         QTest::mouseClick(main().BChat, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         main().MDeconectareClick();  // answered Yes
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(SpinUntil(
             [&] { return !peer.match().State().Connected() && !match().State().Connected(); }));
         main().EChat->clear();
     }
     void shootHelpAndAbout() {
         main().MHelpPagClick();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(me.program->help().HasTopic("h_w_princ"));
         shoot(&me.program->help(), "help");
         me.program->help().hide();
         main().MDesClick();
+        ScriptedHost::SettleAll();
         shoot(&me.program->about(), "about");
         me.program->about().OKButton->click();
+        ScriptedHost::SettleAll();
     }
 
     QString outDir;
@@ -202,7 +222,9 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     // Enlarged: the main window by "&Fereastra Principala", the others by "&Restul
     // Ferestrelor". The help viewer and the About box keep their size.
     main().action("MMd")->trigger();
+    ScriptedHost::SettleAll();
     main().action("MRF")->trigger();
+    ScriptedHost::SettleAll();
     ASSERT_EQ(match().SquareSize(), 30);
     enlarged = true;
     shoot(&main(), "main_idle");
@@ -211,10 +233,12 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
     shootBattle();
     // The About box has one size; its texts are checked with the others enlarged too.
     main().MDesClick();
+    ScriptedHost::SettleAll();
     QApplication::processEvents();
     const QStringList tight = TextsThatDoNotFit(&me.program->about());
     EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
     me.program->about().OKButton->click();
+    ScriptedHost::SettleAll();
 
     EXPECT_EQ(shots.size(), 22);
 }
