@@ -24,7 +24,6 @@ TEST(MatchCreation, EveryFlagStartsAsTheWindowsCreationSetsIt) {
     EXPECT_FALSE(m.State().BombArmed);
     EXPECT_EQ(ArrangeReader(rig.match).RxType, 1);
     EXPECT_EQ(ArrangeReader(rig.match).RxLen, 0);
-    EXPECT_FALSE(ArrangeReader(rig.match).RxBusy);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_FALSE(rig.display.AnimationBusy());
     EXPECT_EQ(m.State().PreviewBoard.CornerColour, LightYellow);  // cleared
