@@ -138,7 +138,8 @@ if(EXISTS ${metainfo})
   foreach(want "<launchable type=\"desktop-id\">korvalis.desktop</launchable>"
                "<icon type=\"stock\">korvalis</icon>" "<summary>" "<summary xml:lang=\"ro\">"
                "<p xml:lang=\"ro\">" "<screenshot type=\"default\">" "<content_rating type=\"oars-1.1\">"
-               "<release version=\"1.3.3.5\"" "<binary>korvalis</binary>")
+               "<release version=\"1.3.3.5\"" "<binary>korvalis</binary>"
+               "<project_license>GPL-3.0-or-later</project_license>" "<metadata_license>CC0-1.0</metadata_license>")
     string(FIND "${meta}" "${want}" at)
     if(at EQUAL -1)
       fail("the metainfo has no ${want}")
@@ -174,7 +175,7 @@ if(EXISTS ${manpage})
   if(NOT zrc EQUAL 0)
     fail("korvalis.6.gz does not decompress")
   endif()
-  if(NOT man_text MATCHES "^\\.TH KORVALIS 6 [^\n]*\"Korvalis 1\\.3\\.3\\.5\"")
+  if(NOT man_text MATCHES "(^|\n)\\.TH KORVALIS 6 [^\n]*\"Korvalis 1\\.3\\.3\\.5\"")
     fail("the manual page has no title line .TH KORVALIS 6 ... \"Korvalis 1.3.3.5\"")
   endif()
   # troff spells a minus sign \-.
