@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "display/display.h"
@@ -525,6 +526,10 @@ void TMainf::MGenClick() { help_.ShowContents(); }
 
 void TMainf::MDesClick() {
     if (!windows_.about) return;
+    // Transient for the main window, so a compositor (which places the windows itself
+    // on Wayland) shows it over the main window; set before the window is shown.
+    windows_.about->winId();
+    if (QWindow* own = windows_.about->windowHandle()) own->setTransientParent(windowHandle());
     windows_.about->show();
     windows_.about->raise();
 }

@@ -243,6 +243,16 @@ if(EXISTS ${program})
       if(NOT rc EQUAL 2 OR NOT err MATCHES "no display found")
         fail("without a display the program gave ${rc}, not 2 with 'no display found':\n${out}${err}")
       endif()
+      # A Wayland desktop whose compositor is not there (or whose Qt has no Wayland
+      # plugin) and no X: the program's own message and status 2, where Qt would abort.
+      set(ENV{WAYLAND_DISPLAY} wayland-korvalis-none)
+      set(ENV{XDG_RUNTIME_DIR} ${WORK_DIR})
+      execute_process(COMMAND ${program} WORKING_DIRECTORY ${elsewhere}
+        TIMEOUT 20 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      if(NOT rc EQUAL 2 OR NOT err MATCHES "no usable display")
+        fail("with no Wayland compositor the program gave ${rc}, not 2 with 'no usable display':\n${out}${err}")
+      endif()
+      unset(ENV{WAYLAND_DISPLAY})
       restore_display()
     endif()
   endforeach()
