@@ -6,9 +6,11 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "records/settings.h"
 #include "sound/sdl_wave_player.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
+#include "ui/qt_texts.h"
 #include "ui/tmainf.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The language of the texts: the one chosen in the menu, else the system's.
+    korvalis::SetLanguage(korvalis::LanguageOf(
+        korvalis::Settings(QDir::current()).Text(korvalis::setting::Language)));
     // The secondary windows and the help viewer live for the whole run; the loop ends
     // with the main window.
     QApplication::setQuitOnLastWindowClosed(false);

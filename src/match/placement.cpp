@@ -2,6 +2,7 @@
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
 #include "board/shapes.h"
 #include "match/match.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -90,7 +91,7 @@ void Match::CommitFleet() {
     if (guard.WasReset()) return;
     display_.DrawBoard(display_.ownImage, OwnBoard);
     if (guard.WasReset()) return;
-    controls_.setCaption("Binc", "Ascunde");
+    controls_.setCaption("Binc", Tr("Ascunde"));
 }
 
 void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
@@ -106,7 +107,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
     }
     if (!fits) {
         const ResetGuard guard(*this);
-        host_.ask({"Flota adversarului nu respecta regulile jocului", "Korvalis", Buttons::Ok,
+        host_.ask({Tr("Flota adversarului nu respecta regulile jocului"), "Korvalis", Buttons::Ok,
                    Icon::Warning, "Mainf"});
         // The box lets events run: a dropped connection may have ended the match already.
         if (!guard.WasReset()) ResetMatch();
@@ -126,7 +127,8 @@ void Match::ToggleOwnBoard() {
     if (!OwnCommitted || st.AnimationBusy) return;
     const ResetGuard guard(*this);
     st.OwnBoardShown = !st.OwnBoardShown;
-    controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
+    controls_.setCaption("Binc",
+                         controls_.caption("Binc") == Tr("Ascunde") ? Tr("Arata") : Tr("Ascunde"));
     {
         const AnimationScope animation(st);
         if (!st.OwnBoardShown) {

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "platform/files.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -37,14 +38,14 @@ bool Settings::Store(const char* key, const QVariant& value, QString* error) {
     // A link in the data folder may point at another user's file: the settings are
     // never written through one.
     if (QFileInfo(path_).isSymLink()) {
-        if (error) *error = QStringLiteral("fisierul este o legatura simbolica");
+        if (error) *error = Tr("fisierul este o legatura simbolica");
         return false;
     }
     QSettings file(path_, QSettings::IniFormat);
     file.setValue(QLatin1String(key), value);
     file.sync();
     if (file.status() != QSettings::NoError) {
-        if (error) *error = QStringLiteral("fisierul nu poate fi scris");
+        if (error) *error = Tr("fisierul nu poate fi scris");
         return false;
     }
     return true;

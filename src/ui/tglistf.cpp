@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -28,8 +29,8 @@ constexpr int kRowHeightEnlarged = 24;
 
 TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TGListF", QStringLiteral("Lista de Jocuri"), QSize(489, 353),
-                       Centred::ClientArea, QStringLiteral("h_w_lst"), NoHelpButton}),
+                      {"TGListF", Tr("Lista de Jocuri"), QSize(489, 353), Centred::ClientArea,
+                       QStringLiteral("h_w_lst"), NoHelpButton}),
       host_(host) {
     games = new GamesModel(this);
     games->SetFixedColumnColours(palette().button(), palette().buttonText());
@@ -62,7 +63,7 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
 
     LFull = MakeLabel(this, "LFull", QString(), {11, 328, 225, 13});
 
-    LTjc = MakeLabel(this, "LTjc", QStringLiteral("Castigate :"), {240, 328, 50, 13});
+    LTjc = MakeLabel(this, "LTjc", Tr("Castigate :"), {240, 328, 50, 13});
     FitLabelTexts(this, {LTjc});
 
     ETjc = MakeEdit(this, "ETjc", {296, 328, 33, 17}, 141);
@@ -70,8 +71,8 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     ETjc->setFrame(false);
     ETjc->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
-    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {344, 328, 73, 17}, 142);
-    BInc = MakeButton(this, "BInc", QStringLiteral("Inchide"), {424, 328, 57, 17}, 143);
+    BRes = MakeButton(this, "BRes", Tr("Reseteaza"), {344, 328, 73, 17}, 142);
+    BInc = MakeButton(this, "BInc", Tr("Inchide"), {424, 328, 57, 17}, 143);
     AddHelpButton(472);
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(BInc, &QPushButton::clicked, this, [this] { BIncClick(); });
@@ -109,11 +110,10 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
         } else if (!saveFailureTold_) {
             // The game still shows in the list for this run; only the file missed it.
             saveFailureTold_ = true;
-            host_.ask({QStringLiteral("Jocul nu a putut fi salvat in lista de jocuri "
-                                      "(%1): %2")
+            host_.ask({Tr("Jocul nu a putut fi salvat in lista de jocuri "
+                          "(%1): %2")
                            .arg(QString::fromLatin1(GamesFileName), error),
-                       QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
-                       QStringLiteral("Mainf")});
+                       Tr("Lista de Jocuri"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")});
         }
     }
     games->Append(record);
@@ -149,9 +149,9 @@ void TGListF::SGglSelectCell(int row, int column) {
 
 void TGListF::BResClick() {
     sound().PlayCue(cue::Cancel);
-    const Answer a = host_.ask(
-        {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
-         QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
+    const Answer a =
+        host_.ask({Tr("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
+                   Tr("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
     if (a != Answer::Yes) {
         sound().PlayCue(cue::Confirm);
         return;
