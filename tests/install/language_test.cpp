@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The language the program speaks: the system's when none is chosen, the one chosen in
+// the menu from the next start (kept in the settings file, never in the options file),
+// and the translations each installs, the program's and Qt's own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/tr.h"
+#include "records/settings.h"
+#include "support/recording_wave_player.h"
+#include "support/scripted_host.h"
+#include "ui/program.h"
+#include "ui/qt_texts.h"
+#include "ui/tmainf.h"
+
+namespace korvalis::testing {
+namespace {
+
+// Sets the locale variables of a case and puts back those of the run afterwards.
+class LocaleVariables {
+public:
+    LocaleVariables() {
+        for (const char* v : kNames) saved_.append(qgetenv(v));
+    }
+    ~LocaleVariables() {
+        for (int i = 0; i < 4; ++i) Put(kNames[i], saved_[i]);
+    }
+    void Set(const char* language, const char* all, const char* messages, const char* lang) {
+        const char* values[] = {language, all, messages, lang};
+        for (int i = 0; i < 4; ++i) Put(kNames[i], values[i]);
+    }
+
+private:
+    static void Put(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<QByteArray> saved_;
+};
+
+TEST(Language, TheSystemsLanguage) {
+    struct Case {
+        const char *language, *all, *messages, *lang;
+        Language want;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, Language::Romanian},
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", Language::English},
+        {nullptr, nullptr, nullptr, "ro_RO.UTF-8", Language::Romanian},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", Language::Romanian},
+        {nullptr, nullptr, nullptr, "C.UTF-8", Language::Romanian},
+        {"en_US:en", nullptr, nullptr, "ro_RO.UTF-8", Language::English},
+        {"de:ro:en", nullptr, nullptr, "en_US.UTF-8", Language::Romanian},
+        {"fr", nullptr, nullptr, "en_US.UTF-8", Language::English},
+        {nullptr, "en_IE.UTF-8", nullptr, "ro_RO.UTF-8", Language::English},
+        {nullptr, nullptr, "ro_RO.UTF-8", "en_US.UTF-8", Language::Romanian},
+    };
+    LocaleVariables variables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.lang ? c.lang : "-"));
+        variables.Set(c.language, c.all, c.messages, c.lang);
+        EXPECT_EQ(SystemLanguage(), c.want);
+    }
+    variables.Set(nullptr, nullptr, nullptr, "en_US.UTF-8");
+    EXPECT_EQ(LanguageOf(QStringLiteral("ro")), Language::Romanian);
+    EXPECT_EQ(LanguageOf(QStringLiteral("en")), Language::English);
+    EXPECT_EQ(LanguageOf(QString()), Language::English);
+    EXPECT_EQ(LanguageOf(QStringLiteral("xx")), Language::English);
+}
+
+// Each language's translations: the program's texts and Qt's own, and Romanian again
+// is the written text byte for byte.
+TEST(Language, EachInstallsItsTranslations) {
+    SetLanguage(Language::English);
+    ASSERT_TRUE(InstallQtTexts());
+    EXPECT_EQ(Tr("Incepe"), "Start");
+    EXPECT_EQ(Tr("&Lista Jocuri"), "&Games List");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    SetLanguage(Language::Romanian);
+    ASSERT_TRUE(InstallQtTexts());
+    EXPECT_EQ(Tr("Incepe"), "Incepe");
+    EXPECT_EQ(Tr("Impotriva Calc&ulatorului"), "Impotriva Calc&ulatorului");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Renunta");
+}
+
+// The menu's choice goes to the settings file at once and is told to apply from the
+// next start; the options file is not written.
+TEST(Language, TheMenusChoiceIsKeptForTheNextStart) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        ScriptedHost host;
+        RecordingWavePlayer player;
+        Program program(host, player);
+        program.start();
+        QAction* en = program.main().action(QStringLiteral("MLimbaEn"));
+        QAction* ro = program.main().action(QStringLiteral("MLimbaRo"));
+        ASSERT_NE(en, nullptr);
+        ASSERT_NE(ro, nullptr);
+        EXPECT_TRUE(ro->isChecked());
+        en->trigger();
+        EXPECT_TRUE(en->isChecked());
+        EXPECT_FALSE(ro->isChecked());
+        EXPECT_EQ(Settings(QDir::current()).Text(setting::Language), "en");
+        ASSERT_EQ(host.asked.size(), 1u);
+        EXPECT_EQ(host.asked[0].text,
+                  "Limba aleasa se va folosi de la urmatoarea pornire a programului.");
+        // Back to the language of this run: nothing to tell.
+        ro->trigger();
+        EXPECT_EQ(Settings(QDir::current()).Text(setting::Language), "ro");
+        EXPECT_EQ(host.asked.size(), 1u);
+        EXPECT_EQ(CurrentLanguage(), Language::Romanian);
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Brevo.opt"))));
+    QDir::setCurrent(previous);
+}
+
+}  // namespace
+}  // namespace korvalis::testing
