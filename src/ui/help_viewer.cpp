@@ -22,6 +22,7 @@
 
 #include "platform/tr.h"
 #include "ui/window_parts.h"
+#include "ui/qt_texts.h"
 
 #ifndef KORVALIS_DATA_DIR
 #define KORVALIS_DATA_DIR "/usr/local/share/korvalis"
@@ -31,6 +32,13 @@ namespace korvalis {
 
 namespace {
 const char* const kHelpFile = "ajutor.hlp";
+// The English help: the same topics, names and context numbers.
+const char* const kEnglishHelpFile = "help_en.hlp";
+
+// The help file of the language spoken.
+const char* HelpFileName() {
+    return CurrentLanguage() == Language::English ? kEnglishHelpFile : kHelpFile;
+}
 const char* const kScheme = "hlp";
 
 QUrl TopicUrl(const QString& name) {
@@ -309,12 +317,14 @@ QString HelpViewer::FindHelpFile() { return FindHelpFile(QCoreApplication::appli
 
 QString HelpViewer::FindHelpFile(const QString& programDir) {
     const QDir dir(programDir);
-    const QStringList places{
-        dir.filePath(QLatin1String(kHelpFile)),
-        QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN)))
-            .filePath(QLatin1String(kHelpFile)),
-        QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(kHelpFile)),
-    };
+    // The language's own file first, in each place; then the Romanian one.
+    QStringList places;
+    for (const char* name : {HelpFileName(), kHelpFile}) {
+        places << dir.filePath(QLatin1String(name))
+               << QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN)))
+                      .filePath(QLatin1String(name))
+               << QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(name));
+    }
     for (const QString& p : places)
         if (QFileInfo(p).isFile()) return QFileInfo(p).absoluteFilePath();
     return QString();
@@ -333,7 +343,7 @@ bool HelpViewer::Load(const QString& path) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         ShowMessage(Tr("Fisierul de ajutor %1 nu a fost gasit.")
-                        .arg(QLatin1Char('"') + QLatin1String(kHelpFile) + QLatin1Char('"')) +
+                        .arg(QLatin1Char('"') + QLatin1String(HelpFileName()) + QLatin1Char('"')) +
                     QStringLiteral("\n\n") +
                     Tr("Cautat langa program si in %1.").arg(QStringLiteral(KORVALIS_DATA_DIR)));
         return false;

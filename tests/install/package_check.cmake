@@ -58,7 +58,7 @@ endforeach()
 set(want "-rwxr-xr-x usr/games/korvalis" "-rw-r--r-- usr/share/applications/korvalis.desktop"
          "-rw-r--r-- usr/share/doc/korvalis/copyright"
          "-rw-r--r-- usr/share/doc/korvalis/changelog.Debian.gz"
-         "-rw-r--r-- usr/share/korvalis/ajutor.hlp"
+         "-rw-r--r-- usr/share/korvalis/ajutor.hlp" "-rw-r--r-- usr/share/korvalis/help_en.hlp"
          "-rw-r--r-- usr/share/man/man6/korvalis.6.gz"
          "-rw-r--r-- usr/share/metainfo/io.github.korvalis.korvalis.metainfo.xml"
          "-rw-r--r-- usr/share/icons/hicolor/scalable/apps/korvalis.svg")
