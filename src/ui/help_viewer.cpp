@@ -21,8 +21,8 @@
 #include <functional>
 
 #include "platform/tr.h"
-#include "ui/window_parts.h"
 #include "ui/qt_texts.h"
+#include "ui/window_parts.h"
 
 #ifndef KORVALIS_DATA_DIR
 #define KORVALIS_DATA_DIR "/usr/local/share/korvalis"
