@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "board/shapes.h"
+#include "platform/resources.h"
 #include "platform/tr.h"
 #include "records/settings.h"
+#include "sound/sound.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/program.h"
@@ -124,6 +127,40 @@ TEST(Language, TheMenusChoiceIsKeptForTheNextStart) {
     }
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Brevo.opt"))));
     QDir::setCurrent(previous);
+}
+
+// The commentary in each language: the same words, from the language's recordings,
+// every one of them embedded.
+TEST(Language, TheCommentarySpeaksTheLanguage) {
+    for (const Language language : {Language::Romanian, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Romanian");
+        SetLanguage(language);
+        ScriptedHost host;
+        RecordingWavePlayer player;
+        {
+            Program program(host, player);
+            EXPECT_EQ(program.sound().EnglishWords, language == Language::English);
+        }
+        SetLanguage(Language::Romanian);
+        ASSERT_TRUE(InstallQtTexts());
+        Sound sound(player);
+        sound.EnglishWords = language == Language::English;
+        sound.CommentaryOn = true;
+        player.clear();
+        sound.SayShot(MakeCell(3, 10), 6);  // the opponent's bomb on C10: shot down
+        const QString prefix = language == Language::English ? "en#" : "#";
+        QStringList names;
+        for (const auto& r : player.requests) names << r.name;
+        EXPECT_EQ(names,
+                  QStringList({prefix + "220", prefix + "233", prefix + "250", prefix + "223"}));
+        // Every word of the commentary has its recording.
+        for (int cue : {220, 221, 222, 223, 224}) {
+            EXPECT_TRUE(LoadResource("wave", prefix + QString::number(cue))) << cue;
+        }
+        for (int cue = 231; cue <= 250; ++cue) {
+            EXPECT_TRUE(LoadResource("wave", prefix + QString::number(cue))) << cue;
+        }
+    }
 }
 
 }  // namespace
