@@ -131,6 +131,318 @@
         <source>fisierul nu poate fi scris</source>
         <translation>the file cannot be written</translation>
     </message>
+    <message id="Tabla proprie: numele dumneavoastra si cate avioane aveti">
+        <source>Tabla proprie: numele dumneavoastra si cate avioane aveti</source>
+        <translation>Your board: your name and how many aircraft you have</translation>
+    </message>
+    <message id="Tabla adversarului: numele lui si cate avioane mai are">
+        <source>Tabla adversarului: numele lui si cate avioane mai are</source>
+        <translation>The opponent's board: their name and how many aircraft they have left</translation>
+    </message>
+    <message id="Tabla proprie">
+        <source>Tabla proprie</source>
+        <translation>Your board</translation>
+    </message>
+    <message id="Tabla adversarului">
+        <source>Tabla adversarului</source>
+        <translation>The opponent's board</translation>
+    </message>
+    <message id="Fixeaza flota; apoi ascunde sau arata tabla proprie">
+        <source>Fixeaza flota; apoi ascunde sau arata tabla proprie</source>
+        <translation>Fixes the fleet; then hides or shows your board</translation>
+    </message>
+    <message id="Ia inapoi ultimul avion asezat">
+        <source>Ia inapoi ultimul avion asezat</source>
+        <translation>Takes back the last aircraft placed</translation>
+    </message>
+    <message id="Deschide sau inchide portiunea pentru chat">
+        <source>Deschide sau inchide portiunea pentru chat</source>
+        <translation>Opens or closes the chat area</translation>
+    </message>
+    <message id="Pregateste o bomba pentru tabla adversarului">
+        <source>Pregateste o bomba pentru tabla adversarului</source>
+        <translation>Arms a bomb for the opponent's board</translation>
+    </message>
+    <message id="Sterge notitele de pe tabla adversarului">
+        <source>Sterge notitele de pe tabla adversarului</source>
+        <translation>Clears the notes on the opponent's board</translation>
+    </message>
+    <message id="La sfarsitul unui joc in retea: inca un joc">
+        <source>La sfarsitul unui joc in retea: inca un joc</source>
+        <translation>At the end of a network game: one more game</translation>
+    </message>
+    <message id="La sfarsitul unui joc in retea: gata, terminam">
+        <source>La sfarsitul unui joc in retea: gata, terminam</source>
+        <translation>At the end of a network game: that's it, we finish</translation>
+    </message>
+    <message id="Mesajele schimbate cu adversarul">
+        <source>Mesajele schimbate cu adversarul</source>
+        <translation>The messages exchanged with the opponent</translation>
+    </message>
+    <message id="Mesajele chatului">
+        <source>Mesajele chatului</source>
+        <translation>The chat's messages</translation>
+    </message>
+    <message id="Mesajele primite si trimise, cele mai noi la sfarsit">
+        <source>Mesajele primite si trimise, cele mai noi la sfarsit</source>
+        <translation>The messages received and sent, the newest at the end</translation>
+    </message>
+    <message id="Mesaj nou">
+        <source>Mesaj nou</source>
+        <translation>New message</translation>
+    </message>
+    <message id="Scrieti un mesaj si apasati Enter pentru a-l trimite">
+        <source>Scrieti un mesaj si apasati Enter pentru a-l trimite</source>
+        <translation>Type a message and press Enter to send it</translation>
+    </message>
+    <message id="Gradul de dificultate">
+        <source>Gradul de dificultate</source>
+        <translation>The difficulty level</translation>
+    </message>
+    <message id="Cat de des priveste calculatorul pe furis">
+        <source>Cat de des priveste calculatorul pe furis</source>
+        <translation>How often the computer secretly peeks</translation>
+    </message>
+    <message id="De la 1 (usor) la 10 (greu)">
+        <source>De la 1 (usor) la 10 (greu)</source>
+        <translation>From 1 (easy) to 10 (hard)</translation>
+    </message>
+    <message id="Calculatorul nu se uita niciodata pe tabla dumneavoastra">
+        <source>Calculatorul nu se uita niciodata pe tabla dumneavoastra</source>
+        <translation>The computer never looks at your board</translation>
+    </message>
+    <message id="Numele dumneavoastra in joc">
+        <source>Numele dumneavoastra in joc</source>
+        <translation>Your name in the game</translation>
+    </message>
+    <message id="Nume (nick)">
+        <source>Nume (nick)</source>
+        <translation>Name (nick)</translation>
+    </message>
+    <message id="Numele dumneavoastra; gol inseamna Om">
+        <source>Numele dumneavoastra; gol inseamna Om</source>
+        <translation>Your name; empty means Om</translation>
+    </message>
+    <message id="Incepe jocul impotriva calculatorului">
+        <source>Incepe jocul impotriva calculatorului</source>
+        <translation>Starts the game against the computer</translation>
+    </message>
+    <message id="Inchide fereastra fara sa inceapa un joc">
+        <source>Inchide fereastra fara sa inceapa un joc</source>
+        <translation>Closes the window without starting a game</translation>
+    </message>
+    <message id="Ajutor">
+        <source>Ajutor</source>
+        <translation>Help</translation>
+    </message>
+    <message id="Ajutor despre jocul impotriva calculatorului">
+        <source>Ajutor despre jocul impotriva calculatorului</source>
+        <translation>Help about the game against the computer</translation>
+    </message>
+    <message id="Culoarea corpului avioanelor">
+        <source>Culoarea corpului avioanelor</source>
+        <translation>The colour of the aircraft's bodies</translation>
+    </message>
+    <message id="Culoarea cabinei avioanelor">
+        <source>Culoarea cabinei avioanelor</source>
+        <translation>The colour of the aircraft's cockpits</translation>
+    </message>
+    <message id="Culoarea patratelei aratate">
+        <source>Culoarea patratelei aratate</source>
+        <translation>The colour of the square pointed at</translation>
+    </message>
+    <message id="Culoarea corpului">
+        <source>Culoarea corpului</source>
+        <translation>The body's colour</translation>
+    </message>
+    <message id="Clic pentru a alege culoarea corpului avioanelor">
+        <source>Clic pentru a alege culoarea corpului avioanelor</source>
+        <translation>Click to choose the colour of the aircraft's bodies</translation>
+    </message>
+    <message id="Culoarea cabinei">
+        <source>Culoarea cabinei</source>
+        <translation>The cockpit's colour</translation>
+    </message>
+    <message id="Clic pentru a alege culoarea cabinei avioanelor">
+        <source>Clic pentru a alege culoarea cabinei avioanelor</source>
+        <translation>Click to choose the colour of the aircraft's cockpits</translation>
+    </message>
+    <message id="Culoarea indexului">
+        <source>Culoarea indexului</source>
+        <translation>The index's colour</translation>
+    </message>
+    <message id="Clic pentru a alege culoarea patratelei aratate">
+        <source>Clic pentru a alege culoarea patratelei aratate</source>
+        <translation>Click to choose the colour of the square pointed at</translation>
+    </message>
+    <message id="Pastreaza culorile alese">
+        <source>Pastreaza culorile alese</source>
+        <translation>Keeps the colours chosen</translation>
+    </message>
+    <message id="Inchide fereastra fara sa schimbe culorile">
+        <source>Inchide fereastra fara sa schimbe culorile</source>
+        <translation>Closes the window without changing the colours</translation>
+    </message>
+    <message id="Pune inapoi culorile de la inceput">
+        <source>Pune inapoi culorile de la inceput</source>
+        <translation>Puts back the colours of the start</translation>
+    </message>
+    <message id="Ajutor despre culori">
+        <source>Ajutor despre culori</source>
+        <translation>Help about the colours</translation>
+    </message>
+    <message id="Ce se intampla cu conexiunea">
+        <source>Ce se intampla cu conexiunea</source>
+        <translation>What is happening with the connection</translation>
+    </message>
+    <message id="Starea conexiunii cu serverul">
+        <source>Starea conexiunii cu serverul</source>
+        <translation>The state of the connection to the server</translation>
+    </message>
+    <message id="Numele calculatorului serverului">
+        <source>Numele calculatorului serverului</source>
+        <translation>The name of the server's computer</translation>
+    </message>
+    <message id="User (Server)">
+        <source>User (Server)</source>
+        <translation>User (Server)</translation>
+    </message>
+    <message id="Numele calculatorului pe care asteapta serverul">
+        <source>Numele calculatorului pe care asteapta serverul</source>
+        <translation>The name of the computer the server waits on</translation>
+    </message>
+    <message id="Alegeti daca dati numele sau adresa serverului">
+        <source>Alegeti daca dati numele sau adresa serverului</source>
+        <translation>Choose whether you give the server's name or address</translation>
+    </message>
+    <message id="Conectare dupa numele calculatorului serverului">
+        <source>Conectare dupa numele calculatorului serverului</source>
+        <translation>Connect by the name of the server's computer</translation>
+    </message>
+    <message id="Conectare dupa adresa IP a serverului">
+        <source>Conectare dupa adresa IP a serverului</source>
+        <translation>Connect by the server's IP address</translation>
+    </message>
+    <message id="Adresa IP a serverului">
+        <source>Adresa IP a serverului</source>
+        <translation>The server's IP address</translation>
+    </message>
+    <message id="IP (Server)">
+        <source>IP (Server)</source>
+        <translation>IP (Server)</translation>
+    </message>
+    <message id="Adresa IP a serverului, de exemplu 192.168.1.20">
+        <source>Adresa IP a serverului, de exemplu 192.168.1.20</source>
+        <translation>The server's IP address, for example 192.168.1.20</translation>
+    </message>
+    <message id="Portul pe care asteapta serverul">
+        <source>Portul pe care asteapta serverul</source>
+        <translation>The port the server waits on</translation>
+    </message>
+    <message id="Port (Server)">
+        <source>Port (Server)</source>
+        <translation>Port (Server)</translation>
+    </message>
+    <message id="Portul serverului, de obicei 33247">
+        <source>Portul serverului, de obicei 33247</source>
+        <translation>The server's port, usually 33247</translation>
+    </message>
+    <message id="Numele dumneavoastra; gol inseamna numele calculatorului">
+        <source>Numele dumneavoastra; gol inseamna numele calculatorului</source>
+        <translation>Your name; empty means the computer's name</translation>
+    </message>
+    <message id="Se conecteaza la server">
+        <source>Se conecteaza la server</source>
+        <translation>Connects to the server</translation>
+    </message>
+    <message id="Inchide fereastra">
+        <source>Inchide fereastra</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message id="Ajutor despre conectarea la un server">
+        <source>Ajutor despre conectarea la un server</source>
+        <translation>Help about connecting to a server</translation>
+    </message>
+    <message id="Serverele din reteaua locala care asteapta un adversar">
+        <source>Serverele din reteaua locala care asteapta un adversar</source>
+        <translation>The servers of the local network that wait for an opponent</translation>
+    </message>
+    <message id="Jocuri in retea">
+        <source>Jocuri in retea</source>
+        <translation>Games on the network</translation>
+    </message>
+    <message id="Serverele din reteaua locala care asteapta un adversar; alegeti unul pentru a-i scrie adresa si portul">
+        <source>Serverele din reteaua locala care asteapta un adversar; alegeti unul pentru a-i scrie adresa si portul</source>
+        <translation>The servers of the local network that wait for an opponent; choose one to fill in its address and port</translation>
+    </message>
+    <message id="Ce face serverul">
+        <source>Ce face serverul</source>
+        <translation>What the server is doing</translation>
+    </message>
+    <message id="Starea serverului si adresele la care asteapta">
+        <source>Starea serverului si adresele la care asteapta</source>
+        <translation>The server's state and the addresses it waits at</translation>
+    </message>
+    <message id="Portul Serverului">
+        <source>Portul Serverului</source>
+        <translation>Server Port</translation>
+    </message>
+    <message id="Porneste serverul si asteapta un adversar">
+        <source>Porneste serverul si asteapta un adversar</source>
+        <translation>Starts the server and waits for an opponent</translation>
+    </message>
+    <message id="Opreste serverul si inchide fereastra">
+        <source>Opreste serverul si inchide fereastra</source>
+        <translation>Stops the server and closes the window</translation>
+    </message>
+    <message id="Incepe jocul cu adversarul conectat">
+        <source>Incepe jocul cu adversarul conectat</source>
+        <translation>Starts the game with the opponent connected</translation>
+    </message>
+    <message id="Refuza adversarul conectat; serverul asteapta mai departe">
+        <source>Refuza adversarul conectat; serverul asteapta mai departe</source>
+        <translation>Refuses the opponent connected; the server goes on waiting</translation>
+    </message>
+    <message id="Calculatoarele din reteaua locala vad serverul in lista lor de jocuri">
+        <source>Calculatoarele din reteaua locala vad serverul in lista lor de jocuri</source>
+        <translation>The computers of the local network see the server in their games list</translation>
+    </message>
+    <message id="Ajutor despre crearea unui server">
+        <source>Ajutor despre crearea unui server</source>
+        <translation>Help about creating a server</translation>
+    </message>
+    <message id="Lista jocurilor">
+        <source>Lista jocurilor</source>
+        <translation>The games list</translation>
+    </message>
+    <message id="Fiecare joc terminat: numele, data, rezultatul si bombele">
+        <source>Fiecare joc terminat: numele, data, rezultatul si bombele</source>
+        <translation>Every finished game: the names, the date, the result and the bombs</translation>
+    </message>
+    <message id="Cate jocuri sunt in lista">
+        <source>Cate jocuri sunt in lista</source>
+        <translation>How many games are in the list</translation>
+    </message>
+    <message id="Cate jocuri ati castigat">
+        <source>Cate jocuri ati castigat</source>
+        <translation>How many games you have won</translation>
+    </message>
+    <message id="Castigate">
+        <source>Castigate</source>
+        <translation>Won</translation>
+    </message>
+    <message id="Sterge lista de jocuri">
+        <source>Sterge lista de jocuri</source>
+        <translation>Deletes the games list</translation>
+    </message>
+    <message id="Inchide lista">
+        <source>Inchide lista</source>
+        <translation>Closes the list</translation>
+    </message>
+    <message id="Ajutor despre lista de jocuri">
+        <source>Ajutor despre lista de jocuri</source>
+        <translation>Help about the games list</translation>
+    </message>
     <message id="cabina lovita">
         <source>cabina lovita</source>
         <translation>cockpit hit</translation>
@@ -190,10 +502,6 @@
     <message id="Serverul nu accepta">
         <source>Serverul nu accepta</source>
         <translation>The server does not accept</translation>
-    </message>
-    <message id="Nume (nick)">
-        <source>Nume (nick)</source>
-        <translation>Name (nick)</translation>
     </message>
     <message id="Adversar">
         <source>Adversar</source>
@@ -278,10 +586,6 @@
     <message id="Cautat langa program si in %1.">
         <source>Cautat langa program si in %1.</source>
         <translation>Looked for beside the program and in %1.</translation>
-    </message>
-    <message id="Ajutor">
-        <source>Ajutor</source>
-        <translation>Help</translation>
     </message>
     <message id="Subiectul %1 nu exista in fisierul de ajutor.">
         <source>Subiectul %1 nu exista in fisierul de ajutor.</source>
@@ -383,21 +687,9 @@
         <source>Conexiune Inactiva</source>
         <translation>Connection Inactive</translation>
     </message>
-    <message id="User (Server)">
-        <source>User (Server)</source>
-        <translation>User (Server)</translation>
-    </message>
     <message id="Conectare Prin :">
         <source>Conectare Prin :</source>
         <translation>Connect By :</translation>
-    </message>
-    <message id="Port (Server)">
-        <source>Port (Server)</source>
-        <translation>Port (Server)</translation>
-    </message>
-    <message id="Jocuri in retea">
-        <source>Jocuri in retea</source>
-        <translation>Games on the network</translation>
     </message>
     <message id="Eroare">
         <source>Eroare</source>
@@ -418,10 +710,6 @@
     <message id="Starea Serverului">
         <source>Starea Serverului</source>
         <translation>Server State</translation>
-    </message>
-    <message id="Portul Serverului">
-        <source>Portul Serverului</source>
-        <translation>Server Port</translation>
     </message>
     <message id="Creaza">
         <source>Creaza</source>

@@ -21,13 +21,15 @@ execute_process(COMMAND ${LUPDATE} -silent -tr-function-alias qtTrId+=Tr -locati
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${rc}): ${err}")
 endif()
-# lupdate writes the keys unescaped, one message a line.
-file(STRINGS ${WORK_DIR}/found.ts found ENCODING UTF-8 REGEX "<message id=\"")
-list(TRANSFORM found REPLACE "^ *<message id=\"(.*)\">$" "\\1")
+# lupdate writes the keys unescaped, one message a line. A semicolon would split
+# CMake's lists: here it stands as "@semi@", in both files' keys.
+file(READ ${WORK_DIR}/found.ts found_text)
+string(REPLACE ";" "@semi@" found_text "${found_text}")
+string(REGEX MATCHALL "<message id=\"[^\n]*\">\n" found "${found_text}")
+list(TRANSFORM found REPLACE "^<message id=\"(.*)\">\n$" "\\1")
 
 # The translation file: each message's key (escaped) and whether it is finished.
 file(READ ${SOURCE_DIR}/resources/translations/korvalis_en.ts ts)
-# A semicolon would split CMake's lists: the entities' ones stand as "@semi@" here.
 string(REPLACE ";" "@semi@" ts "${ts}")
 string(REGEX MATCHALL "<message id=\"[^\"]*\">[^<]*<source>[^<]*</source>[^<]*<translation[^>]*>[^<]*</translation>"
        messages "${ts}")
