@@ -127,6 +127,10 @@
         <source>fisierul este o legatura simbolica</source>
         <translation>the file is a symbolic link</translation>
     </message>
+    <message id="fisierul apartine altui utilizator">
+        <source>fisierul apartine altui utilizator</source>
+        <translation>the file belongs to another user</translation>
+    </message>
     <message id="fisierul nu poate fi scris">
         <source>fisierul nu poate fi scris</source>
         <translation>the file cannot be written</translation>
@@ -750,6 +754,10 @@
     <message id="Jocul nu a putut fi salvat in lista de jocuri (%1): %2">
         <source>Jocul nu a putut fi salvat in lista de jocuri (%1): %2</source>
         <translation>The game could not be saved in the games list (%1): %2</translation>
+    </message>
+    <message id="Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.">
+        <source>Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.</source>
+        <translation>The file %1 has %2 games, too many to show them all: the list shows the last %3. The file stays whole, and new games are added at its end.</translation>
     </message>
     <message id="Suntei sigur ca vreti sa stergeti toate jocurile din lista ?">
         <source>Suntei sigur ca vreti sa stergeti toate jocurile din lista ?</source>
