@@ -146,9 +146,6 @@ protected:
     // Mid-battle in a network game against a second copy, after a few lines of chat;
     // notes on the opponent's board and a line typed, not yet sent.
     void shootBattle() {
-        // The network helpers type the Romanian menu keys and read the Romanian status:
-        // the battle is shot in Romanian only.
-        if (GetParam() == Language::English) return;
         Copy peer{5};
         SideBySide(me, peer);
         const int port = CreateServer(me, FreePort(), "Ana");
@@ -156,13 +153,17 @@ protected:
         ConnectClient(peer, port, false, "Ion");
         Accept(me, peer, false);
         Hands hands{main(), me.program->match()};
-        peer.hands().chat("salut Ana, gata de joc?");
-        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> salut"); }));
+        // The players chat in the language of the pictures.
+        const bool english = GetParam() == Language::English;
+        peer.hands().chat(english ? "hi Ana, ready to play?" : "salut Ana, gata de joc?");
+        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> "); }));
         QTest::mouseClick(main().BChat, Qt::LeftButton);
         ASSERT_EQ(main().BChat->text(), Tr("Ascunde Chatul"));
-        hands.chat("gata, noroc!");
-        peer.hands().chat("multumesc, asemenea");
-        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> multumesc"); }));
+        hands.chat(english ? "ready, good luck!" : "gata, noroc!");
+        peer.hands().chat(english ? "thanks, you too" : "multumesc, asemenea");
+        ASSERT_TRUE(SpinUntil([&] {
+            return me.lastChatLine().startsWith(english ? "<Ion> thanks" : "<Ion> multumesc");
+        }));
 
         PlaceBoth(me, peer);
         const std::vector<CellPos> mine = Water(peer.match().State().OwnBoard);
@@ -189,7 +190,7 @@ protected:
         hands.note(mine[44], true);
         hands.moveOwn(MakeCell(5, 5));
         QTest::mouseMove(main().IAdv, hands.at(mine[50]));
-        QTest::keyClicks(main().EChat, "un rand inca netrimis");
+        QTest::keyClicks(main().EChat, english ? "a line not sent yet" : "un rand inca netrimis");
         shoot(&main(), "main_battle_chat");
 
         QTest::mouseClick(main().BChat, Qt::LeftButton);
@@ -239,7 +240,7 @@ TEST_P(ScreenshotsTest, EveryWindowAtBothSizes) {
     EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
     me.program->about().OKButton->click();
 
-    EXPECT_EQ(shots.size(), GetParam() == Language::English ? 20 : 22);
+    EXPECT_EQ(shots.size(), 22);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotsTest,
