@@ -10,17 +10,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "board/shapes.h"
+#include "match/match.h"
 #include "platform/resources.h"
 #include "platform/tr.h"
 #include "records/settings.h"
 #include "sound/sound.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/help_viewer.h"
 #include "ui/program.h"
 #include "ui/qt_texts.h"
+#include "ui/tcalcf.h"
 #include "ui/tmainf.h"
 
 namespace korvalis::testing {
@@ -126,6 +131,49 @@ TEST(Language, TheMenusChoiceIsKeptForTheNextStart) {
         EXPECT_EQ(CurrentLanguage(), Language::Romanian);
     }
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Brevo.opt"))));
+    QDir::setCurrent(previous);
+}
+
+// The help of the language spoken: the English file when there is one, else the
+// Romanian; in Romanian always the Romanian.
+TEST(Language, TheHelpFileOfTheLanguage) {
+    QTemporaryDir dir;
+    auto touch = [&](const char* name) {
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("@topic cuprins\n");
+    };
+    touch("ajutor.hlp");
+    SetLanguage(Language::English);
+    EXPECT_TRUE(HelpViewer::FindHelpFile(dir.path()).endsWith("/ajutor.hlp"));
+    touch("help_en.hlp");
+    EXPECT_TRUE(HelpViewer::FindHelpFile(dir.path()).endsWith("/help_en.hlp"));
+    SetLanguage(Language::Romanian);
+    EXPECT_TRUE(HelpViewer::FindHelpFile(dir.path()).endsWith("/ajutor.hlp"));
+}
+
+// The names are the same in both languages, as they cross the wire and are stored in
+// the games list: a player who types none is "Om", the computer "Calculator".
+TEST(Language, TheNamesStayInEnglish) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    SetLanguage(Language::English);
+    {
+        ScriptedHost host;
+        RecordingWavePlayer player;
+        Program program(host, player);
+        program.start();
+        program.main().MCalculatorClick();
+        EXPECT_EQ(program.calcf().BAcc->text(), "Accept");
+        program.calcf().BAcc->click();
+        ASSERT_TRUE(program.match().State().VsComputer);
+        EXPECT_EQ(program.match().State().OwnNick, "Om");
+        EXPECT_EQ(program.match().State().PeerNick, "Calculator");
+        EXPECT_EQ(program.main().GLoc->title(), "<Om> : No Aircraft");
+    }
+    SetLanguage(Language::Romanian);
+    ASSERT_TRUE(InstallQtTexts());
     QDir::setCurrent(previous);
 }
 
