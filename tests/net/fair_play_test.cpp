@@ -829,6 +829,91 @@ TEST(FairLedger, EachCheatIsCaughtAndNamed) {
     }
 }
 
+// Both sides of the short game of docs/PROTOCOL.md's worked example, through the
+// agreement and the ledgers: the server's fleet is kOtherFleet, the client's kPeerFleet;
+// the client bombs first and downs the server's three aircraft. Each side's stream is
+// the document's, and no fleet byte crosses before the reveals.
+TEST(FairLedger, TheDocumentsWorkedExampleIsAVerifiedGame) {
+    struct Side {
+        FleetBytes fleet;
+        Salt salt;
+        Agreement agreement;
+        Ledger ledger;
+        QByteArray sent;
+    };
+    Side server{kOtherFleet, CountingSalt(0x00), {}, {}, {}};
+    Side client{kPeerFleet, CountingSalt(0x10), {}, {}, {}};
+    qint64 now = 0;
+    server.sent = AcceptSignal() + MsgName("Ana") + MsgAnnounce();
+    server.agreement.OwnAnnounced();
+    client.agreement.PeerAnnounced(kVersion);
+    client.sent = MsgName("Bob") + MsgAnnounce();
+    client.agreement.OwnAnnounced();
+    server.agreement.PeerAnnounced(kVersion);
+    // "Incepe" on the server, then on the client.
+    for (auto [me, peer] : {std::pair{&server, &client}, std::pair{&client, &server}}) {
+        const Step mine = me->agreement.OwnFleetReady();
+        ASSERT_TRUE(mine.sendCommitment);
+        me->ledger.SetOwnFleet(me->fleet, me->salt);
+        me->sent += MsgCommitment(me->ledger.ownCommitment());
+        const Step theirs = peer->agreement.PeerCommitment();
+        ASSERT_TRUE(theirs.takeCommitment);
+        ASSERT_FALSE(peer->ledger.PeerCommitment(me->ledger.ownCommitment()));
+        EXPECT_EQ(mine.battleStarts || theirs.battleStarts, me == &client);
+    }
+    // The client draws 0: it bombs first.
+    client.sent += MsgFirstMove(0);
+    client.ledger.Start(true);
+    server.ledger.Start(false);
+    const std::pair<Side*, CellPos> shots[] = {{&client, MakeCell(3, 1)},
+                                               {&server, MakeCell(10, 1)},
+                                               {&client, MakeCell(8, 1)},
+                                               {&server, MakeCell(9, 1)},
+                                               {&client, MakeCell(5, 6)}};
+    for (auto [shooter, cell] : shots) {
+        Side* target = shooter == &client ? &server : &client;
+        ASSERT_TRUE(shooter->ledger.OwnShot(cell, ++now));
+        shooter->sent += MsgShot(cell);
+        ShotHit hit{};
+        ASSERT_FALSE(target->ledger.PeerShot(cell, ++now, &hit));
+        target->sent += MsgAnswer(cell, hit);
+        ASSERT_FALSE(shooter->ledger.PeerAnswer(cell, hit, ++now));
+    }
+    EXPECT_EQ(server.ledger.loser(), Loser::Us);
+    EXPECT_EQ(client.ledger.loser(), Loser::Peer);
+    // The server lost its third aircraft by its own answer and reveals; the client
+    // reveals when that answer comes.
+    server.sent += server.ledger.OwnRevealMessage();
+    client.sent += client.ledger.OwnRevealMessage();
+    EXPECT_FALSE(client.ledger.PeerReveal(server.fleet, server.salt));
+    EXPECT_FALSE(server.ledger.PeerReveal(client.fleet, client.salt));
+    EXPECT_TRUE(server.ledger.proven());
+    EXPECT_TRUE(client.ledger.proven());
+    client.sent += MsgEndChoice(korvalis::msg::Continue);
+    server.sent += MsgEndChoice(korvalis::msg::GiveUp);
+
+    EXPECT_EQ(server.sent.toHex(),
+              "010603416e6140044b5646014120a527b32007bc937d5959360ee16dc075394a4179b71abefd39668"
+              "1c05bc33f2c420303010205020a0142030801020502090142030506024319030104080104050604"
+              "000102030405060708090a0b0c0d0e0f070102");
+    EXPECT_EQ(client.sent.toHex(),
+              "0603426f6240044b5646014120a56ab1fd94f3aa5e684b42984cbfc8254059f09011af93dfee878e"
+              "6b6a77a26b0401000502030142030a0100050208014203090100050205064319030a02080a020505"
+              "02101112131415161718191a1b1c1d1e1f070101");
+    // Before the reveals neither stream holds a fleet: no MsgFleet, and the fleet's
+    // bytes are in the reveal only.
+    for (const Side* s : {&server, &client}) {
+        QList<uint8_t> types;
+        for (qsizetype at = s == &server ? 1 : 0; at + 1 < s->sent.size();
+             at += 2 + static_cast<uint8_t>(s->sent[at + 1]))
+            types << static_cast<uint8_t>(s->sent[at]);
+        EXPECT_FALSE(types.contains(korvalis::msg::Fleet));
+        EXPECT_EQ(types.count(msg::Reveal), 1);
+        EXPECT_EQ(s->sent.count(Bytes(s->fleet)), 1);
+        EXPECT_GT(s->sent.indexOf(Bytes(s->fleet)), s->sent.indexOf(QByteArray("\x43\x19", 2)));
+    }
+}
+
 TEST(FairLedger, CheatTextsNameWhatThePeerDid) {
     EXPECT_EQ(CheatText(Verdict{Cheat::AnswerLie, MakeCell(3, 3), ShotHit::Water, ShotHit::Body}),
               "Adversarul a trisat: a mintit la bomba din C3: a spus apa, dar acolo era avion.");
