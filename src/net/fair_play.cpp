@@ -248,6 +248,12 @@ QString CheatText(const Verdict& v) {
             what = QStringLiteral("a mintit la bomba din %1: a spus %2, dar acolo era %3.")
                        .arg(cell, HitName(v.said), HitName(v.truth));
             break;
+        case Cheat::ImpossibleAnswers:
+            what = QStringLiteral(
+                       "raspunsul pentru %1 nu se potriveste cu nicio asezare a trei "
+                       "avioane, dupa raspunsurile de pana acum.")
+                       .arg(cell);
+            break;
         case Cheat::FleetOutsideRules:
             what = QStringLiteral("avioanele lui ies din tabla sau se suprapun.");
             break;
@@ -309,7 +315,9 @@ Verdict Ledger::PeerCommitment(const Digest& digest) {
 }
 
 void Ledger::Start(bool ownTurn) {
-    if (turn_ == Turn::NotStarted) turn_ = ownTurn ? Turn::Own : Turn::Peer;
+    if (turn_ != Turn::NotStarted) return;
+    turn_ = ownTurn ? Turn::Own : Turn::Peer;
+    possible_.Reset();
 }
 
 namespace {
@@ -331,6 +339,10 @@ Verdict Ledger::PeerAnswer(CellPos cell, ShotHit hit, qint64 nowMs) {
     if (turn_ != Turn::AwaitingAnswer || cell != pending_)
         return Found(Cheat::AnswerOutOfTurn, cell);
     ownShots_.push_back({cell, hit});
+    possible_.Keep(CellIndex(cell), hit == ShotHit::Cockpit ? Reveal::Cockpit
+                                    : hit == ShotHit::Body  ? Reveal::Body
+                                                            : Reveal::Miss);
+    if (possible_.size() == 0) return Found(Cheat::ImpossibleAnswers, cell);
     turn_ = Turn::Peer;
     EndIfLost(nowMs);
     return verdict_;

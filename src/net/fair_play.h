@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "ai/fleet_set.h"
 #include "board/aeroport.h"
 
 class QRandomGenerator;
@@ -142,6 +143,7 @@ enum class Cheat {
     None,
     WrongReveal,        // fleet and salt do not hash to the commitment
     AnswerLie,          // an answer the revealed fleet contradicts
+    ImpossibleAnswers,  // answers that no fleet by the rules gives (a hit denied for good)
     FleetOutsideRules,  // the revealed aircraft leave the board or overlap
     MissingReveal,      // no reveal after the game ended
     StalledAnswer,      // no answer to our shot in time
@@ -225,7 +227,11 @@ private:
     CellPos pending_{};
     qint64 pendingSince_ = 0;
     qint64 overSince_ = 0;
-    std::vector<Answered> ownShots_;   // our shots and the peer's answers
+    std::vector<Answered> ownShots_;  // our shots and the peer's answers
+    // The fleets by the rules that give every answer so far. Without it a peer that
+    // never answers "cockpit" would keep the game from ending, and the lie would wait
+    // for a reveal that never comes.
+    FleetSet possible_;
     std::vector<Answered> peerShots_;  // the peer's shots and our answers
     bool revealed_ = false;
     bool proven_ = false;

@@ -8,8 +8,11 @@
 #include <QSet>
 #include <deque>
 #include <functional>
+#include <numeric>
 #include <optional>
+#include <random>
 
+#include "ai/fleet_set.h"
 #include "board/shapes.h"
 #include "net/protocol.h"
 #include "script_peer.h"
@@ -559,7 +562,7 @@ struct VerifiedGame {
     }
     // Our bombs: a body cell of the peer's, then its three cockpits.
     Verdict PlayToOurWin(std::optional<ShotHit> lieOnBody = {}) {
-        if (Verdict v = Round(MakeCell(3, 9), lieOnBody)) return v;
+        if (Verdict v = Round(MakeCell(4, 2), lieOnBody)) return v;
         for (CellPos c : {MakeCell(3, 10), MakeCell(8, 10), MakeCell(5, 5)})
             if (Verdict v = Round(c)) return v;
         return {};
@@ -573,7 +576,7 @@ struct VerifiedGame {
 TEST(FairLedger, AnHonestGameIsProvenAndThePeerLost) {
     VerifiedGame g;
     g.Begin(true);
-    ASSERT_EQ(g.peer.truth(MakeCell(3, 9)), ShotHit::Body);
+    ASSERT_EQ(g.peer.truth(MakeCell(4, 2)), ShotHit::Body);
     ASSERT_FALSE(g.PlayToOurWin());
     EXPECT_TRUE(g.ledger.gameOver());
     EXPECT_EQ(g.ledger.loser(), Loser::Peer);
@@ -633,8 +636,8 @@ TEST(FairLedger, EachCheatIsCaughtAndNamed) {
     const auto winAndReveal = [](const FleetBytes& fleet, const Salt& salt) {
         return [fleet, salt](G& g) { return g.WinAndReveal(fleet, salt); };
     };
-    const FleetBytes overlapping{3, 10, 2, 3, 10, 2, 8, 10, 2};
-    const FleetBytes offBoard{1, 1, 4, 8, 10, 2, 5, 5, 2};
+    const FleetBytes overlapping{5, 5, 2, 1, 3, 3, 3, 10, 2};
+    const FleetBytes offBoard{1, 3, 1, 8, 10, 2, 3, 10, 2};
     // A peer whose fleet breaks the rules commits to it and answers from it truly.
     const auto ownCockpitsThenReveal = [](const std::vector<CellPos>& shots) {
         return [shots](G& g) {
@@ -657,7 +660,7 @@ TEST(FairLedger, EachCheatIsCaughtAndNamed) {
              return g.ledger.PeerReveal(g.peer.fleet, g.peer.salt);
          },
          Cheat::AnswerLie,
-         MakeCell(3, 9)},
+         MakeCell(4, 2)},
         {"another fleet revealed",
          {},
          winAndReveal(kOtherFleet, kTheirs.salt),
@@ -669,22 +672,27 @@ TEST(FairLedger, EachCheatIsCaughtAndNamed) {
          winAndReveal({8, 10, 2, 3, 10, 2, 5, 5, 2}, kTheirs.salt),
          Cheat::WrongReveal,
          {}},
-        // Two aircraft on one place: two cockpits, so the peer says a body cell is the third.
+        // Its answers fit a fleet by the rules, (5,5,3) (1,3,3) (3,10,2): only the reveal
+        // shows the overlap.
         {"overlapping aircraft",
          overlapping,
-         [](G& g) {
-             for (CellPos c : {MakeCell(3, 10), MakeCell(8, 10), MakeCell(3, 9)})
-                 if (Verdict v = g.Round(c)) return v;
-             if (Verdict v = g.Round(MakeCell(3, 8), ShotHit::Cockpit)) return v;
-             return g.ledger.PeerReveal(g.peer.fleet, g.peer.salt);
-         },
+         ownCockpitsThenReveal({MakeCell(5, 5), MakeCell(1, 3), MakeCell(3, 10)}),
          Cheat::FleetOutsideRules,
          {}},
         {"an aircraft off the board",
          offBoard,
-         ownCockpitsThenReveal({MakeCell(1, 1), MakeCell(8, 10), MakeCell(5, 5)}),
+         ownCockpitsThenReveal({MakeCell(1, 3), MakeCell(8, 10), MakeCell(3, 10)}),
          Cheat::FleetOutsideRules,
          {}},
+        {"a lie the answers give away",
+         {},
+         [](G& g) {
+             // The cockpit at (3,10) has one way on the board, with its body at (3,9).
+             if (Verdict v = g.Round(MakeCell(3, 10))) return v;
+             return g.Round(MakeCell(3, 9), ShotHit::Water);
+         },
+         Cheat::ImpossibleAnswers,
+         MakeCell(3, 9)},
         {"no reveal in time",
          {},
          [](G& g) {
@@ -826,6 +834,80 @@ TEST(FairLedger, EachCheatIsCaughtAndNamed) {
             EXPECT_EQ(g.ledger.Check(g.now + 100 * kAnswerTimeoutMs).cheat, c.cheat);
         }
         EXPECT_TRUE(CheatText(v).startsWith("Adversarul a trisat: "));
+    }
+}
+
+// A peer that never answers "cockpit" would keep the game from ending, so no reveal
+// would ever show its lies: the answers themselves give it away once no fleet by the
+// rules fits them. We bomb the peer's board cell by cell; it answers truly but says
+// water on its cockpits.
+TEST(FairLedger, APeerThatDeniesItsCockpitsIsCaughtBeforeTheBoardIsFull) {
+    VerifiedGame g;
+    g.Begin(true);
+    Verdict v;
+    int shots = 0;
+    for (int col = 1; col <= 10 && !v; ++col) {
+        for (int row = 1; row <= 10 && !v; ++row, ++shots) {
+            const CellPos cell = MakeCell(col, row);
+            const ShotHit truth = g.peer.truth(cell);
+            g.ledger.OwnShot(cell, ++g.now);
+            v = g.ledger.PeerAnswer(cell, truth == ShotHit::Cockpit ? ShotHit::Water : truth,
+                                    ++g.now);
+            if (!v)
+                v = g.PeerBombs(MakeCell(11 - col, 11 - row) == cell
+                                    ? MakeCell(1, 10)
+                                    : MakeCell(11 - col, 11 - row));
+        }
+    }
+    EXPECT_EQ(v.cheat, Cheat::ImpossibleAnswers);
+    EXPECT_LT(shots, 100);
+    EXPECT_FALSE(g.ledger.gameOver());
+}
+
+// Honest answers never look impossible: for many fleets by the rules, bombed in a random
+// order until the third cockpit, no answer is refused and the peer has lost.
+TEST(FairLedger, HonestAnswersAreNeverImpossible) {
+    QRandomGenerator random(27);
+    const FleetTable& table = FleetTable::Get();
+    // The peer bombs every cell of ours but the cockpits, then two cockpits: 99 shots,
+    // enough for a game of ours of 100, and we never lose first.
+    std::vector<CellPos> peerCells;
+    for (int i = 0; i < 100; ++i)
+        if (kOurs.truth(MakeCell(i / 10 + 1, i % 10 + 1)) != ShotHit::Cockpit)
+            peerCells.push_back(MakeCell(i / 10 + 1, i % 10 + 1));
+    peerCells.push_back(kOurs.board.Planes[0].cell());
+    peerCells.push_back(kOurs.board.Planes[1].cell());
+    for (int game = 0; game < 40; ++game) {
+        const auto& placements = table.fleets[random.bounded(int(table.fleets.size()))];
+        FleetBytes fleet{};
+        for (size_t i = 0; i < 3; ++i) {
+            const PlaneSpot& p = table.spots[placements[i]];
+            fleet[3 * i] = uint8_t(p.col);
+            fleet[3 * i + 1] = uint8_t(p.row);
+            fleet[3 * i + 2] = p.orientation;
+        }
+        const ScriptedFleet peer(fleet, NewSalt(random));
+        Ledger ledger;
+        ledger.SetOwnFleet(kOurs.fleet, kOurs.salt);
+        ledger.PeerCommitment(peer.digest());
+        ledger.Start(true);
+        std::array<int, 100> order{};
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(game));
+        qint64 now = 0;
+        int peerShot = 0;
+        for (int i : order) {
+            const CellPos cell = MakeCell(i / 10 + 1, i % 10 + 1);
+            ASSERT_TRUE(ledger.OwnShot(cell, ++now));
+            ASSERT_FALSE(ledger.PeerAnswer(cell, peer.truth(cell), ++now)) << game << " " << i;
+            if (ledger.gameOver()) break;
+            ShotHit a{};
+            ASSERT_LT(size_t(peerShot), peerCells.size());
+            ASSERT_FALSE(ledger.PeerShot(peerCells[peerShot++], ++now, &a));
+        }
+        EXPECT_EQ(ledger.loser(), Loser::Peer);
+        EXPECT_FALSE(ledger.PeerReveal(peer.fleet, peer.salt));
+        EXPECT_TRUE(ledger.proven());
     }
 }
 
