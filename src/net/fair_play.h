@@ -8,6 +8,27 @@
 // Three pieces, none of them with a socket, a timer or a window: the messages (builders
 // and a decoder), the agreement (which of the two protocols a game is played in), and
 // the ledger (one verified game's shots and answers, and the checks at its end).
+//
+// How a session drives them, for one connection:
+// - right after its MsgName (the server: after the accept byte and its name, if any),
+//   send MsgAnnounce() and call agreement.OwnAnnounced();
+// - hand every message of a type from 8 up to Decode: an announcement to
+//   agreement.PeerAnnounced; the others only while agreement.mode() is not Plain, a
+//   malformed one then to ledger.PeerBadMessage();
+// - at "Incepe", agreement.OwnFleetReady(); a received MsgFleet goes to
+//   agreement.PeerFleet() and a commitment to agreement.PeerCommitment(). Act on each
+//   Step: sendCommitment: ledger.SetOwnFleet(FleetOf(own board),
+//   NewSalt(*QRandomGenerator::system())) and send MsgCommitment(ledger.ownCommitment());
+//   sendFleet: send MsgFleet; takeFleet: the plain ReceiveFleet; takeCommitment:
+//   ledger.PeerCommitment; battleStarts: StartBattle, and in a verified game
+//   ledger.Start(who bombs first) once the first move is known;
+// - in a verified game: our bomb: ledger.OwnShot, send MsgShot at once, land the bomb on
+//   ledger.PeerAnswer's answer; the peer's MsgShot: ledger.PeerShot, send MsgAnswer
+//   with its answer; when ledger.gameOver() turns true, send OwnRevealMessage() before
+//   anything else; the peer's reveal to ledger.PeerReveal, its end choice first to
+//   ledger.PeerEndChoice(); and ledger.Check(now) about once a second;
+// - a Verdict that is a cheat: CheatText to the player, no record of the game, the
+//   match ends. A new game of the match: agreement.NewGame() and a new Ledger.
 #pragma once
 
 #include <QByteArray>
