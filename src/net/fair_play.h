@@ -9,7 +9,8 @@
 // and a decoder), the agreement (which of the two protocols a game is played in), and
 // the ledger (one verified game's shots and answers, and the checks at its end).
 //
-// How a session drives them, for one connection:
+// net/fair_play_game.h puts the three together for one connection (FairGame); by hand,
+// a session drives them like this:
 // - right after its MsgName (the server: after the accept byte and its name, if any),
 //   send MsgAnnounce() and call agreement.OwnAnnounced();
 // - hand every message of a type from 8 up to Decode: an announcement to

@@ -14,6 +14,7 @@
 
 #include "ai/fleet_set.h"
 #include "board/shapes.h"
+#include "net/fair_play_game.h"
 #include "net/protocol.h"
 #include "script_peer.h"
 
@@ -911,91 +912,6 @@ TEST(FairLedger, HonestAnswersAreNeverImpossible) {
     }
 }
 
-// Both sides of the short game of docs/PROTOCOL.md's worked example, through the
-// agreement and the ledgers: the server's fleet is kOtherFleet, the client's kPeerFleet;
-// the client bombs first and downs the server's three aircraft. Each side's stream is
-// the document's, and no fleet byte crosses before the reveals.
-TEST(FairLedger, TheDocumentsWorkedExampleIsAVerifiedGame) {
-    struct Side {
-        FleetBytes fleet;
-        Salt salt;
-        Agreement agreement;
-        Ledger ledger;
-        QByteArray sent;
-    };
-    Side server{kOtherFleet, CountingSalt(0x00), {}, {}, {}};
-    Side client{kPeerFleet, CountingSalt(0x10), {}, {}, {}};
-    qint64 now = 0;
-    server.sent = AcceptSignal() + MsgName("Ana") + MsgAnnounce();
-    server.agreement.OwnAnnounced();
-    client.agreement.PeerAnnounced(kVersion);
-    client.sent = MsgName("Bob") + MsgAnnounce();
-    client.agreement.OwnAnnounced();
-    server.agreement.PeerAnnounced(kVersion);
-    // "Incepe" on the server, then on the client.
-    for (auto [me, peer] : {std::pair{&server, &client}, std::pair{&client, &server}}) {
-        const Step mine = me->agreement.OwnFleetReady();
-        ASSERT_TRUE(mine.sendCommitment);
-        me->ledger.SetOwnFleet(me->fleet, me->salt);
-        me->sent += MsgCommitment(me->ledger.ownCommitment());
-        const Step theirs = peer->agreement.PeerCommitment();
-        ASSERT_TRUE(theirs.takeCommitment);
-        ASSERT_FALSE(peer->ledger.PeerCommitment(me->ledger.ownCommitment()));
-        EXPECT_EQ(mine.battleStarts || theirs.battleStarts, me == &client);
-    }
-    // The client draws 0: it bombs first.
-    client.sent += MsgFirstMove(0);
-    client.ledger.Start(true);
-    server.ledger.Start(false);
-    const std::pair<Side*, CellPos> shots[] = {{&client, MakeCell(3, 1)},
-                                               {&server, MakeCell(10, 1)},
-                                               {&client, MakeCell(8, 1)},
-                                               {&server, MakeCell(9, 1)},
-                                               {&client, MakeCell(5, 6)}};
-    for (auto [shooter, cell] : shots) {
-        Side* target = shooter == &client ? &server : &client;
-        ASSERT_TRUE(shooter->ledger.OwnShot(cell, ++now));
-        shooter->sent += MsgShot(cell);
-        ShotHit hit{};
-        ASSERT_FALSE(target->ledger.PeerShot(cell, ++now, &hit));
-        target->sent += MsgAnswer(cell, hit);
-        ASSERT_FALSE(shooter->ledger.PeerAnswer(cell, hit, ++now));
-    }
-    EXPECT_EQ(server.ledger.loser(), Loser::Us);
-    EXPECT_EQ(client.ledger.loser(), Loser::Peer);
-    // The server lost its third aircraft by its own answer and reveals; the client
-    // reveals when that answer comes.
-    server.sent += server.ledger.OwnRevealMessage();
-    client.sent += client.ledger.OwnRevealMessage();
-    EXPECT_FALSE(client.ledger.PeerReveal(server.fleet, server.salt));
-    EXPECT_FALSE(server.ledger.PeerReveal(client.fleet, client.salt));
-    EXPECT_TRUE(server.ledger.proven());
-    EXPECT_TRUE(client.ledger.proven());
-    client.sent += MsgEndChoice(korvalis::msg::Continue);
-    server.sent += MsgEndChoice(korvalis::msg::GiveUp);
-
-    EXPECT_EQ(server.sent.toHex(),
-              "010603416e6140044b5646014120a527b32007bc937d5959360ee16dc075394a4179b71abefd39668"
-              "1c05bc33f2c420303010205020a0142030801020502090142030506024319030104080104050604"
-              "000102030405060708090a0b0c0d0e0f070102");
-    EXPECT_EQ(client.sent.toHex(),
-              "0603426f6240044b5646014120a56ab1fd94f3aa5e684b42984cbfc8254059f09011af93dfee878e"
-              "6b6a77a26b0401000502030142030a0100050208014203090100050205064319030a02080a020505"
-              "02101112131415161718191a1b1c1d1e1f070101");
-    // Before the reveals neither stream holds a fleet: no MsgFleet, and the fleet's
-    // bytes are in the reveal only.
-    for (const Side* s : {&server, &client}) {
-        QList<uint8_t> types;
-        for (qsizetype at = s == &server ? 1 : 0; at + 1 < s->sent.size();
-             at += 2 + static_cast<uint8_t>(s->sent[at + 1]))
-            types << static_cast<uint8_t>(s->sent[at]);
-        EXPECT_FALSE(types.contains(korvalis::msg::Fleet));
-        EXPECT_EQ(types.count(msg::Reveal), 1);
-        EXPECT_EQ(s->sent.count(Bytes(s->fleet)), 1);
-        EXPECT_GT(s->sent.indexOf(Bytes(s->fleet)), s->sent.indexOf(QByteArray("\x43\x19", 2)));
-    }
-}
-
 TEST(FairLedger, CheatTextsNameWhatThePeerDid) {
     EXPECT_EQ(CheatText(Verdict{Cheat::AnswerLie, MakeCell(3, 3), ShotHit::Water, ShotHit::Body}),
               "Adversarul a trisat: a mintit la bomba din C3: a spus apa, dar acolo era avion.");
@@ -1007,6 +923,306 @@ TEST(FairLedger, CheatTextsNameWhatThePeerDid) {
     for (int k = int(Cheat::WrongReveal); k <= int(Cheat::BadMessage); ++k)
         texts.insert(CheatText(Verdict{Cheat(k), MakeCell(1, 1)}));
     EXPECT_EQ(texts.size(), int(Cheat::BadMessage));
+}
+
+// --- The whole flow ---------------------------------------------------------------
+
+Aeroport BoardOf(const FleetBytes& fleet) {
+    Aeroport board;
+    EXPECT_TRUE(PlaceFleet(fleet, board));
+    return board;
+}
+
+// One side of a connection as a session drives its FairGame, with just enough of the
+// plain match around it: what it sent, the battle start (the client draws 0, so it
+// bombs first), the fleet the plain match took, where its bombs landed, the cheat.
+struct Side {
+    bool client = false;
+    FairGame game;
+    QByteArray sent;
+    qsizetype read = 0;  // how much of the other side's bytes it has read
+    int starts = 0;
+    std::optional<FleetBytes> plainFleet, revealed;
+    std::vector<ShotHit> landed;
+    bool over = false;
+    Verdict cheat;
+
+    void Handle(const Effects& e) {
+        sent += e.send;
+        if (e.startBattle) {
+            ++starts;
+            if (client) {
+                sent += MsgFirstMove(0);
+                game.FirstMove(true);
+            }
+        }
+        if (e.takeFleet) plainFleet = e.takeFleet;
+        if (e.bombLands) landed.push_back(*e.bombLands);
+        if (e.peerFleet) revealed = e.peerFleet;
+        over = over || e.gameOver;
+        if (e.cheat && !cheat) cheat = e.cheat;
+    }
+    // Reads every whole message of the other side's bytes (the server's start with the
+    // accept byte) and dispatches it as the reader and the match would.
+    void ReadFrom(const Side& other, qint64 now) {
+        if (read == 0 && !other.client && !other.sent.isEmpty()) read = 1;
+        while (read + 2 <= other.sent.size()) {
+            const auto type = static_cast<uint8_t>(other.sent[read]);
+            const auto length = static_cast<uint8_t>(other.sent[read + 1]);
+            if (read + 2 + length > other.sent.size()) break;
+            const QByteArray payload = other.sent.mid(read + 2, length);
+            read += 2 + length;
+            const auto byte = [&payload](int i) { return static_cast<uint8_t>(payload[i]); };
+            if (type == korvalis::msg::Fleet && length == 9) {
+                FleetBytes fleet{};
+                for (int i = 0; i < 9; ++i) fleet[size_t(i)] = byte(i);
+                Handle(game.PeerFleet(fleet));
+            } else if (type == korvalis::msg::FirstMove && length == 1) {
+                game.FirstMove(byte(0) == 1);
+            } else if (type == korvalis::msg::Shot && length == 2) {
+                Handle(game.PeerShot(MakeCell(byte(0), byte(1)), now));
+            } else if (type == korvalis::msg::EndChoice) {
+                Handle(game.PeerEndChoice());
+            } else if (type >= 8) {
+                Handle(game.PeerMessage(type, payload, now));
+            }
+        }
+    }
+};
+
+struct Connection2 {
+    Side server, client;
+    qint64 now = 0;
+    Connection2() { client.client = true; }
+    void Hello(bool serverSpeaks = true, bool clientSpeaks = true) {
+        server.sent = AcceptSignal() + MsgName("Ana");
+        if (serverSpeaks) server.sent += server.game.Hello();
+        client.sent = MsgName("Bob");
+        if (clientSpeaks) client.sent += client.game.Hello();
+    }
+    void Pass() {
+        now += 100;
+        for (int i = 0; i < 4; ++i) {
+            server.ReadFrom(client, now);
+            client.ReadFrom(server, now);
+        }
+    }
+};
+
+const Salt kServerSalt = CountingSalt(0x00);
+const Salt kClientSalt = CountingSalt(0x10);
+
+// The short game of docs/PROTOCOL.md's worked example, through both sides' FairGame:
+// the server's fleet is kOtherFleet, the client's kPeerFleet; the client bombs first
+// and downs the server's three aircraft. Each side's stream is the document's, and no
+// fleet crosses before the reveals.
+TEST(FairFlow, TheDocumentsWorkedExampleIsAVerifiedGame) {
+    Connection2 c;
+    c.Hello();
+    c.Pass();
+    c.server.Handle(c.server.game.Incepe(BoardOf(kOtherFleet), kServerSalt));
+    c.Pass();
+    c.client.Handle(c.client.game.Incepe(BoardOf(kPeerFleet), kClientSalt));
+    c.Pass();
+    ASSERT_TRUE(c.server.game.verified());
+    ASSERT_TRUE(c.client.game.verified());
+    EXPECT_EQ(c.server.starts, 1);
+    EXPECT_EQ(c.client.starts, 1);
+    const std::pair<Side*, CellPos> bombs[] = {{&c.client, MakeCell(3, 1)},
+                                               {&c.server, MakeCell(10, 1)},
+                                               {&c.client, MakeCell(8, 1)},
+                                               {&c.server, MakeCell(9, 1)},
+                                               {&c.client, MakeCell(5, 6)}};
+    for (auto [side, cell] : bombs) {
+        side->Handle(side->game.OwnBomb(cell, c.now));
+        c.Pass();
+    }
+    EXPECT_EQ(c.client.landed, (std::vector{ShotHit::Cockpit, ShotHit::Cockpit, ShotHit::Cockpit}));
+    EXPECT_EQ(c.server.landed, (std::vector{ShotHit::Water, ShotHit::Water}));
+    EXPECT_TRUE(c.server.over);
+    EXPECT_TRUE(c.client.over);
+    EXPECT_EQ(c.server.game.ledger().loser(), Loser::Us);
+    EXPECT_TRUE(c.server.game.ledger().proven());
+    EXPECT_TRUE(c.client.game.ledger().proven());
+    EXPECT_EQ(c.server.revealed, kPeerFleet);
+    EXPECT_EQ(c.client.revealed, kOtherFleet);
+    c.client.sent += MsgEndChoice(korvalis::msg::Continue);
+    c.server.sent += MsgEndChoice(korvalis::msg::GiveUp);
+    c.Pass();
+    EXPECT_FALSE(c.server.cheat);
+    EXPECT_FALSE(c.client.cheat);
+    EXPECT_FALSE(c.server.plainFleet);
+    EXPECT_FALSE(c.client.plainFleet);
+
+    EXPECT_EQ(c.server.sent.toHex(),
+              "010603416e6140044b5646014120a527b32007bc937d5959360ee16dc075394a4179b71abefd39668"
+              "1c05bc33f2c420303010205020a0142030801020502090142030506024319030104080104050604"
+              "000102030405060708090a0b0c0d0e0f070102");
+    EXPECT_EQ(c.client.sent.toHex(),
+              "0603426f6240044b5646014120a56ab1fd94f3aa5e684b42984cbfc8254059f09011af93dfee878e"
+              "6b6a77a26b0401000502030142030a0100050208014203090100050205064319030a02080a020505"
+              "02101112131415161718191a1b1c1d1e1f070101");
+    // Before the reveals neither stream holds a fleet: no MsgFleet, and a side's fleet
+    // bytes are in its reveal only.
+    for (const auto& [s, fleet] :
+         {std::pair{&c.server, kOtherFleet}, std::pair{&c.client, kPeerFleet}}) {
+        QList<uint8_t> types;
+        for (qsizetype at = s->client ? 0 : 1; at + 1 < s->sent.size();
+             at += 2 + static_cast<uint8_t>(s->sent[at + 1]))
+            types << static_cast<uint8_t>(s->sent[at]);
+        EXPECT_FALSE(types.contains(korvalis::msg::Fleet));
+        EXPECT_EQ(types.count(msg::Reveal), 1);
+        EXPECT_EQ(s->sent.count(Bytes(fleet)), 1);
+        EXPECT_EQ(s->sent.indexOf(Bytes(fleet)), s->sent.indexOf(MsgReveal(fleet, {}).left(2)) + 2);
+    }
+}
+
+// Against a copy without the verified game, ours adds nothing but its announcement: a
+// whole game's bytes from the FairGame are the announcement and the plain fleet, and
+// the plain fleet of the peer goes to the plain match. Both roles.
+TEST(FairFlow, APlainPeerGetsThePlainProtocol) {
+    for (bool oursIsServer : {true, false}) {
+        SCOPED_TRACE(oursIsServer);
+        Connection2 c;
+        Side& ours = oursIsServer ? c.server : c.client;
+        Side& plain = oursIsServer ? c.client : c.server;
+        c.Hello(oursIsServer, !oursIsServer);
+        c.Pass();
+        // The plain copy's fleet, as its match sends it.
+        plain.sent += MsgFleet(BoardOf(kPeerFleet));
+        c.Pass();
+        const qsizetype before = ours.sent.size();
+        ours.Handle(ours.game.Incepe(BoardOf(kOtherFleet), kServerSalt));
+        EXPECT_EQ(ours.sent.mid(before, 11), MsgFleet(BoardOf(kOtherFleet)));
+        EXPECT_EQ(ours.game.mode(), Mode::Plain);
+        EXPECT_EQ(ours.plainFleet, kPeerFleet);
+        EXPECT_EQ(ours.starts, 1);
+        // In the plain game the FairGame sends nothing of its own.
+        for (const Effects& e :
+             {ours.game.OwnBomb(MakeCell(3, 10), 1), ours.game.PeerShot(MakeCell(1, 1), 2),
+              ours.game.PeerEndChoice(), ours.game.Tick(1'000'000)}) {
+            EXPECT_TRUE(e.send.isEmpty());
+            EXPECT_FALSE(e.cheat);
+        }
+        const QByteArray hello = oursIsServer ? AcceptSignal() + MsgName("Ana") : MsgName("Bob");
+        const QByteArray firstMove = oursIsServer ? QByteArray() : MsgFirstMove(0);
+        EXPECT_EQ(ours.sent, hello + MsgAnnounce() + MsgFleet(BoardOf(kOtherFleet)) + firstMove);
+    }
+}
+
+// A peer that announces and commits, and then sends its plain fleet instead: ours
+// falls back, sending its plain fleet after its commitment, and the game is plain.
+TEST(FairFlow, APlainFleetAfterOurCommitmentFallsBack) {
+    Connection2 c;
+    c.Hello();
+    c.Pass();
+    c.server.Handle(c.server.game.Incepe(BoardOf(kOtherFleet), kServerSalt));
+    c.client.sent += MsgFleet(BoardOf(kPeerFleet));  // a modified client
+    c.Pass();
+    EXPECT_EQ(c.server.game.mode(), Mode::Plain);
+    EXPECT_EQ(c.server.plainFleet, kPeerFleet);
+    EXPECT_EQ(c.server.starts, 1);
+    EXPECT_TRUE(c.server.sent.endsWith(MsgCommitment(CommitmentOf(kOtherFleet, kServerSalt)) +
+                                       MsgFleet(BoardOf(kOtherFleet))));
+}
+
+// A scripted client speaking the verified game, cheating in its bytes; our server's
+// FairGame names each cheat.
+TEST(FairFlow, CheatsInThePeersBytesAreNamed) {
+    const Salt salt = CountingSalt(0x10);
+    const auto answer = [](int col, int row, uint8_t hit) {
+        return QByteArray::fromHex("4203") + QByteArray(1, char(col)) + QByteArray(1, char(row)) +
+               QByteArray(1, char(hit));
+    };
+    const struct {
+        const char* name;
+        std::function<void(Connection2&)> play;
+        Cheat cheat;
+    } cases[] = {
+        {"a malformed answer",
+         [&](Connection2& c) { c.client.sent += QByteArray::fromHex("4202030a"); },
+         Cheat::BadMessage},
+        {"a second commitment",
+         [&](Connection2& c) { c.client.sent += MsgCommitment(CommitmentOf(kOtherFleet, salt)); },
+         Cheat::SecondCommitment},
+        {"a shot in our turn", [&](Connection2& c) { c.client.sent += MsgShot(MakeCell(1, 1)); },
+         Cheat::ShotOutOfTurn},
+        {"an answer never asked for", [&](Connection2& c) { c.client.sent += answer(1, 1, 0); },
+         Cheat::AnswerOutOfTurn},
+        {"a stalled answer",
+         [&](Connection2& c) {
+             c.server.Handle(c.server.game.OwnBomb(MakeCell(3, 10), c.now));
+             c.Pass();
+             c.server.Handle(c.server.game.Tick(c.now + kAnswerTimeoutMs + 1));
+         },
+         Cheat::StalledAnswer},
+        {"a lie shown by the reveal",
+         [&](Connection2& c) {
+             // Our bombs on its three cockpits, the first answered water, the others
+             // cockpit; the client then bombs water and reveals.
+             const CellPos cockpits[] = {MakeCell(5, 5), MakeCell(3, 10), MakeCell(8, 10),
+                                         MakeCell(4, 2)};
+             c.server.Handle(c.server.game.OwnBomb(MakeCell(4, 2), c.now));
+             c.client.sent += answer(4, 2, 0);  // the lie: a body cell
+             c.client.sent += MsgShot(MakeCell(10, 10));
+             c.Pass();
+             for (int i = 0; i < 3; ++i) {
+                 c.server.Handle(c.server.game.OwnBomb(cockpits[i], c.now));
+                 c.client.sent += answer(cockpits[i].col, cockpits[i].row, 2);
+                 if (i < 2) c.client.sent += MsgShot(MakeCell(9 - i, 10));
+                 c.Pass();
+             }
+             c.client.sent += MsgReveal(kPeerFleet, salt);
+             c.Pass();
+         },
+         Cheat::AnswerLie},
+        {"no reveal before the end choice",
+         [&](Connection2& c) {
+             for (CellPos cell : {MakeCell(5, 5), MakeCell(3, 10), MakeCell(8, 10)}) {
+                 c.server.Handle(c.server.game.OwnBomb(cell, c.now));
+                 c.client.sent += answer(cell.col, cell.row, 2);
+                 if (cell != MakeCell(8, 10)) c.client.sent += MsgShot(MakeCell(cell.row, 10));
+                 c.Pass();
+             }
+             EXPECT_TRUE(c.server.over);
+             c.client.sent += MsgEndChoice(korvalis::msg::Continue);
+             c.Pass();
+         },
+         Cheat::MissingReveal},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Connection2 c;
+        c.Hello();
+        c.Pass();
+        c.server.Handle(c.server.game.Incepe(BoardOf(kOtherFleet), kServerSalt));
+        c.client.sent +=
+            MsgCommitment(CommitmentOf(kPeerFleet, salt)) + QByteArray::fromHex("040101");
+        c.Pass();
+        ASSERT_TRUE(c.server.game.verified());
+        EXPECT_FALSE(c.server.cheat);
+        k.play(c);
+        c.Pass();
+        EXPECT_EQ(c.server.cheat.cheat, k.cheat);
+        EXPECT_FALSE(c.server.game.ledger().proven());
+    }
+}
+
+// Messages of the verified game from a peer that never announced are another program's
+// unknown types: dropped, as the plain reader drops them, and never taken for a cheat.
+TEST(FairFlow, TheirTypesFromAPeerThatNeverAnnouncedAreDropped) {
+    FairGame game;
+    game.Hello();
+    const QByteArray junk[] = {QByteArray::fromHex("4203ffff09"), QByteArray::fromHex("4100"),
+                               MsgCommitment(Digest{}), MsgReveal(kPeerFleet, Salt{}),
+                               QByteArray::fromHex("40024b56")};
+    for (const QByteArray& m : junk) {
+        const Effects e = game.PeerMessage(uint8_t(m[0]), m.mid(2), 1);
+        EXPECT_FALSE(e.cheat);
+        EXPECT_TRUE(e.send.isEmpty());
+    }
+    const Effects e = game.Incepe(BoardOf(kOtherFleet), kServerSalt);
+    EXPECT_EQ(e.send, MsgFleet(BoardOf(kOtherFleet)));
 }
 
 }  // namespace
