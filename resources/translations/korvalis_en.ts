@@ -55,6 +55,10 @@
         <source>Exista o conexiune activa, deconectati ?</source>
         <translation>A connection is open, disconnect ?</translation>
     </message>
+    <message id="Adversarul nu respecta regulile jocului">
+        <source>Adversarul nu respecta regulile jocului</source>
+        <translation>The opponent breaks the rules of the game</translation>
+    </message>
     <message id="Ascunde">
         <source>Ascunde</source>
         <translation>Hide</translation>
@@ -66,6 +70,74 @@
     <message id="Arata">
         <source>Arata</source>
         <translation>Show</translation>
+    </message>
+    <message id="avion">
+        <source>avion</source>
+        <translation>aircraft</translation>
+    </message>
+    <message id="cabina">
+        <source>cabina</source>
+        <translation>cockpit</translation>
+    </message>
+    <message id="apa">
+        <source>apa</source>
+        <translation>water</translation>
+    </message>
+    <message id="flota aratata la sfarsit nu este cea pecetluita la inceputul jocului.">
+        <source>flota aratata la sfarsit nu este cea pecetluita la inceputul jocului.</source>
+        <translation>the fleet shown at the end is not the one sealed at the start of the game.</translation>
+    </message>
+    <message id="a mintit la bomba din %1: a spus %2, dar acolo era %3.">
+        <source>a mintit la bomba din %1: a spus %2, dar acolo era %3.</source>
+        <translation>lied about the bomb on %1: said %2, but there was %3.</translation>
+    </message>
+    <message id="raspunsul pentru %1 nu se potriveste cu nicio asezare a trei avioane, dupa raspunsurile de pana acum.">
+        <source>raspunsul pentru %1 nu se potriveste cu nicio asezare a trei avioane, dupa raspunsurile de pana acum.</source>
+        <translation>the answer for %1 fits no placing of three aircraft, after the answers so far.</translation>
+    </message>
+    <message id="avioanele lui ies din tabla sau se suprapun.">
+        <source>avioanele lui ies din tabla sau se suprapun.</source>
+        <translation>their aircraft leave the board or overlap.</translation>
+    </message>
+    <message id="nu si-a aratat flota la sfarsitul jocului.">
+        <source>nu si-a aratat flota la sfarsitul jocului.</source>
+        <translation>did not show their fleet at the end of the game.</translation>
+    </message>
+    <message id="nu a raspuns in %1 de secunde la bomba din %2.">
+        <source>nu a raspuns in %1 de secunde la bomba din %2.</source>
+        <translation>did not answer within %1 seconds to the bomb on %2.</translation>
+    </message>
+    <message id="a raspuns la o bomba pe care nu a primit-o.">
+        <source>a raspuns la o bomba pe care nu a primit-o.</source>
+        <translation>answered a bomb they did not receive.</translation>
+    </message>
+    <message id="a pecetluit a doua flota in acelasi joc.">
+        <source>a pecetluit a doua flota in acelasi joc.</source>
+        <translation>sealed a second fleet in the same game.</translation>
+    </message>
+    <message id="a trimis inapoi pecetea flotei noastre.">
+        <source>a trimis inapoi pecetea flotei noastre.</source>
+        <translation>sent back the seal of our fleet.</translation>
+    </message>
+    <message id="a bombardat cand nu era randul lui.">
+        <source>a bombardat cand nu era randul lui.</source>
+        <translation>bombed when it was not their turn.</translation>
+    </message>
+    <message id="a bombardat o casuta din afara tablei sau bombardata deja.">
+        <source>a bombardat o casuta din afara tablei sau bombardata deja.</source>
+        <translation>bombed a square outside the board or bombed already.</translation>
+    </message>
+    <message id="si-a aratat flota inainte de sfarsitul jocului.">
+        <source>si-a aratat flota inainte de sfarsitul jocului.</source>
+        <translation>showed their fleet before the end of the game.</translation>
+    </message>
+    <message id="a trimis un mesaj stricat.">
+        <source>a trimis un mesaj stricat.</source>
+        <translation>sent a broken message.</translation>
+    </message>
+    <message id="Adversarul a trisat: ">
+        <source>Adversarul a trisat: </source>
+        <translation>The opponent cheated: </translation>
     </message>
     <message id="Serverul a refuzat conexiunea (nu asteapta pe acest port).">
         <source>Serverul a refuzat conexiunea (nu asteapta pe acest port).</source>
@@ -458,14 +530,6 @@
     <message id="ratat">
         <source>ratat</source>
         <translation>missed</translation>
-    </message>
-    <message id="cabina">
-        <source>cabina</source>
-        <translation>cockpit</translation>
-    </message>
-    <message id="avion">
-        <source>avion</source>
-        <translation>aircraft</translation>
     </message>
     <message id="gol">
         <source>gol</source>
