@@ -6,6 +6,7 @@
 // QApplication on Qt's Wayland platform connected to it. Ends with status 77 (skipped)
 // where weston or Qt's Wayland plugin is not installed, or weston does not come up.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     QProcess compositor;
     compositor.setProcessEnvironment(env);
     compositor.setProcessChannelMode(QProcess::MergedChannels);
+    // The compositor ends with this program, even one that crashes or is killed.
+    compositor.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
                               QStringLiteral("--socket=") + socket, QStringLiteral("--idle-time=0"),
                               QStringLiteral("--no-config")});
