@@ -70,7 +70,10 @@ void Match::DropBomb() {
     controls_.setCursor("IAdv", CursorShape::HandPoint);
 
     if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
-    if (!VsComputer) SendToPeer(MsgShot(cell));
+    if (!VsComputer) {
+        turn_ = Turn::Peer;
+        SendToPeer(MsgShot(cell));
+    }
 
     if (EnemyView.PlaneCount == 3) {
         PlayerWon = true;

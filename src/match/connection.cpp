@@ -2,6 +2,7 @@
 // accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -94,12 +95,13 @@ void Match::ClSockDisconnect(bool serverSide) {
     // What the match was showing stops now: nothing of the peer follows.
     display_.StopAnimations();
     inbox_.clear();
-    AskPlayer({"Conexiune Intrerupta", "Conexiune", Buttons::Ok, Icon::Information, "Mainf"},
-              [this, serverSide](Answer) {
-                  ResetMatch(false);  // the connection is already gone
-                  // Nothing should go on listening for a match that has ended.
-                  if (serverSide) net_.StopListening();
-              });
+    AskPlayer(
+        {Tr("Conexiune Intrerupta"), Tr("Conexiune"), Buttons::Ok, Icon::Information, "Mainf"},
+        [this, serverSide](Answer) {
+            ResetMatch(false);  // the connection is already gone
+            // Nothing should go on listening for a match that has ended.
+            if (serverSide) net_.StopListening();
+        });
 }
 
 void Match::ServSockClientError(const QString& report) {
@@ -108,7 +110,7 @@ void Match::ServSockClientError(const QString& report) {
     const bool wasConnected = Connected();
     net_.CloseAll();
     // The socket layer's own report follows the status lines.
-    AskPlayer({report, "Eroare Socket", Buttons::Ok, Icon::Warning, owner},
+    AskPlayer({report, Tr("Eroare Socket"), Buttons::Ok, Icon::Warning, owner},
               [this, wasConnected](Answer) {
                   // A match whose connection broke cannot go on.
                   if (wasConnected && Connected()) {

@@ -3,6 +3,7 @@
 // "Renunta" exchanged with the peer).
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 
@@ -23,13 +24,13 @@ void Match::EndGame(std::function<void()> after) {
     if (at != resets_) return;
 
     phase = Phase::Ending;
-    SetBincCaption("Incepe");
+    SetBincCaption(Tr("Incepe"));
     controls_.setEnabled("BDel", false);
     if (!display_.state.OwnBoardShown) {
         // The curtain goes up first. Raising it turns the button's caption over; the
         // next game's placement must find it reading "Incepe".
         ToggleOwnBoard(Then([this, after] {
-            SetBincCaption("Incepe");
+            SetBincCaption(Tr("Incepe"));
             EndGameReveal(after);
         }));
         return;
@@ -64,7 +65,7 @@ void Match::EndGameChoice(std::function<void()> after) {
     controls_.setEnabled("BCont", true);
 
     if (VsComputer) {
-        const MessageBox question{"Incercati un joc nou ?", "Computer ?", Buttons::YesNo,
+        const MessageBox question{Tr("Incercati un joc nou ?"), Tr("Computer ?"), Buttons::YesNo,
                                   Icon::Question, kMainf};
         AskPlayer(question, [this](Answer a) {
             if (a == Answer::Yes) {
@@ -127,7 +128,7 @@ void Match::PeerEndAnswer(uint8_t value) {
 
 void Match::OpponentGaveUp() {
     SetEndButtons(false);
-    AskPlayer({"Adversarul a renutat", "Korvalis", Buttons::Ok, Icon::Information, kMainf},
+    AskPlayer({Tr("Adversarul a renutat"), "Korvalis", Buttons::Ok, Icon::Information, kMainf},
               [this](Answer) { ResetMatch(); });
 }
 

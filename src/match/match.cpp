@@ -6,6 +6,7 @@
 
 #include "board/shapes.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -30,8 +31,8 @@ Match::Match(MatchServices s)
         ShowWindowEnabled();
     };
     ClearBoard(PreviewBoard);
-    controls_.setCaption("BChat", "Arata Chatul");
-    SetBincCaption("Incepe");
+    controls_.setCaption("BChat", Tr("Arata Chatul"));
+    SetBincCaption(Tr("Incepe"));
 }
 
 Match::~Match() {
@@ -118,16 +119,16 @@ QString Match::GroupCaption(bool own, int count) const {
     QString text = "<" + name + "> : ";
     switch (count) {
         case 0:
-            text += "Nici un Avion";
+            text += Tr("Nici un Avion");
             break;
         case 1:
-            text += "Un Avion";
+            text += Tr("Un Avion");
             break;
         case 2:
-            text += "Doua Avioane";
+            text += Tr("Doua Avioane");
             break;
         case 3:
-            text += "Trei Avioane";
+            text += Tr("Trei Avioane");
             break;
         default:
             break;
@@ -203,6 +204,7 @@ void Match::StartBattle(std::function<void()> started) {
     // peer sends after it) waits for its end: a bomb dropped before would be wiped from
     // EnemyView by the transition's last frame.
     battleStarting_ = true;
+    turn_ = Turn::None;
     phase = Phase::Battle;
     controls_.setEnabled("GAdv", true);
     controls_.setEnabled("GLoc", false);
@@ -239,6 +241,7 @@ void Match::StartBattle(std::function<void()> started) {
                                       // Only the client tosses for the first move; the server
                                       // learns it from MsgFirstMove, so exactly one side bombs
                                       // first.
+                                      turn_ = first == 0 ? Turn::Own : Turn::Peer;
                                       controls_.setEnabled("BBomb", first == 0);
                                       SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
                                   }
@@ -261,12 +264,13 @@ void Match::ResetMatch(bool closeSocket) {
     VsComputer = false;
     PeerSocket = nullptr;
     BombArmed = false;
+    turn_ = Turn::None;
 
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;
 
     controls_.setEnabled("BBomb", false);
-    SetBincCaption("Incepe");
+    SetBincCaption(Tr("Incepe"));
     controls_.setEnabled("Binc", false);
 
     display_.ShowIdlePicture(PreviewBoard, EnemyView);
@@ -284,7 +288,7 @@ void Match::OfferEndMatch(std::function<void(bool ended)> decided) {
         if (decided) decided(true);
         return;
     }
-    const MessageBox question{"Exista o conexiune activa, deconectati ?", "Conexiune",
+    const MessageBox question{Tr("Exista o conexiune activa, deconectati ?"), Tr("Conexiune"),
                               Buttons::YesNo, Icon::Information, kMainf};
     AskPlayer(question, [this, decided](Answer a) {
         if (a == Answer::Yes) ResetMatch();
@@ -345,19 +349,49 @@ void Match::OnReadDone() {
     chatAnnounced_ = false;
 }
 
+void Match::PeerBrokeRules(const QString& text) {
+    // A dropped connection while the box is up ends the match first; then the answer
+    // has nothing left to end. What the peer sends meanwhile waits and goes with it.
+    AskPlayer({text, "Korvalis", Buttons::Ok, Icon::Warning, kMainf},
+              [this](Answer) { ResetMatch(); });
+}
+
+namespace {
+const char* const kPeerOutOfTurn = QT_TRID_NOOP("Adversarul nu respecta regulile jocului");
+}
+
 void Match::OnFirstMove(uint8_t first) {
     FlushChat();
-    // The battle start holds it (Receive) until its transition is over.
-    Receive([this, first] { controls_.setEnabled("BBomb", first == 1); });
+    // The battle start holds it (Receive) until its transition is over. The client
+    // tosses for the first move and the server learns it, once a battle: a first move
+    // sent to the client, outside the battle or a second time could hand the peer a
+    // turn that is ours.
+    Receive([this, first] {
+        if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
+            PeerBrokeRules(Tr(kPeerOutOfTurn));
+            return;
+        }
+        turn_ = first == 1 ? Turn::Own : Turn::Peer;
+        controls_.setEnabled("BBomb", first == 1);
+    });
 }
 
 void Match::OnShot(uint8_t col, uint8_t row) {
     FlushChat();
     Receive([this, col, row] {
+        // A shot is the peer's only on its turn: any other (in placement, before the
+        // first move, on our turn, while its last bomb still falls, after the end) is
+        // refused.
+        if (!PeerMayShoot()) {
+            PeerBrokeRules(Tr(kPeerOutOfTurn));
+            return;
+        }
         const CellPos cell = MakeCell(col, row);
         // A cell off the board or bombed before is no shot at all: nothing falls,
-        // nothing is counted, so no aircraft can be shot down twice.
+        // nothing is counted, so no aircraft can be shot down twice; the turn stays the
+        // peer's.
         if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
+        turn_ = Turn::Own;
         // A reset while the bomb falls (a disconnect) stops it: nothing lands.
         display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer,
                           Then([this, cell] { ApplyIncomingShot(cell); }));

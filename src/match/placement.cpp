@@ -2,6 +2,7 @@
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
 #include "board/shapes.h"
 #include "match/match.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -83,7 +84,7 @@ void Match::CommitFleet() {
     // keeps its idle picture and its "Incepe".
     const auto committed = [this] {
         display_.DrawBoard(display_.ownImage, OwnBoard);
-        SetBincCaption("Ascunde");
+        SetBincCaption(Tr("Ascunde"));
     };
     if (OneSideReady) {
         StartBattle(committed);
@@ -105,11 +106,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
         fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
     }
     if (!fits) {
-        // A dropped connection while the box is up ends the match first; then the
-        // answer has nothing left to end.
-        AskPlayer({"Flota adversarului nu respecta regulile jocului", "Korvalis", Buttons::Ok,
-                   Icon::Warning, "Mainf"},
-                  [this](Answer) { ResetMatch(); });
+        PeerBrokeRules(Tr("Flota adversarului nu respecta regulile jocului"));
         return;
     }
     FleetReceived = true;
@@ -128,7 +125,7 @@ void Match::ToggleOwnBoard(std::function<void()> done) {
         return;
     }
     st.OwnBoardShown = !st.OwnBoardShown;
-    SetBincCaption(bincCaption_ == "Ascunde" ? "Arata" : "Ascunde");
+    SetBincCaption(bincCaption_ == Tr("Ascunde") ? Tr("Arata") : Tr("Ascunde"));
     // A reset in one of the curtain's frames stops it; the idle picture stays on top.
     if (!st.OwnBoardShown) {
         sound_.PlayCue(cue::Closes);

@@ -125,7 +125,6 @@ bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
 }
 
 void Reader::SockRead(Connection& conn, PeerHandler& handler) {
-
     bool progressed;
     if (!handler.IsConnected() && !handler.IsGameOverRunning()) {
         // The client's first read: the server's accept byte (its value is not examined).

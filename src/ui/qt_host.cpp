@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/tr.h"
+
 namespace korvalis {
 
 QWidget* QtHost::FindWindow(const QString& name) {
@@ -33,10 +35,10 @@ QMessageBox::Icon BoxIcon(Icon i) {
 // The box as the program shows it: plain text, Romanian answers.
 void Prepare(QMessageBox& mb, bool yesNo) {
     mb.setTextFormat(Qt::PlainText);
-    // The program speaks Romanian, whatever the desktop's language.
+    // The program's language, whatever the desktop's.
     if (yesNo) {
-        mb.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
-        mb.button(QMessageBox::No)->setText(QStringLiteral("&Nu"));
+        mb.button(QMessageBox::Yes)->setText(Tr("&Da"));
+        mb.button(QMessageBox::No)->setText(Tr("&Nu"));
     }
 }
 

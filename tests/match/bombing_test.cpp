@@ -33,6 +33,13 @@ struct Battle : ::testing::Test {
         rig.conn.sent.clear();
         rig.player.clear();
     }
+    // This side bombs water, so the peer's next shot is its turn's.
+    void givePeerTheTurn() {
+        rig.bomb(rig.enemyWater().front());
+        rig.host.settle();
+        rig.conn.sent.clear();
+        rig.player.clear();
+    }
     MatchRig rig;
 };
 
@@ -292,10 +299,13 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
 }
 
+// On the peer's turn; the turn stays the peer's.
 TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
+    givePeerTheTurn();
     rig.match.OnShot(3, 1);  // a cockpit, counted once
     rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
+    givePeerTheTurn();
     const Aeroport board = rig.match.State().OwnBoard;
     const std::pair<int, int> shots[] = {{3, 1}, {0, 5}, {11, 1}, {5, 0}, {5, 11}, {255, 255}};
     for (auto [col, row] : shots) {
@@ -304,6 +314,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
         const QImage before = rig.display.ownImage.image;
         rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
         rig.host.settle();
+        EXPECT_TRUE(rig.match.State().Connected());
         EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
         EXPECT_EQ(rig.match.State().OwnBoard, board);
         EXPECT_EQ(rig.match.State().OwnPlanesLeft, 2);
@@ -313,6 +324,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
 }
 
 TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
+    givePeerTheTurn();
     rig.match.OnShot(1, 1);
     rig.host.settle();
     const auto cues = rig.cues();
@@ -323,6 +335,7 @@ TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
 }
 
 TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
+    givePeerTheTurn();
     rig.match.BincClick();  // "Ascunde"
     rig.host.settle();
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
@@ -343,6 +356,7 @@ TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
 }
 
 TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
+    givePeerTheTurn();
     bool busySeen = false;
     rig.host.whileTicking([&] {
         if (!rig.display.AnimationBusy()) return false;

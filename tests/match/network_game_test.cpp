@@ -66,7 +66,9 @@ TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     EXPECT_TRUE(p.b.conn.sent.empty());
     p.b.host.settle();
     p.b.deliver();
+    p.b.host.settle();
     p.a.deliver();
+    p.a.host.settle();
     EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0600"));
     EXPECT_EQ(p.b.match.State().OwnNick, "masina-locala");
     EXPECT_EQ(p.a.match.State().PeerNick, "masina-vecina");
@@ -348,6 +350,7 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
         MatchRig rig;
         Arrange(rig.match).PeerNick = "Ion";
         rig.match.SetChatPanelShown(QString(c.chatCaption) == "Ascunde Chatul");
+        rig.host.settle();
         rig.controls.setBold("BChat", !c.bold);
         rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
         rig.host.settle();
@@ -415,10 +418,36 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
     } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
     for (const auto& c : cases) {
         MatchRig rig;
+        Arrange(rig.match).PeerSocket = &rig.conn;
+        Arrange(rig.match).phase = Phase::Battle;  // the server's battle has started
         rig.controls.setEnabled("BBomb", !c.enabled);
         rig.match.OnFirstMove(c.byte);
         rig.host.settle();
+        EXPECT_TRUE(rig.match.State().Connected()) << int(c.byte);
         EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
+    }
+}
+
+// Only the byte of "Continua" plays on: any other end choice gives up, whether it comes
+// while the player still chooses or after the player chose "Continua".
+TEST(PeerMessages, EveryEndChoiceButContinueGivesUp) {
+    for (const Phase phase : {Phase::Choosing, Phase::Continued}) {
+        for (const uint8_t choice :
+             {uint8_t{0}, msg::Continue, msg::GiveUp, uint8_t{3}, uint8_t{255}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "phase " << int(phase) << ", byte " << int(choice));
+            MatchRig rig;
+            Arrange(rig.match).PeerSocket = &rig.conn;
+            Arrange(rig.match).phase = phase;
+            rig.match.OnEndChoice(choice);
+            rig.host.settle();
+            const bool gaveUp = choice != msg::Continue;
+            EXPECT_EQ(!rig.match.State().Connected(), gaveUp);
+            ASSERT_EQ(rig.host.asked.size(), gaveUp ? 1u : 0u);
+            if (gaveUp) {
+                EXPECT_EQ(rig.host.asked[0].text, "Adversarul a renutat");
+            }
+        }
     }
 }
 
@@ -513,15 +542,18 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     bool delivered = false, continued = false;
     p.b.host.atTick(2, [&] {
         p.a.bomb(kFleet[2].cell());
+        p.a.host.settle();
         p.a.match.BContClick();
         p.a.host.settle();
         p.b.deliver();  // the shot and the answer, read inside the animation
+        p.b.host.settle();
         delivered = true;
     });
     p.b.host.whileTicking([&] {
         if (!delivered || !p.b.match.State().ChoicePending()) return false;
         EXPECT_TRUE(p.b.display.Animating());  // the curtain has frames left
         p.b.match.BContClick();
+        p.b.host.settle();
         continued = true;
         return true;
     });

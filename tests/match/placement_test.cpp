@@ -130,6 +130,7 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
     };
     for (const auto& c : cases) {
         rig.match.SetEnlarged(c.enlarged);
+        rig.host.settle();
         EXPECT_EQ(rig.match.SquareSize(), c.enlarged ? 30 : 20);
         rig.match.ILocMouseMove(c.x, c.y);
         rig.host.settle();
@@ -137,6 +138,7 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
     }
     // A position outside the image names no cell at all.
     rig.match.SetEnlarged(false);
+    rig.host.settle();
     const CellPos last = rig.match.State().HoverCell;
     rig.match.ILocMouseMove(220, 5);
     rig.host.settle();
