@@ -37,14 +37,6 @@ using bench::ResidentBytes;
 // Pumps let the real events run; sleeps are real only where the benchmark times them.
 class BenchHost : public Host {
 public:
-    void pumpMessages() override {
-        QCoreApplication::processEvents();
-        if (onPump) onPump();
-    }
-    void sleepMs(int ms) override {
-        if (realSleeps && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-    }
-    Answer ask(const MessageBox&) override { return Answer::Ok; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
     void after(int ms, std::function<void()> tick) override {
         QTimer::singleShot(realSleeps ? ms : 0, qApp, [this, tick = std::move(tick)] {
@@ -84,8 +76,24 @@ struct World {
     }
     // The panel in view or out of it, as the argument says.
     void panel(bool shown) {
-        if ((main().caption(QStringLiteral("BChat")) == QLatin1String("Ascunde Chatul")) != shown)
+        if ((main().caption(QStringLiteral("BChat")) == QLatin1String("Ascunde Chatul")) != shown) {
             main().BChatClick();
+            slid();
+        }
+    }
+    // Lets the events run until the panel's slide is over.
+    void slid() {
+        QElapsedTimer t;
+        t.start();
+        while (main().ChatSlideBusy && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // Lets the events run until no animation plays.
+    void played() {
+        QElapsedTimer t;
+        t.start();
+        while (program.display().Animating() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     QString lastLine() { return program.main().MChat->document()->lastBlock().text(); }
 };
@@ -165,7 +173,13 @@ void BM_ShotBehindABurst(benchmark::State& state) {
         w.main().ILoc->installEventFilter(&watch);
         t.start();
         w.match().SockReadable(conn);
+        // The first frame is drawn inside the read and painted at the next turn of the
+        // event loop.
+        for (int turn = 0; turn < 1000 && firstMs < 0; ++turn) QCoreApplication::processEvents();
         w.main().ILoc->removeEventFilter(&watch);
+        state.PauseTiming();
+        w.played();
+        state.ResumeTiming();
         worstMs = std::max(worstMs, firstMs);
         totalMs += firstMs;
     }
@@ -234,11 +248,13 @@ void BM_ChatSlide(benchmark::State& state) {
         t.start();
         steps = 0;
         w.main().BChatClick();
+        w.slid();
         openMs += static_cast<double>(t.nsecsElapsed()) / 1e6;
         openSteps = steps;
         shownHeight = w.main().ClientHeight();
         t.restart();
         w.main().BChatClick();
+        w.slid();
         closeMs += static_cast<double>(t.nsecsElapsed()) / 1e6;
         hiddenHeight = w.main().ClientHeight();
     }

@@ -94,7 +94,7 @@ void BM_DrawBoard(benchmark::State& state, const BoardKind& kind) {
     SilentPlayer player;
     Sound sound(player);
     NoControls controls;
-    Display display(host, random, sound, controls);
+    Display display(host, random, sound);
     const Aeroport board = kind.make();
     for (auto _ : state) {
         display.DrawBoard(display.enemyImage, board);

@@ -39,7 +39,7 @@ struct World {
     NoControls controls;
     SilentPlayer player;
     Sound sound{player};
-    Display display{host, random, sound, controls};
+    Display display{host, random, sound};
     Calc calc{random};
     NoGames games;
     NoNet net;
@@ -54,6 +54,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     long bombs = 0;
     for (auto _ : state) {
         m.BeginComputerGame(3, "Ana");
+        w.host.settle();  // the animations play on the host's clock
         // A preview on every cell, then the three aircraft.
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r) m.ILocMouseMove(Px(c), Px(r));
@@ -62,11 +63,13 @@ void BM_WholeComputerGame(benchmark::State& state) {
             m.ILocClick();
         }
         m.BincClick();
+        w.host.settle();
         // The player bombs column by column until one side has won.
         for (int i = 0; i < 100 && !m.State().GameFinished(); ++i) {
             m.BBombClick();
             m.IAdvMouseMove(Px(i / 10 + 1), Px(i % 10 + 1));
             m.IAdvClick();
+            w.host.settle();
             ++bombs;
         }
     }
@@ -79,6 +82,7 @@ void BM_PlacementPreview(benchmark::State& state) {
     World w;
     Match& m = w.match;
     m.StartNewGame();
+    w.host.settle();
     int i = 0;
     for (auto _ : state) {
         m.ILocMouseMove(Px(i % 10 + 1), Px((i / 10) % 10 + 1));

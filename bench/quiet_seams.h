@@ -16,9 +16,6 @@ namespace korvalis::bench {
 
 class QuietHost : public Host {
 public:
-    void pumpMessages() override {}
-    void sleepMs(int) override {}
-    Answer ask(const MessageBox&) override { return Answer::No; }
     QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(12, 0)); }
     void after(int ms, std::function<void()> tick) override {
         queue_.emplace(std::pair{elapsed_ + ms, order_++}, std::move(tick));

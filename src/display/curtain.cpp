@@ -1,5 +1,6 @@
-// The shutter over the own board and the falling bomb. Both run with DrawBoard's
-// own message pump switched off and pump exactly once a frame themselves.
+// The shutter over the own board and the falling bomb, each a list of frames: the
+// shutter one step of 20 ms a frame, the bomb one shrinking circle a frame.
+#include <memory>
 #include <optional>
 
 #include "display/display.h"
@@ -17,47 +18,64 @@ void Display::CurtainFrame(int k, const Aeroport* ownBoard) {
         Blit(ownImage.image, d_->inchis, 0, 20 * k - 220);
     }
     ownImage.notifyChanged();
-    host_.pumpMessages();
-    host_.sleepMs(20);
 }
 
-void Display::LowerCurtain() {
-    for (int k = 1; k <= 11; ++k) CurtainFrame(k, nullptr);
+void Display::LowerCurtain(Done done) {
+    Script s(*this);
+    s.Exclusive();
+    for (int k = 1; k <= 11; ++k) {
+        s.Do([this, k] { CurtainFrame(k, nullptr); });
+        s.Wait(20);
+    }
+    Play(s, std::move(done));
 }
 
-void Display::RaiseCurtain(const Aeroport& ownBoard) {
-    for (int k = 10; k >= 1; --k) CurtainFrame(k, &ownBoard);
+void Display::RaiseCurtain(const Aeroport& ownBoard, Done done) {
+    Script s(*this);
+    s.Exclusive();
+    // The board under the shutter is drawn as it stands at each frame: a bomb that
+    // lands meanwhile shows at once.
+    for (int k = 10; k >= 1; --k) {
+        s.Do([this, k, board = &ownBoard] { CurtainFrame(k, board); });
+        s.Wait(20);
+    }
+    Play(s, std::move(done));
 }
 
-void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer) {
-    if (!state.OwnBoardShown || state.AnimationBusy) return;
+void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer,
+                       Done done) {
     // The cell comes from the peer; one off the board has nothing to fall on.
-    if (!IsValidCell(cell)) return;
-    const AnimationScope animation(state);
-
-    {
-        // In a network game every other cue until the bomb lands is silent.
-        std::optional<Sound::Mute> mute;
-        if (!vsComputer) {
+    if (!state.OwnBoardShown || AnimationBusy() || !IsValidCell(cell)) {
+        if (done) done();
+        return;
+    }
+    Script s(*this);
+    s.Exclusive();
+    // In a network game every other cue until the bomb lands is silent; the mute goes
+    // with the frames, also when they are stopped.
+    auto mute = std::make_shared<std::optional<Sound::Mute>>();
+    if (!vsComputer) {
+        s.Do([this, mute] {
             sound_.PlayCue(cue::BombFalling);
-            mute.emplace(sound_);
-        }
-
-        const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
-        for (int n = 30; n >= 1; --n) {
+            mute->emplace(sound_);
+        });
+    }
+    const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
+    for (int n = 30; n >= 1; --n) {
+        s.Do([this, &target, board, cx, cy, n] {
             DrawBoard(target, board);
             if (drawsPixels) d_->bombCircles.Draw(target.image, cx, cy, n);
             target.notifyChanged();
-            host_.pumpMessages();
-            host_.sleepMs(50 - n);
-        }
-        DrawBoard(target, board);
+        });
+        s.Wait(50 - n);
     }
-
+    s.Do([this, &target, board] { DrawBoard(target, board); });
+    s.Do([mute] { mute->reset(); });
     const ShotHit hit = WhatShotHits(board, cell);
-    sound_.PlayCue(hit == ShotHit::Cockpit ? cue::HitCockpit
-                   : hit == ShotHit::Body  ? cue::HitBody
-                                           : cue::Miss);
+    s.Cue(hit == ShotHit::Cockpit ? cue::HitCockpit
+          : hit == ShotHit::Body  ? cue::HitBody
+                                  : cue::Miss);
+    Play(s, std::move(done));
 }
 
 }  // namespace korvalis

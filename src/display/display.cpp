@@ -38,12 +38,8 @@ void Blit(QImage& dst, const QImage& src, int x, int y) {
     for (int yy = y0; yy < y1; ++yy, d += dstLine, s += srcLine) std::memcpy(d, s, bytes);
 }
 
-Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
-    : d_(std::make_unique<Impl>()),
-      host_(host),
-      random_(random),
-      sound_(sound),
-      controls_(controls) {
+Display::Display(Host& host, Random& random, Sound& sound)
+    : d_(std::make_unique<Impl>()), host_(host), random_(random), sound_(sound), player_(host) {
     d_->foaie = LoadBitmap("FOAIE", 220, 220, false);
     d_->select = LoadBitmap("SELECT", 19, 19, false);
     d_->lovit = LoadBitmap("LOVIT", 15, 15, false);
@@ -52,10 +48,28 @@ Display::Display(Host& host, Random& random, Sound& sound, Controls& controls)
     d_->boardBuffer.fill(Qt::white);
     d_->fillStack.reserve(4096);
     state.OwnBoardShown = true;
-    state.DrawPumpsMessages = true;
 }
 
 Display::~Display() = default;
+
+void Display::Play(Script& script, Done done) { player_.Play(script.Take(), std::move(done)); }
+
+void Display::Record(const std::function<void(Script&)>& steps, Done done) {
+    Script script(*this);
+    steps(script);
+    Play(script, std::move(done));
+}
+
+void Display::SetInputBlocked(bool on) {
+    if (inputBlocked_ == on) return;
+    inputBlocked_ = on;
+    if (inputBlocked) inputBlocked(on);
+}
+
+void Display::StopAnimations() {
+    player_.StopAll();
+    SetInputBlocked(false);
+}
 
 QImage Display::TargetCursorImage() const { return d_->target; }
 
@@ -118,7 +132,6 @@ void Display::DrawBoard(BoardImage& target, Aeroport board) {
             img = d_->boardBuffer.copy();
     }
     target.notifyChanged();
-    if (state.DrawPumpsMessages) host_.pumpMessages();
 }
 
 }  // namespace korvalis

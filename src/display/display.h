@@ -1,13 +1,16 @@
 // The board display as the match sees it: the two board images, the flags the
 // renderer and the animations share, the drawing colours, DrawBoard and the
-// pictures, transitions, curtain and falling bomb.
+// pictures, transitions, curtain and falling bomb. Every animation is a list of frames
+// played by the display's one frame player on the host's clock; the caller learns
+// that it is over from its done callback.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "board/aeroport.h"
 #include "display/board_image.h"
-#include "platform/controls.h"
+#include "platform/frame_player.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "sound/sound.h"
@@ -16,31 +19,9 @@ namespace korvalis {
 
 struct DisplayState {
     bool OwnBoardShown = true;
-    bool DrawPumpsMessages = true;
-    bool AnimationBusy = false;
     uint32_t BodyColour = RGBValue(0, 128, 0);
     uint32_t CockpitColour = RGBValue(255, 0, 0);
     uint32_t IndexColour = RGBValue(0, 255, 255);
-};
-
-// An animation that pumps once a frame itself holds one of these for its run:
-// AnimationBusy is set (a second animation does not start) and DrawBoard does not
-// pump. Both are back to their rest values when it goes, however the run ends.
-class AnimationScope {
-public:
-    explicit AnimationScope(DisplayState& state) : state_(state) {
-        state_.AnimationBusy = true;
-        state_.DrawPumpsMessages = false;
-    }
-    ~AnimationScope() {
-        state_.DrawPumpsMessages = true;
-        state_.AnimationBusy = false;
-    }
-    AnimationScope(const AnimationScope&) = delete;
-    AnimationScope& operator=(const AnimationScope&) = delete;
-
-private:
-    DisplayState& state_;
 };
 
 enum class FloodMode { Fill, Mark };
@@ -50,51 +31,81 @@ Grid LoadPicture(int n);
 
 class Display {
 public:
+    // What runs when an animation is over.
+    using Done = std::function<void()>;
     // Loads the five board bitmaps and creates the off-screen BoardBuffer.
-    // controls: the animations disable and enable "Mainf" through it.
-    Display(Host& host, Random& random, Sound& sound, Controls& controls);
+    Display(Host& host, Random& random, Sound& sound);
     ~Display();
 
     DisplayState state;
-    // False: nothing is composed or painted, while every frame still pumps, sleeps,
-    // plays its cues and tells its image it changed, as drawn. For programs that drive
-    // the match by the million and never look at a picture (the network fuzzer).
+    // False: nothing is composed or painted, while every frame still waits, plays its
+    // cues and tells its image it changed, as drawn. For programs that drive the match
+    // by the million and never look at a picture (the network fuzzer).
     bool drawsPixels = true;
     BoardImage ownImage{true};
     BoardImage enemyImage{false};
+    // Told when an animation that keeps the main window from taking input (the
+    // diagonal wipe) begins (true) and ends (false).
+    std::function<void(bool)> inputBlocked;
 
     // The board is a snapshot. Ignored for ownImage while OwnBoardShown is false.
     void DrawBoard(BoardImage& target, Aeroport board);
 
-    void RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture);
-    void DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture);
-    void RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture);
-    void CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture);
-    void FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture, FloodMode mode);
+    // The transitions change board at once to what they leave (the picture) and show
+    // the steps on the way in their frames.
+    void RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
+    void DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
+    void RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
+    void CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
+    void FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture, FloodMode mode,
+                     Done done = {});
 
     // A random idle picture on both images, carried by previewBoard, then copied
-    // whole into enemyView.
+    // whole into enemyView. Not animated: drawn at once.
     void ShowIdlePicture(Aeroport& previewBoard, Aeroport& enemyView);
     // One of the two after-game shows on ownImage over ownBoard, ending on a won or
     // lost picture.
-    void AfterGameShow(Aeroport& ownBoard, bool playerWon);
-    void NoiseShow(Aeroport& ownBoard, bool playerWon);
-    void FillShow(Aeroport& ownBoard, bool playerWon);
+    void AfterGameShow(Aeroport& ownBoard, bool playerWon, Done done = {});
+    void NoiseShow(Aeroport& ownBoard, bool playerWon, Done done = {});
+    void FillShow(Aeroport& ownBoard, bool playerWon, Done done = {});
 
     // The INCHIS shutter over ownImage: 11 frames down, 10 frames up (redrawing
-    // ownBoard under it). The caller holds an AnimationScope around them.
-    void LowerCurtain();
-    void RaiseCurtain(const Aeroport& ownBoard);
+    // ownBoard, as it stands at each frame, under it).
+    void LowerCurtain(Done done = {});
+    void RaiseCurtain(const Aeroport& ownBoard, Done done = {});
     // The falling bomb onto cell, then the result cue from the snapshot. Cue 140 and
-    // muting only when not against the computer.
-    void BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer);
+    // muting only when not against the computer. Nothing falls (done runs at once,
+    // after the cue) while the own board is hidden or a curtain or bomb plays.
+    void BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer,
+                  Done done = {});
+
+    // A curtain or a falling bomb plays.
+    bool AnimationBusy() const { return player_.ExclusivePlaying(); }
+    bool Animating() const { return player_.Playing(); }
+    // Every animation stops where it stands, without its done; the window takes input
+    // again as far as the animations are concerned.
+    void StopAnimations();
 
     // The 20 x 20 armed-bomb cursor picture (hot spot 9, 9), for the window to register.
     QImage TargetCursorImage() const;
 
 private:
     struct Impl;
+    class Script;     // records the frames of one animation as its steps are computed
     struct FloodRun;  // the state of one FloodReveal, shared by its FloodStep calls
+    void Play(Script& script, Done done);
+    // Records the steps into a script and plays it.
+    void Record(const std::function<void(Script&)>& steps, Done done);
+    void SetInputBlocked(bool on);
+    // The steps of each animation, recorded into a script (the shows are made of them).
+    void RandomTransitionSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
+    void DiagonalWipeSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
+    void RisingPlanesSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
+    void CrossSweepSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
+    void FloodRevealSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic,
+                          FloodMode mode);
+    void NoiseShowSteps(Script& s, Aeroport& ownBoard, bool playerWon);
+    void FillShowSteps(Script& s, Aeroport& ownBoard, bool playerWon);
     // One frame of the shutter, its lower edge at y = 20k; ownBoard redrawn under it
     // first when given.
     void CurtainFrame(int k, const Aeroport* ownBoard);
@@ -102,7 +113,8 @@ private:
     Host& host_;
     Random& random_;
     Sound& sound_;
-    Controls& controls_;
+    FramePlayer player_;
+    bool inputBlocked_ = false;
 };
 
 }  // namespace korvalis

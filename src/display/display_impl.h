@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "display/board_tiles.h"
@@ -24,6 +26,48 @@ struct Display::Impl {
     // the squares' kept looks, or step by step when the board needs that.
     void Compose(const Aeroport& board, const DisplayState& state);
     void ComposeStepByStep(const Aeroport& board, const DisplayState& state);
+};
+
+// The frames of one animation, recorded while its steps are computed: a draw keeps a
+// snapshot of the board, a cue its number, and a wait ends the frame with its hold.
+// Played back, the frames draw, play and wait exactly as the steps asked, and the board
+// record holds at each frame what the steps had made of it there (then, after the last
+// hold, what they left). A record drawn must outlive the animation, or its stop.
+class Display::Script {
+public:
+    explicit Script(Display& display) : display_(display) {}
+    void Draw(BoardImage& target, Aeroport& board) {
+        if (std::find(touched_.begin(), touched_.end(), &board) == touched_.end())
+            touched_.push_back(&board);
+        Do([&display = display_, &target, &board, snapshot = board] {
+            board = snapshot;
+            display.DrawBoard(target, board);
+        });
+    }
+    void Cue(int cue) {
+        Do([&sound = display_.sound_, cue] { sound.PlayCue(cue); });
+    }
+    void Do(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void Wait(int ms) { EndFrame(ms); }
+    Animation Take() {
+        for (Aeroport* board : touched_) Do([board, left = *board] { *board = left; });
+        if (!steps_.empty()) EndFrame(0);
+        return std::move(animation_);
+    }
+    void Exclusive() { animation_.exclusive = true; }
+
+private:
+    void EndFrame(int hold) {
+        animation_.frames.push_back(Frame{[steps = std::move(steps_)] {
+                                              for (const auto& step : steps) step();
+                                          },
+                                          hold});
+        steps_.clear();
+    }
+    Display& display_;
+    std::vector<Aeroport*> touched_;
+    std::vector<std::function<void()>> steps_;
+    Animation animation_;
 };
 
 // Copies src onto dst with its top-left corner at (x, y), cut off at dst's edges.

@@ -1,10 +1,12 @@
 // The transitions between pictures and the two after-game shows. Each changes the
-// board record step by step and draws it once a frame; the record it is given is
-// its scratch space and ends holding the picture.
+// board record step by step and records a frame of it at every draw; the record it is
+// given is its scratch space and ends holding the picture, at once. The frames are
+// then played on the host's clock.
 #include <cstdlib>
 
 #include "board/shapes.h"
 #include "display/display.h"
+#include "display/display_impl.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -30,52 +32,93 @@ int ResultPicture(Random& random, bool playerWon) { return (playerWon ? 7 : 11) 
 
 }  // namespace
 
-void Display::RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture) {
+void Display::RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture,
+                               Done done) {
+    Record([&](Script& s) { RandomTransitionSteps(s, target, board, picture); }, std::move(done));
+}
+
+void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+    Record([&](Script& s) { DiagonalWipeSteps(s, target, board, picture); }, std::move(done));
+}
+
+void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+    Record([&](Script& s) { RisingPlanesSteps(s, target, board, picture); }, std::move(done));
+}
+
+void Display::CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+    Record([&](Script& s) { CrossSweepSteps(s, target, board, picture); }, std::move(done));
+}
+
+void Display::FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture, FloodMode mode,
+                          Done done) {
+    Record([&](Script& s) { FloodRevealSteps(s, target, board, picture, mode); }, std::move(done));
+}
+
+void Display::AfterGameShow(Aeroport& ownBoard, bool playerWon, Done done) {
+    Record(
+        [&](Script& s) {
+            if (random_(2) == 0)
+                NoiseShowSteps(s, ownBoard, playerWon);
+            else
+                FillShowSteps(s, ownBoard, playerWon);
+        },
+        std::move(done));
+}
+
+void Display::NoiseShow(Aeroport& ownBoard, bool playerWon, Done done) {
+    Record([&](Script& s) { NoiseShowSteps(s, ownBoard, playerWon); }, std::move(done));
+}
+
+void Display::FillShow(Aeroport& ownBoard, bool playerWon, Done done) {
+    Record([&](Script& s) { FillShowSteps(s, ownBoard, playerWon); }, std::move(done));
+}
+
+void Display::RandomTransitionSteps(Script& s, BoardImage& target, Aeroport& board,
+                                    const Grid& picture) {
     switch (random_(4)) {
         case 0:
-            DiagonalWipe(target, board, picture);
+            DiagonalWipeSteps(s, target, board, picture);
             break;
         case 1:
-            RisingPlanes(target, board, picture);
+            RisingPlanesSteps(s, target, board, picture);
             break;
         case 2:
-            CrossSweep(target, board, picture);
+            CrossSweepSteps(s, target, board, picture);
             break;
         default:
-            FloodReveal(target, board, picture, FloodMode::Fill);
+            FloodRevealSteps(s, target, board, picture, FloodMode::Fill);
             break;
     }
 }
 
-void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture) {
+void Display::DiagonalWipeSteps(Script& s, BoardImage& target, Aeroport& board,
+                                const Grid& picture) {
     const Grid pic = picture;  // the caller may pass the board's own cells
-    // The main window takes no input while the wipe runs. Afterwards it is given back
-    // as it was: a new game, the end of a game and a reset disable it themselves
-    // around their transitions and must not find it enabled half-way.
-    const QString mainf = QStringLiteral("Mainf");
-    const bool wasEnabled = controls_.isEnabled(mainf);
-    controls_.setEnabled(mainf, false);
+    // The main window takes no input while the wipe runs; whoever shows the window
+    // combines that with what the match says.
+    s.Do([this] { SetInputBlocked(true); });
     board.PlaneCount = 0;
-    sound_.PlayCue(cue::DiagonalWipe);
+    s.Cue(cue::DiagonalWipe);
     for (int phase = 0; phase < 2; ++phase) {
         for (int b = 9; b >= 0; --b) {
             for (int c = 1; c <= 10; ++c)
                 for (int r = 1; r <= 10; ++r)
                     if (std::abs(c - r) == b || std::abs(c + r - 11) == b)
                         At(board.Cells, c, r) = phase == 0 ? 1 : pic[CellIndex(c, r)];
-            DrawBoard(target, board);
-            host_.sleepMs(50);
+            s.Draw(target, board);
+            s.Wait(50);
         }
     }
-    controls_.setEnabled(mainf, wasEnabled);
+    s.Do([this] { SetInputBlocked(false); });
     SettleOn(board, pic);
-    DrawBoard(target, board);
+    s.Draw(target, board);
 }
 
-void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture) {
+void Display::RisingPlanesSteps(Script& s, BoardImage& target, Aeroport& board,
+                                const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
-    sound_.PlayCue(cue::RisingPlanes);
+    s.Cue(cue::RisingPlanes);
     for (int k = 10; k >= -3; --k) {
         for (int r = std::max(1, k + 2); r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) board.Cells[CellIndex(c, r)] = pic[CellIndex(c, r)];
@@ -83,8 +126,8 @@ void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& pict
         // when it is 0 or below.
         PlacePlane(board, CellPos{3, int8_t(k)}, 4);
         PlacePlane(board, CellPos{8, int8_t(k)}, 4);
-        DrawBoard(target, board);
-        host_.sleepMs(100);
+        s.Draw(target, board);
+        s.Wait(100);
         RemoveLastPlane(board);
         RemoveLastPlane(board);
     }
@@ -92,10 +135,11 @@ void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& pict
     board.Planes = {};
 }
 
-void Display::CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture) {
+void Display::CrossSweepSteps(Script& script, BoardImage& target, Aeroport& board,
+                              const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
-    sound_.PlayCue(cue::CrossSweep);
+    script.Cue(cue::CrossSweep);
     for (int s = 1; s <= 11; ++s) {
         for (int t = 1; t <= 10; ++t) {
             if (s <= 10) {
@@ -111,14 +155,14 @@ void Display::CrossSweep(BoardImage& target, Aeroport& board, const Grid& pictur
                 board.Cells[CellIndex(t, s - 1)] = 0;
             }
         }
-        DrawBoard(target, board);
-        host_.sleepMs(100);
+        script.Draw(target, board);
+        script.Wait(100);
     }
 }
 
 // The state one FloodReveal shares with the FloodStep calls it runs.
 struct Display::FloodRun {
-    Display& display;
+    Script& script;
     BoardImage& target;
     Aeroport& board;
     Grid picture;
@@ -138,22 +182,22 @@ struct Display::FloodRun {
             board.Cells[CellIndex(cell)] = phaseB ? picture[CellIndex(cell)] : 1;
             board.Planes[0].col = cell.col;
             board.Planes[0].row = cell.row;
-            if (visits % 5 == 0) display.sound_.PlayCue(cue::Typing);
+            if (visits % 5 == 0) script.Cue(cue::Typing);
         } else {
             board.Marks[CellIndex(cell)] = 1;
-            display.sound_.PlayCue(cue::Typing);
+            script.Cue(cue::Typing);
         }
-        if (drawToggle || !fill) display.DrawBoard(target, board);
-        display.host_.sleepMs(fill ? 10 : 100);
+        if (drawToggle || !fill) script.Draw(target, board);
+        script.Wait(fill ? 10 : 100);
         const uint8_t step = fill ? 1 : 2;
         for (int dir = 1; dir <= 4; ++dir) Step(StepCell(cell, dir, step));
     }
 };
 
-void Display::FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture,
-                          FloodMode mode) {
+void Display::FloodRevealSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& picture,
+                               FloodMode mode) {
     KeepCellsClearRest(board);
-    FloodRun run{*this, target, board, picture, mode};
+    FloodRun run{s, target, board, picture, mode};
     if (mode == FloodMode::Fill) {
         // The first aircraft entry is the moving head, painted in the cockpit colour.
         board.PlaneCount = 1;
@@ -167,7 +211,7 @@ void Display::FloodReveal(BoardImage& target, Aeroport& board, const Grid& pictu
         run.Step(MakeCell(1, 1));
         run.Step(MakeCell(10, 10));
     }
-    DrawBoard(target, board);
+    s.Draw(target, board);
 }
 
 void Display::ShowIdlePicture(Aeroport& previewBoard, Aeroport& enemyView) {
@@ -177,15 +221,8 @@ void Display::ShowIdlePicture(Aeroport& previewBoard, Aeroport& enemyView) {
     enemyView = previewBoard;
 }
 
-void Display::AfterGameShow(Aeroport& ownBoard, bool playerWon) {
-    if (random_(2) == 0)
-        NoiseShow(ownBoard, playerWon);
-    else
-        FillShow(ownBoard, playerWon);
-}
-
-void Display::NoiseShow(Aeroport& ownBoard, bool playerWon) {
-    RandomTransition(ownImage, ownBoard, LoadPicture(1));
+void Display::NoiseShowSteps(Script& s, Aeroport& ownBoard, bool playerWon) {
+    RandomTransitionSteps(s, ownImage, ownBoard, LoadPicture(1));
     for (int frame = 0; frame < 30; ++frame) {
         for (int c = 1; c <= 10; ++c) {
             for (int r = 1; r <= 10; ++r) {
@@ -193,29 +230,29 @@ void Display::NoiseShow(Aeroport& ownBoard, bool playerWon) {
                 ownBoard.Marks[CellIndex(c, r)] = random_(2) == 0 ? 1 : 0;
             }
         }
-        sound_.PlayCue(cue::Blip + 1 + random_(10));
-        DrawBoard(ownImage, ownBoard);
-        host_.sleepMs(100);
+        s.Cue(cue::Blip + 1 + random_(10));
+        s.Draw(ownImage, ownBoard);
+        s.Wait(100);
     }
     ownBoard.Marks = {};
-    RandomTransition(ownImage, ownBoard, LoadPicture(ResultPicture(random_, playerWon)));
+    RandomTransitionSteps(s, ownImage, ownBoard, LoadPicture(ResultPicture(random_, playerWon)));
 }
 
-void Display::FillShow(Aeroport& ownBoard, bool playerWon) {
+void Display::FillShowSteps(Script& s, Aeroport& ownBoard, bool playerWon) {
     KeepCellsClearRest(ownBoard);
     const Grid remembered = ownBoard.Cells;
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {
             ownBoard.Cells[CellIndex(c, r)] = 1;
-            DrawBoard(ownImage, ownBoard);
-            if (r == 1) sound_.PlayCue(cue::Blip + c);
-            host_.sleepMs(20);
+            s.Draw(ownImage, ownBoard);
+            if (r == 1) s.Cue(cue::Blip + c);
+            s.Wait(20);
         }
     }
-    host_.sleepMs(100);
-    FloodReveal(ownImage, ownBoard, remembered, FloodMode::Mark);
-    host_.sleepMs(1000);
-    RisingPlanes(ownImage, ownBoard, LoadPicture(ResultPicture(random_, playerWon)));
+    s.Wait(100);
+    FloodRevealSteps(s, ownImage, ownBoard, remembered, FloodMode::Mark);
+    s.Wait(1000);
+    RisingPlanesSteps(s, ownImage, ownBoard, LoadPicture(ResultPicture(random_, playerWon)));
 }
 
 }  // namespace korvalis

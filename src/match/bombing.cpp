@@ -40,13 +40,10 @@ void Match::IAdvClick() {
 }
 
 void Match::DropBomb() {
-    // The cell is taken once: the redraws below let pointer moves run, which change
-    // AimCell. And the bomb is spent at once, so a second click in that time cannot
-    // drop another.
+    // The bomb is spent at once, so a second click cannot drop another.
     const CellPos cell = AimCell;
     if (!IsValidCell(cell)) return;
     BombArmed = false;
-    const ResetGuard guard(*this);
     const int i = CellIndex(cell);
 
     EnemyView.CornerColour = LightGreen;
@@ -71,7 +68,6 @@ void Match::DropBomb() {
     display_.DrawBoard(display_.ownImage, OwnBoard);
     display_.DrawBoard(display_.enemyImage, EnemyView);
     controls_.setCursor("IAdv", CursorShape::HandPoint);
-    if (guard.WasReset()) return;  // the match was ended while the boards were drawn
 
     if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
     if (!VsComputer) {
@@ -138,28 +134,32 @@ void Match::BDelClick() {
 
 void Match::ApplyIncomingShot(CellPos cell) {
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-    const ResetGuard guard(*this);
     const ShotHit hit = WhatShotHits(OwnBoard, cell);
     sound_.SayShot(cell, hit == ShotHit::Cockpit ? 6 : hit == ShotHit::Body ? 4 : 5);
 
     AddShot(OwnBoard, cell);
     display_.DrawBoard(display_.ownImage, OwnBoard);
-    if (guard.WasReset()) return;  // reset by an event the redraw let run
+    ApplyIncomingShotTail(cell, hit);
+}
 
+void Match::ApplyIncomingShotTail(CellPos, ShotHit hit) {
+    const auto yourTurn = [this] {
+        controls_.setEnabled("BBomb", true);
+        OwnBoard.CornerColour = LightGreen;
+        display_.DrawBoard(display_.ownImage, OwnBoard);
+    };
     if (hit == ShotHit::Cockpit && OwnPlanesLeft > 0) {
         --OwnPlanesLeft;
         controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
         if (OwnPlanesLeft == 0) {
             PlayerWon = false;
-            EndGame();
+            // When the end of the game finds the opponent gone it resets the match, and
+            // the idle window gets no bomb button and no own fleet over its picture.
+            EndGame(yourTurn);
+            return;
         }
     }
-    // When EndGame found the opponent gone and reset the match, the window is idle:
-    // no bomb button and no own fleet over the idle picture.
-    if (guard.WasReset()) return;
-    controls_.setEnabled("BBomb", true);
-    OwnBoard.CornerColour = LightGreen;
-    display_.DrawBoard(display_.ownImage, OwnBoard);
+    yourTurn();
 }
 
 }  // namespace korvalis

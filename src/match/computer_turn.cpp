@@ -5,47 +5,57 @@
 
 namespace korvalis {
 
-void Match::ComputerTurn() {
-    const ResetGuard guard(*this);
+void Match::ComputerTurn(std::function<void()> then) {
     // The fair computer bombs what its own bombs have taught it: it never probes.
-    const int n = !FairComputer && Difficulty >= ScoutCycle ? 2 : 1;
-    for (int i = 1; i <= n; ++i) {
+    const bool probes = !FairComputer && Difficulty >= ScoutCycle;
+    // One choice of the computer, recorded in its memory; the probe is hidden.
+    const auto choose = [this](bool probe, bool& cockpit, bool& hit) {
         const CellPos cell = FairComputer ? calc_.fair.ChooseTarget() : calc_.ChooseTarget();
-        if (!IsValidCell(cell)) break;  // the computer always names a cell of the board
+        if (!IsValidCell(cell)) return cell;  // the computer always names a cell of the board
         const ShotHit what = WhatShotHits(OwnBoard, cell);
-        const bool cockpit = what == ShotHit::Cockpit;
-        const bool hit = what != ShotHit::Water;
+        cockpit = what == ShotHit::Cockpit;
+        hit = what != ShotHit::Water;
         if (FairComputer)
             calc_.fair.RecordShot(cell, hit, cockpit);
         else
-            calc_.RecordShot(cell, hit, cockpit, i == 2);
-        if (i != 1) continue;  // the probe: nothing is shown, played or added
-
-        display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
-        // The falling bomb lets events run; the player may have ended the match. Its
-        // last frames then showed the old board over the idle picture.
-        if (guard.WasReset()) {
-            display_.DrawBoard(display_.ownImage, PreviewBoard);
-            return;
-        }
-        const int kind = cockpit ? 6 : hit ? 4 : 5;
-        if (cockpit && OwnPlanesLeft > 0) {
-            --OwnPlanesLeft;
-            controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
-        }
-        sound_.SayShot(cell, kind);
-        AddShot(OwnBoard, cell);
+            calc_.RecordShot(cell, hit, cockpit, probe);
+        return cell;
+    };
+    const auto turnOver = [this, then] {
+        ScoutCycle = ScoutCycle >= 10 ? 1 : ScoutCycle + 1;
+        controls_.setEnabled("BBomb", true);
         display_.DrawBoard(display_.ownImage, OwnBoard);
-        if (guard.WasReset()) return;
-        if (OwnPlanesLeft == 0) {
-            PlayerWon = false;
-            EndGame();
-            return;
-        }
+        if (then) then();
+    };
+    bool cockpit = false, hit = false;
+    const CellPos cell = choose(false, cockpit, hit);
+    if (!IsValidCell(cell)) {
+        turnOver();
+        return;
     }
-    ScoutCycle = ScoutCycle >= 10 ? 1 : ScoutCycle + 1;
-    controls_.setEnabled("BBomb", true);
-    display_.DrawBoard(display_.ownImage, OwnBoard);
+    // The bomb falls; a reset meanwhile (the player ended the match) stops it. The probe
+    // is chosen once the bomb has landed, unless it ended the game.
+    display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer,
+                      Then([this, cell, cockpit, hit, probes, choose, turnOver] {
+                          const int kind = cockpit ? 6 : hit ? 4 : 5;
+                          if (cockpit && OwnPlanesLeft > 0) {
+                              --OwnPlanesLeft;
+                              controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
+                          }
+                          sound_.SayShot(cell, kind);
+                          AddShot(OwnBoard, cell);
+                          display_.DrawBoard(display_.ownImage, OwnBoard);
+                          if (OwnPlanesLeft == 0) {
+                              PlayerWon = false;
+                              EndGame();
+                              return;
+                          }
+                          if (probes) {
+                              bool c = false, h = false;
+                              choose(true, c, h);
+                          }
+                          turnOver();
+                      }));
 }
 
 }  // namespace korvalis

@@ -2,6 +2,7 @@
 // the accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -33,11 +34,10 @@ bool Match::AcceptClient(const QString& nick) {
 
 void Match::AcceptStep(Connection& conn) {
     FlushChat();
-    Accept(Side::Client, conn);
+    Receive([this, &conn] { Accept(Side::Client, conn); });
 }
 
 void Match::Accept(Side side, Connection& conn) {
-    const ResetGuard guard(*this);
     // The connection is the peer's first, so hiding its window leaves it open.
     PeerSocket = &conn;
     phase = Phase::Accepting;
@@ -47,12 +47,13 @@ void Match::Accept(Side side, Connection& conn) {
     // client names its player, whatever the name, once events have run.
     if (side == Side::Server && OwnNickSet) SendToPeer(MsgName(ToSingleByte(OwnNick)));
     controls_.setVisible(side == Side::Server ? "TCServF" : "TConSF", false);
-    host_.pumpMessages();
-    // The connection may have gone (and the match been reset) while events ran: then
-    // no game starts, on either side.
-    if (guard.WasReset()) return;
-    if (side == Side::Client) SendToPeer(MsgName(ToSingleByte(OwnNick)));
-    StartNewGame();
+    // The game starts once the events already waiting have run (the hidden window's
+    // repaint, a connection that has gone meanwhile, which resets the match: then no
+    // game starts, on either side).
+    host_.after(0, Then([this, side] {
+                    if (side == Side::Client) SendToPeer(MsgName(ToSingleByte(OwnNick)));
+                    StartNewGame();
+                }));
 }
 
 bool Match::SendChat(const QString& text) {
@@ -78,10 +79,16 @@ void Match::ClSockDisconnect(bool serverSide) {
     // The waiting connection is gone, so a new one may come.
     if (phase == Phase::Connecting) phase = Phase::Idle;
     if (windows_ && windows_->WaitingConnectionGone(serverSide)) return;
-    host_.ask({"Conexiune Intrerupta", "Conexiune", Buttons::Ok, Icon::Information, "Mainf"});
-    ResetMatch(false);  // the connection is already gone
-    // Nothing should go on listening for a match that has ended.
-    if (serverSide) net_.StopListening();
+    // What the match was showing stops now: nothing of the peer follows.
+    display_.StopAnimations();
+    inbox_.clear();
+    AskPlayer(
+        {Tr("Conexiune Intrerupta"), Tr("Conexiune"), Buttons::Ok, Icon::Information, "Mainf"},
+        [this, serverSide](Answer) {
+            ResetMatch(false);  // the connection is already gone
+            // Nothing should go on listening for a match that has ended.
+            if (serverSide) net_.StopListening();
+        });
 }
 
 void Match::ServSockClientError(const QString& report) {
@@ -90,19 +97,23 @@ void Match::ServSockClientError(const QString& report) {
     const bool wasConnected = Connected();
     net_.CloseAll();
     // The socket layer's own report follows the status lines.
-    host_.ask({report, "Eroare Socket", Buttons::Ok, Icon::Warning, owner});
-    // A match whose connection broke cannot go on.
-    if (wasConnected && Connected()) {
-        if (GameFinished())
-            PeerSocket = nullptr;
-        else
-            ResetMatch(false);
-    }
+    AskPlayer({report, Tr("Eroare Socket"), Buttons::Ok, Icon::Warning, owner},
+              [this, wasConnected](Answer) {
+                  // A match whose connection broke cannot go on.
+                  if (wasConnected && Connected()) {
+                      if (GameFinished())
+                          PeerSocket = nullptr;
+                      else
+                          ResetMatch(false);
+                  }
+              });
 }
 
 void Match::SockReadable(Connection& conn, bool serverSide) {
     if (serverSide && !Connected() && !GameOverRunning()) return;
+    reading_ = true;
     reader_.SockRead(conn, *this);
+    reading_ = false;
 }
 
 void Match::SendToPeer(const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 // "Renunta" exchanged with the peer).
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 
@@ -13,67 +14,67 @@ const QString kMainf = QStringLiteral("Mainf");
 
 }  // namespace
 
-void Match::EndGame() {
-    const ResetGuard guard(*this);
-    controls_.setEnabled(kMainf, false);
-    // Recording may ask the player (a games list that could not be written), and the
-    // reveal and the show let events run: a match reset in any of them (the peer left,
-    // the menu ended it) has gone to idle, and nothing of this game is played over it.
+void Match::EndGame(std::function<void()> after) {
+    const uint64_t at = resets_;
+    SetWindowEnabled(false);
+    // Recording may ask the player (a games list that could not be written): a match
+    // ended meanwhile (the peer left, the menu ended it) has gone to idle, and nothing
+    // of this game is played over it.
     RecordGame();
-    if (guard.WasReset()) return;
+    if (at != resets_) return;
 
     phase = Phase::Ending;
-    controls_.setCaption("Binc", "Incepe");
+    SetBincCaption(Tr("Incepe"));
     controls_.setEnabled("BDel", false);
     if (!display_.state.OwnBoardShown) {
-        ToggleOwnBoard();
-        // Raising the curtain turns the button's caption over; the next game's
-        // placement must find it reading "Incepe".
-        controls_.setCaption("Binc", "Incepe");
+        // The curtain goes up first. Raising it turns the button's caption over; the
+        // next game's placement must find it reading "Incepe".
+        ToggleOwnBoard(Then([this, after] {
+            SetBincCaption(Tr("Incepe"));
+            EndGameReveal(after);
+        }));
+        return;
     }
+    EndGameReveal(after);
+}
+
+void Match::EndGameReveal(std::function<void()> after) {
     OwnCommitted = false;
-    const auto resetMeanwhile = [&] {
-        if (!guard.WasReset()) return false;
-        // The frames after the reset went on over the idle picture: it goes back on top;
-        // a transition gave the window back disabled, as it found it.
-        display_.DrawBoard(display_.ownImage, PreviewBoard);
-        display_.DrawBoard(display_.enemyImage, EnemyView);
-        controls_.setEnabled(kMainf, true);
-        return true;
-    };
-    if (resetMeanwhile()) return;
-
     // Reveal: a transition towards the opponent's fleet, then the fleet with its
-    // cockpits beneath the player's bombs and marks.
-    Aeroport scratch;
-    ClearBoard(scratch);
-    scratch.Cells = EnemyFleet.Cells;
-    display_.RandomTransition(display_.enemyImage, scratch, EnemyFleet.Cells);
-    if (resetMeanwhile()) return;
-    EnemyView.Cells = EnemyFleet.Cells;
-    EnemyView.Planes = EnemyFleet.Planes;
-    EnemyView.PlaneCount = 3;
-    display_.DrawBoard(display_.enemyImage, EnemyView);
-    if (resetMeanwhile()) return;
+    // cockpits beneath the player's bombs and marks. A reset in any frame of it or of
+    // the show stops them, and the idle window keeps its picture.
+    ClearBoard(revealBoard_);
+    revealBoard_.Cells = EnemyFleet.Cells;
+    display_.RandomTransition(
+        display_.enemyImage, revealBoard_, EnemyFleet.Cells, Then([this, after] {
+            EnemyView.Cells = EnemyFleet.Cells;
+            EnemyView.Planes = EnemyFleet.Planes;
+            EnemyView.PlaneCount = 3;
+            display_.DrawBoard(display_.enemyImage, EnemyView);
+            display_.AfterGameShow(OwnBoard, PlayerWon,
+                                   Then([this, after] { EndGameChoice(after); }));
+        }));
+}
 
-    display_.AfterGameShow(OwnBoard, PlayerWon);
-    if (resetMeanwhile()) return;
+void Match::EndGameChoice(std::function<void()> after) {
     OwnBoard.Cells = PreviewBoard.Cells;
 
     phase = Phase::Finished;
     controls_.setEnabled("Binc", false);
-    controls_.setEnabled(kMainf, true);
+    SetWindowEnabled(true);
     controls_.setEnabled("BCont", true);
 
     if (VsComputer) {
-        const MessageBox question{"Incercati un joc nou ?", "Computer ?", Buttons::YesNo,
+        const MessageBox question{Tr("Incercati un joc nou ?"), Tr("Computer ?"), Buttons::YesNo,
                                   Icon::Question, kMainf};
-        if (host_.ask(question) == Answer::Yes) {
-            StartNewGame();
-        } else {
-            sound_.PlayCue(cue::Cancel);
-            ResetMatch();
-        }
+        AskPlayer(question, [this](Answer a) {
+            if (a == Answer::Yes) {
+                StartNewGame();
+            } else {
+                sound_.PlayCue(cue::Cancel);
+                ResetMatch();
+            }
+        });
         return;
     }
     if ((PeerAnswered && !PeerContinues) || !Connected()) {
@@ -81,6 +82,7 @@ void Match::EndGame() {
     } else {
         SetEndButtons(true);
         phase = Phase::Choosing;
+        if (after) after();
     }
 }
 
@@ -126,8 +128,8 @@ void Match::PeerEndAnswer(uint8_t value) {
 
 void Match::OpponentGaveUp() {
     SetEndButtons(false);
-    host_.ask({"Adversarul a renutat", "Korvalis", Buttons::Ok, Icon::Information, kMainf});
-    ResetMatch();
+    AskPlayer({Tr("Adversarul a renutat"), "Korvalis", Buttons::Ok, Icon::Information, kMainf},
+              [this](Answer) { ResetMatch(); });
 }
 
 void Match::RecordGame() {

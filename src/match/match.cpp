@@ -6,6 +6,7 @@
 
 #include "board/shapes.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -23,14 +24,91 @@ Match::Match(MatchServices s)
       calc_(s.calc),
       games_(s.games),
       net_(s.net) {
-    // The display's flags start as the window's creation wants them: the own board
-    // shown, drawing pumps messages, no animation running.
+    // The display's flag starts as the window's creation wants it: the own board shown.
     display_.state.OwnBoardShown = true;
-    display_.state.DrawPumpsMessages = true;
-    display_.state.AnimationBusy = false;
+    display_.inputBlocked = [this](bool on) {
+        inputBlocked_ = on;
+        ShowWindowEnabled();
+    };
     ClearBoard(PreviewBoard);
-    controls_.setCaption("BChat", "Arata Chatul");
-    controls_.setCaption("Binc", "Incepe");
+    controls_.setCaption("BChat", Tr("Arata Chatul"));
+    SetBincCaption(Tr("Incepe"));
+}
+
+Match::~Match() {
+    display_.inputBlocked = nullptr;
+    display_.StopAnimations();
+}
+
+void Match::SetWindowEnabled(bool on) {
+    windowEnabled_ = on;
+    ShowWindowEnabled();
+}
+
+void Match::ShowWindowEnabled() { controls_.setEnabled(kMainf, windowEnabled_ && !inputBlocked_); }
+
+void Match::SetBincCaption(const QString& text) {
+    bincCaption_ = text;
+    controls_.setCaption("Binc", text);
+}
+
+void Match::SetChatPanelShown(bool shown) {
+    ChatShown = shown;
+    // A panel brought into view shows the lines that were announced.
+    if (shown) controls_.setBold("BChat", false);
+}
+
+// --- The flow's steps and the one rule for messages -------------------------------
+
+std::function<void()> Match::Then(std::function<void()> next) {
+    const bool received = inReceived_;
+    if (received) ++showing_;
+    return
+        [this, alive = std::weak_ptr<int>(alive_), at = resets_, received, next = std::move(next)] {
+            if (alive.expired()) return;
+            if (at != resets_) return;  // the match was reset meanwhile (showing_ went with it)
+            const bool outer = inReceived_;
+            inReceived_ = received;
+            if (next) next();
+            inReceived_ = outer;
+            if (received && at == resets_) --showing_;
+            DrainInbox();
+        };
+}
+
+void Match::AskPlayer(const MessageBox& box, std::function<void(Answer)> answered) {
+    auto answer = std::make_shared<Answer>(Answer::Ok);
+    auto step = Then([answer, answered = std::move(answered)] {
+        if (answered) answered(*answer);
+    });
+    host_.ask(box, [answer, step = std::move(step)](Answer a) {
+        *answer = a;
+        step();
+    });
+}
+
+void Match::Receive(std::function<void()> handle) {
+    inbox_.push_back(std::move(handle));
+    DrainInbox();
+}
+
+void Match::Handle(const std::function<void()>& handle) {
+    handling_ = true;
+    inReceived_ = true;
+    handle();
+    inReceived_ = false;
+    handling_ = false;
+}
+
+void Match::DrainInbox() {
+    // A message's handler that ends its showing at once (nothing to animate) does not
+    // run the next one inside itself: the loop here goes on when it returns.
+    if (handling_) return;
+    while (!Holding() && !inbox_.empty()) {
+        const std::function<void()> handle = std::move(inbox_.front());
+        inbox_.pop_front();
+        Handle(handle);
+    }
 }
 
 QString Match::GroupCaption(bool own, int count) const {
@@ -41,16 +119,16 @@ QString Match::GroupCaption(bool own, int count) const {
     QString text = "<" + name + "> : ";
     switch (count) {
         case 0:
-            text += "Nici un Avion";
+            text += Tr("Nici un Avion");
             break;
         case 1:
-            text += "Un Avion";
+            text += Tr("Un Avion");
             break;
         case 2:
-            text += "Doua Avioane";
+            text += Tr("Doua Avioane");
             break;
         case 3:
-            text += "Trei Avioane";
+            text += Tr("Trei Avioane");
             break;
         default:
             break;
@@ -60,8 +138,6 @@ QString Match::GroupCaption(bool own, int count) const {
 
 void Match::MainWindowShown() { display_.ShowIdlePicture(PreviewBoard, EnemyView); }
 
-int Match::SquareSize() const { return controls_.isChecked("MMd") ? 30 : 20; }
-
 bool Match::CellAt(int x, int y, CellPos& cell) const {
     const int s = SquareSize();
     if (x < 0 || y < 0 || x >= 11 * s || y >= 11 * s) return false;
@@ -70,7 +146,7 @@ bool Match::CellAt(int x, int y, CellPos& cell) const {
 }
 
 void Match::StartNewGame() {
-    controls_.setEnabled(kMainf, false);
+    SetWindowEnabled(false);
     if (VsComputer) {
         calc_.ResetComputer();
         if (FairComputer) calc_.fair.ResetComputer();
@@ -103,22 +179,13 @@ void Match::StartNewGame() {
     controls_.setCaption("GLoc", GroupCaption(true, 0));
     controls_.setCaption("GAdv", GroupCaption(false, 0));
 
-    const ResetGuard guard(*this);
-    display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1));
-    // A dropped connection handled inside the transition has reset the match: no
-    // placement in the idle window, which the reset left enabled. The transition went
-    // on over the idle picture the reset had put into PreviewBoard; EnemyView holds
-    // its copy.
-    if (guard.WasReset()) {
-        PreviewBoard = EnemyView;
-        display_.DrawBoard(display_.ownImage, PreviewBoard);
-        controls_.setEnabled(kMainf, true);
-        return;
-    }
-
-    controls_.setEnabled("GLoc", true);
-    Orientation = 4;
-    controls_.setEnabled(kMainf, true);
+    // A reset while the transition plays (a dropped connection) stops it: no
+    // placement then in the idle window.
+    display_.RandomTransition(display_.ownImage, PreviewBoard, LoadPicture(1), Then([this] {
+                                  controls_.setEnabled("GLoc", true);
+                                  Orientation = 4;
+                                  SetWindowEnabled(true);
+                              }));
 }
 
 void Match::BeginComputerGame(int difficulty, const QString& nick, bool fair) {
@@ -131,10 +198,12 @@ void Match::BeginComputerGame(int difficulty, const QString& nick, bool fair) {
     StartNewGame();
 }
 
-void Match::StartBattle() {
+void Match::StartBattle(std::function<void()> started) {
     // Set before the battle's controls change: the caption waits for the first move.
+    // The window takes input during the transition, but the first move (and what the
+    // peer sends after it) waits for its end: a bomb dropped before would be wiped from
+    // EnemyView by the transition's last frame.
     battleStarting_ = true;
-    pendingFirstMove_ = -1;
     turn_ = Turn::None;
     phase = Phase::Battle;
     controls_.setEnabled("GAdv", true);
@@ -145,45 +214,50 @@ void Match::StartBattle() {
     const int first = random_(2);
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
-    const ResetGuard guard(*this);
-    display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
-    battleStarting_ = false;
-    // The window takes input during this transition: the match may have been ended,
-    // and the transition then went on over the idle picture's copy in EnemyView.
-    if (guard.WasReset()) {
-        EnemyView = PreviewBoard;
-        display_.DrawBoard(display_.enemyImage, EnemyView);
-        return;
-    }
-    EnemyView.CornerColour = LightGreen;
-    AimCell = NoCell;
-    // Likewise the first move over the opponent's board must aim, wherever it rests.
-    LastAimCell = NoCell;
+    display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1),
+                              Then([this, first, started] {
+                                  battleStarting_ = false;
+                                  EnemyView.CornerColour = LightGreen;
+                                  AimCell = NoCell;
+                                  // Likewise the first move over the opponent's board must aim,
+                                  // wherever it rests.
+                                  LastAimCell = NoCell;
 
-    OwnPlanesLeft = 3;
+                                  OwnPlanesLeft = 3;
 
-    if (VsComputer) {
-        if (first == 0) ComputerTurn();
-        if (guard.WasReset()) return;
-        calc_.CopyComputerFleet(EnemyFleet);
-        controls_.setEnabled("BBomb", true);
-    } else if (net_.IsClientConnection(PeerSocket)) {
-        // Only the client tosses for the first move; the server learns it from
-        // MsgFirstMove, so exactly one side bombs first.
-        turn_ = first == 0 ? Turn::Own : Turn::Peer;
-        controls_.setEnabled("BBomb", first == 0);
-        SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
-    } else if (pendingFirstMove_ >= 0) {
-        // The client's toss came while the transition ran: a bomb dropped then would
-        // have been wiped from EnemyView by the transition's end. A shot the peer was
-        // given the turn for may have come meanwhile too: the turn says who bombs.
-        controls_.setEnabled("BBomb", turn_ == Turn::Own);
-    }
+                                  if (VsComputer) {
+                                      const auto playerBombs = [this, started] {
+                                          calc_.CopyComputerFleet(EnemyFleet);
+                                          controls_.setEnabled("BBomb", true);
+                                          if (started) started();
+                                      };
+                                      if (first == 0)
+                                          ComputerTurn(playerBombs);
+                                      else
+                                          playerBombs();
+                                      return;
+                                  }
+                                  if (net_.IsClientConnection(PeerSocket)) {
+                                      // Only the client tosses for the first move; the server
+                                      // learns it from MsgFirstMove, so exactly one side bombs
+                                      // first.
+                                      turn_ = first == 0 ? Turn::Own : Turn::Peer;
+                                      controls_.setEnabled("BBomb", first == 0);
+                                      SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
+                                  }
+                                  if (started) started();
+                              }));
 }
 
 void Match::ResetMatch(bool closeSocket) {
     ++resets_;
-    controls_.setEnabled(kMainf, false);
+    // What the match was doing stops here: its animations, the steps after them, the
+    // messages that waited for them.
+    display_.StopAnimations();
+    showing_ = 0;
+    battleStarting_ = false;
+    inbox_.clear();
+    SetWindowEnabled(false);
     if (closeSocket) net_.CloseActiveSocket();
     phase = Phase::Idle;
     OwnCommitted = false;
@@ -196,7 +270,7 @@ void Match::ResetMatch(bool closeSocket) {
     display_.state.OwnBoardShown = true;
 
     controls_.setEnabled("BBomb", false);
-    controls_.setCaption("Binc", "Incepe");
+    SetBincCaption(Tr("Incepe"));
     controls_.setEnabled("Binc", false);
 
     display_.ShowIdlePicture(PreviewBoard, EnemyView);
@@ -206,25 +280,27 @@ void Match::ResetMatch(bool closeSocket) {
     // A match ended from the menu while "Continua" and "Renunta" were shown must not
     // leave them in the idle window (nor "Continua" able to start a game in it).
     SetEndButtons(false);
-    controls_.setEnabled(kMainf, true);
+    SetWindowEnabled(true);
 }
 
-bool Match::ConfirmEndMatch() {
-    if (!Connected() && !VsComputer) return false;
-    const MessageBox question{"Exista o conexiune activa, deconectati ?", "Conexiune",
-                              Buttons::YesNo, Icon::Information, kMainf};
-    if (host_.ask(question) == Answer::Yes) {
-        ResetMatch();
-        return false;
+void Match::OfferEndMatch(std::function<void(bool ended)> decided) {
+    if (!Connected() && !VsComputer) {
+        if (decided) decided(true);
+        return;
     }
-    return true;
+    const MessageBox question{Tr("Exista o conexiune activa, deconectati ?"), Tr("Conexiune"),
+                              Buttons::YesNo, Icon::Information, kMainf};
+    AskPlayer(question, [this, decided](Answer a) {
+        if (a == Answer::Yes) ResetMatch();
+        if (decided) decided(a == Answer::Yes);
+    });
 }
 
 // --- What the protocol reader calls -------------------------------------------------
 
 void Match::OnFleet(const std::array<uint8_t, 9>& bytes) {
     FlushChat();
-    ReceiveFleet(bytes);
+    Receive([this, bytes] { ReceiveFleet(bytes); });
 }
 
 namespace {
@@ -239,17 +315,18 @@ QString ChatLine(const QString& shownNick, const QByteArray& text) {
 }  // namespace
 
 void Match::OnChat(const QByteArray& text) {
-    if (!reader_.RxBusy) {
+    // A chat line never waits for what is being shown.
+    if (!reading_) {
         controls_.appendLine("MChat", ChatLine(PlainShown(PeerNick), text));
         sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+        controls_.setBold("BChat", !ChatShown);
         return;
     }
     // A read may bring thousands of lines: they are shown together and announced once.
     if (!chatAnnounced_) {
         chatAnnounced_ = true;
         sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+        controls_.setBold("BChat", !ChatShown);
     }
     // Lines beyond what the memo keeps would leave it at once.
     if (pendingChat_.size() >= kChatLinesKept) pendingChat_.removeFirst();
@@ -273,68 +350,67 @@ void Match::OnReadDone() {
 }
 
 void Match::PeerBrokeRules(const QString& text) {
-    const ResetGuard guard(*this);
-    host_.ask({text, "Korvalis", Buttons::Ok, Icon::Warning, kMainf});
-    // The box lets events run: a dropped connection may have ended the match already.
-    if (!guard.WasReset()) ResetMatch();
+    // A dropped connection while the box is up ends the match first; then the answer
+    // has nothing left to end. What the peer sends meanwhile waits and goes with it.
+    AskPlayer({text, "Korvalis", Buttons::Ok, Icon::Warning, kMainf},
+              [this](Answer) { ResetMatch(); });
 }
 
 namespace {
-const QString kPeerOutOfTurn = QStringLiteral("Adversarul nu respecta regulile jocului");
+const char* const kPeerOutOfTurn = QT_TRID_NOOP("Adversarul nu respecta regulile jocului");
 }
 
 void Match::OnFirstMove(uint8_t first) {
     FlushChat();
-    // The client tosses for the first move and the server learns it, once a battle:
-    // a first move sent to the client, outside the battle or a second time could hand
-    // the peer a turn that is ours.
-    if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
-        PeerBrokeRules(kPeerOutOfTurn);
-        return;
-    }
-    turn_ = first == 1 ? Turn::Own : Turn::Peer;
-    if (battleStarting_) {
-        pendingFirstMove_ = first;  // StartBattle applies it once its transition is over
-        return;
-    }
-    controls_.setEnabled("BBomb", first == 1);
+    // The battle start holds it (Receive) until its transition is over. The client
+    // tosses for the first move and the server learns it, once a battle: a first move
+    // sent to the client, outside the battle or a second time could hand the peer a
+    // turn that is ours.
+    Receive([this, first] {
+        if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
+            PeerBrokeRules(Tr(kPeerOutOfTurn));
+            return;
+        }
+        turn_ = first == 1 ? Turn::Own : Turn::Peer;
+        controls_.setEnabled("BBomb", first == 1);
+    });
 }
 
 void Match::OnShot(uint8_t col, uint8_t row) {
     FlushChat();
-    // A shot is the peer's only on its turn: any other (in placement, before the first
-    // move, on our turn, while its last bomb still falls, after the end) is refused.
-    if (!PeerMayShoot()) {
-        PeerBrokeRules(kPeerOutOfTurn);
-        return;
-    }
-    const CellPos cell = MakeCell(col, row);
-    // A cell off the board or bombed before is no shot at all: nothing falls, nothing
-    // is counted, so no aircraft can be shot down twice; the turn stays the peer's.
-    if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-    turn_ = Turn::Own;
-    const ResetGuard guard(*this);
-    display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
-    // The falling bomb lets other events run; a disconnect may have reset the match.
-    // Its last frames then showed the old board over the idle picture.
-    if (guard.WasReset()) {
-        display_.DrawBoard(display_.ownImage, PreviewBoard);
-        return;
-    }
-    ApplyIncomingShot(cell);
+    Receive([this, col, row] {
+        // A shot is the peer's only on its turn: any other (in placement, before the
+        // first move, on our turn, while its last bomb still falls, after the end) is
+        // refused.
+        if (!PeerMayShoot()) {
+            PeerBrokeRules(Tr(kPeerOutOfTurn));
+            return;
+        }
+        const CellPos cell = MakeCell(col, row);
+        // A cell off the board or bombed before is no shot at all: nothing falls,
+        // nothing is counted, so no aircraft can be shot down twice; the turn stays the
+        // peer's.
+        if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
+        turn_ = Turn::Own;
+        // A reset while the bomb falls (a disconnect) stops it: nothing lands.
+        display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer,
+                          Then([this, cell] { ApplyIncomingShot(cell); }));
+    });
 }
 
 void Match::OnName(const QByteArray& name) {
     FlushChat();
-    if (name.isEmpty()) return;
-    PeerNick = FromSingleByte(name.left(50));
-    PeerNickSet = true;
-    controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+    Receive([this, name] {
+        if (name.isEmpty()) return;
+        PeerNick = FromSingleByte(name.left(50));
+        PeerNickSet = true;
+        controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+    });
 }
 
 void Match::OnEndChoice(uint8_t choice) {
     FlushChat();
-    PeerEndAnswer(choice);
+    Receive([this, choice] { PeerEndAnswer(choice); });
 }
 
 }  // namespace korvalis

@@ -7,6 +7,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include "ai/calc.h"
 #include "board/aeroport.h"
@@ -52,8 +55,12 @@ public:
 // Controls, by control name ("Mainf", "GLoc", "GAdv", "ILoc", "IAdv", "Binc",
 // "BDelU", "BBomb", "BDel", "BCont", "BRen", "BChat", "MChat", and the connection
 // windows "TConSF" and "TCServF" it hides at an accept), and asks
-// the player only through Host::ask with owner "Mainf". The colours and the flags
-// OwnBoardShown, AnimationBusy and DrawPumpsMessages live in display.state.
+// the player only through Host::ask with owner "Mainf". The colours and the flag
+// OwnBoardShown live in display.state.
+//
+// Nothing waits inside a call: an animation or a box is started, and what follows it
+// runs as an event when it is over (see Then). A reset stops the animations, and a
+// step that belongs to a match reset since is dropped.
 //
 // Its state is its own: the windows read it through State() and change it only by
 // the commands below. (The state is a private base so that the match's own code
@@ -64,6 +71,7 @@ public:
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
     // ("Incepe"), so the controls must already exist.
     explicit Match(MatchServices services);
+    ~Match() override;
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
@@ -103,11 +111,15 @@ public:
 
     // Life cycle.
     void StartNewGame();
-    void StartBattle();
+    // started runs once the battle has begun (the transition over, the computer's first
+    // bomb fallen).
+    void StartBattle(std::function<void()> started = {});
     // closeSocket: false when the connection is already gone.
     void ResetMatch(bool closeSocket = true);
-    // True when the match is still on (the player declined to end it).
-    bool ConfirmEndMatch();
+    // While a match is on, asks the player whether to end it and ends it on "Da";
+    // decided(true) follows when no match is on any more (there was none, or the
+    // player ended it), decided(false) when the player kept it.
+    void OfferEndMatch(std::function<void(bool ended)> decided = {});
     // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
     QString GroupCaption(bool own, int count) const;
     // The main window's first showing: an idle picture on both boards.
@@ -122,7 +134,8 @@ public:
     void CommitFleet();
     // The peer's nine fleet bytes: column, row, orientation of each aircraft.
     void ReceiveFleet(const std::array<uint8_t, 9>& bytes);
-    void ToggleOwnBoard();
+    // Lowers or raises the curtain; done runs when it has moved (at once when it cannot).
+    void ToggleOwnBoard(std::function<void()> done = {});
 
     // Bombing and marking, on the opponent's image IAdv.
     void IAdvMouseMove(int x, int y);
@@ -138,21 +151,26 @@ public:
     void ApplyIncomingShot(CellPos cell);
 
     // End of game and rematch.
-    void EndGame();
+    // after runs once the end of the game waits for the player's choice.
+    void EndGame(std::function<void()> after = {});
     void SetEndButtons(bool show);
     void BContClick();
     void BRenClick();
     void PeerEndAnswer(uint8_t value);
     void OpponentGaveUp();
 
-    // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe.
-    void ComputerTurn();
+    // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe; then
+    // runs after it, unless the turn ended the game.
+    void ComputerTurn(std::function<void()> then = {});
     // Appends the finished game to the games list.
     void RecordGame();
     // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
-    // Pixels of a board square on screen: 30 when "MMd" is checked, else 20.
-    int SquareSize() const;
+    // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
+    int SquareSize() const { return CellSize; }
+    // The window's enlargement ("MMd") and the chat panel, as the window shows them.
+    void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
+    void SetChatPanelShown(bool shown);
 
     // What the protocol reader calls.
     bool IsConnected() const override { return Connected(); }
@@ -173,22 +191,34 @@ public:
 private:
     friend struct MatchTestAccess;  // tests arrange a state directly
     enum class Side { Server, Client };
-    // The accept step of either side, under one reset guard.
+    // The accept step of either side.
     void Accept(Side side, Connection& conn);
     // The cell under a pointer position; false when the position lies outside the image.
     bool CellAt(int x, int y, CellPos& cell) const;
 
-    // Every operation that pumps (draws, sleeps, asks) may find the match reset when
-    // it returns: it takes one of these first and asks it afterwards.
-    class ResetGuard {
-    public:
-        explicit ResetGuard(const Match& match) : match_(match), at_(match.resets_) {}
-        bool WasReset() const { return match_.resets_ != at_; }
-
-    private:
-        const Match& match_;
-        uint64_t at_;
-    };
+    // What follows an animation or a box, as the event that ends it: dropped when the
+    // match has been reset since, and, when it continues the showing of a received
+    // message, holding the messages that arrive meanwhile until the showing is over.
+    std::function<void()> Then(std::function<void()> next);
+    // Asks the player; answered runs as a step of the flow that asked (see Then).
+    void AskPlayer(const MessageBox& box, std::function<void(Answer)> answered = {});
+    // The one rule for messages that arrive meanwhile: one at a time, in arrival
+    // order; while a received message is being shown (its falling bomb, the end of game
+    // or the new game it started, its box) or the battle starts, the next waits for it.
+    // Chat lines do not wait. Every message of the peer but a chat line comes here.
+    void Receive(std::function<void()> handle);
+    void DrainInbox();
+    void Handle(const std::function<void()>& handle);
+    bool Holding() const { return showing_ > 0 || battleStarting_; }
+    // The main window takes input when the match lets it and no animation blocks it.
+    void SetWindowEnabled(bool on);
+    void ShowWindowEnabled();
+    void SetBincCaption(const QString& text);
+    // The end of a game after the reveal: the after-game show and the choice.
+    void EndGameReveal(std::function<void()> after);
+    void EndGameChoice(std::function<void()> after);
+    // The rest of the opponent's shot once it is classified (both peers and computer).
+    void ApplyIncomingShotTail(CellPos cell, ShotHit hit);
 
     Host& host_;
     Random& random_;
@@ -201,12 +231,26 @@ private:
     ConnectionWindows* windows_ = nullptr;
     // The protocol reader's state, for the whole run.
     Reader reader_;
-    // Counts the resets, for ResetGuard.
+    // Counts the resets: a step of an older match is dropped (Then).
     uint64_t resets_ = 0;
-    // The battle-start transition runs; a first-move byte that arrives meanwhile waits
-    // in pendingFirstMove_ (-1: none) until it has ended.
+    // A step that arrives after the match has gone (the program ends with a box up) is
+    // dropped too.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The battle-start transition runs; the first move and what follows it wait.
     bool battleStarting_ = false;
-    int pendingFirstMove_ = -1;
+    // Steps still to come of the received message being shown; while any, and while
+    // inReceived_ is set (its handler or one of its steps runs), the inbox waits.
+    int showing_ = 0;
+    bool inReceived_ = false;
+    bool handling_ = false;
+    std::deque<std::function<void()>> inbox_;
+    // The reader runs: chat lines are gathered and shown at its end.
+    bool reading_ = false;
+    bool windowEnabled_ = true;
+    bool inputBlocked_ = false;
+    QString bincCaption_;
+    // The reveal's scratch record: it lives while its transition plays.
+    Aeroport revealBoard_;
     // Who bombs next in a network battle: nobody before the first move is known, then
     // the two sides in turn. A peer's shot is taken only on its turn (PeerMayShoot).
     enum class Turn : uint8_t { None, Own, Peer };

@@ -66,6 +66,10 @@ struct MatchState {
     uint8_t ScoutCycle = 1;
     // The peer's fleet of this game has arrived; a second one is refused.
     bool FleetReceived = false;
+    // Pixels of a board square on screen: 30 while the window is enlarged.
+    int CellSize = 20;
+    // The chat panel is in view.
+    bool ChatShown = false;
 
     // The questions the program asks of a match, answered from the phase.
     bool Connected() const { return PeerSocket != nullptr; }

@@ -2,6 +2,7 @@
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
 #include "board/shapes.h"
 #include "match/match.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -75,22 +76,22 @@ void Match::BincClick() {
 
 void Match::CommitFleet() {
     if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
-    const ResetGuard guard(*this);
     sound_.PlayCueSync(cue::FleetCommitted);
     if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
     controls_.setEnabled("BDelU", false);
     OwnCommitted = true;
+    // The own fleet and "Ascunde" come once the battle has begun; a match ended before
+    // keeps its idle picture and its "Incepe".
+    const auto committed = [this] {
+        display_.DrawBoard(display_.ownImage, OwnBoard);
+        SetBincCaption(Tr("Ascunde"));
+    };
     if (OneSideReady) {
-        StartBattle();
+        StartBattle(committed);
     } else {
         OneSideReady = true;
+        committed();
     }
-    // The battle start and the drawing let events run; a match ended by one of them
-    // keeps its idle picture and its "Incepe".
-    if (guard.WasReset()) return;
-    display_.DrawBoard(display_.ownImage, OwnBoard);
-    if (guard.WasReset()) return;
-    controls_.setCaption("Binc", "Ascunde");
 }
 
 void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
@@ -105,7 +106,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
         fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
     }
     if (!fits) {
-        PeerBrokeRules(QStringLiteral("Flota adversarului nu respecta regulile jocului"));
+        PeerBrokeRules(Tr("Flota adversarului nu respecta regulile jocului"));
         return;
     }
     FleetReceived = true;
@@ -117,26 +118,25 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
     }
 }
 
-void Match::ToggleOwnBoard() {
+void Match::ToggleOwnBoard(std::function<void()> done) {
     DisplayState& st = display_.state;
-    if (!OwnCommitted || st.AnimationBusy) return;
-    const ResetGuard guard(*this);
-    st.OwnBoardShown = !st.OwnBoardShown;
-    controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
-    {
-        const AnimationScope animation(st);
-        if (!st.OwnBoardShown) {
-            sound_.PlayCue(cue::Closes);
-            display_.LowerCurtain();
-        } else {
-            sound_.PlayCue(cue::Opens);
-            display_.RaiseCurtain(OwnBoard);
-            if (!guard.WasReset()) display_.DrawBoard(display_.ownImage, OwnBoard);
-        }
+    if (!OwnCommitted || display_.AnimationBusy()) {
+        if (done) done();
+        return;
     }
-    // The match was ended in one of the curtain's frames: the frames after it covered
-    // the idle picture with the curtain or the old fleet, so it goes back on top.
-    if (guard.WasReset()) display_.DrawBoard(display_.ownImage, PreviewBoard);
+    st.OwnBoardShown = !st.OwnBoardShown;
+    SetBincCaption(bincCaption_ == Tr("Ascunde") ? Tr("Arata") : Tr("Ascunde"));
+    // A reset in one of the curtain's frames stops it; the idle picture stays on top.
+    if (!st.OwnBoardShown) {
+        sound_.PlayCue(cue::Closes);
+        display_.LowerCurtain(Then(done));
+    } else {
+        sound_.PlayCue(cue::Opens);
+        display_.RaiseCurtain(OwnBoard, Then([this, done] {
+                                  display_.DrawBoard(display_.ownImage, OwnBoard);
+                                  if (done) done();
+                              }));
+    }
 }
 
 }  // namespace korvalis

@@ -1,6 +1,6 @@
-// The message builders and the reader. The reader drains the socket itself: a read
-// notification that arrives while it runs (inside an animation's pump) is dropped, and
-// the loop at the end picks up whatever came meanwhile.
+// The message builders and the reader. The reader drains the socket itself: Qt does
+// not notify again while a read handler runs, so the loop at the end picks up whatever
+// came meanwhile.
 #include "net/protocol.h"
 
 #include <algorithm>
@@ -125,9 +125,6 @@ bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
 }
 
 void Reader::SockRead(Connection& conn, PeerHandler& handler) {
-    if (RxBusy) return;  // nested inside a running read: its loop below drains the rest
-    RxBusy = true;
-
     bool progressed;
     if (!handler.IsConnected() && !handler.IsGameOverRunning()) {
         // The client's first read: the server's accept byte (its value is not examined).
@@ -144,7 +141,6 @@ void Reader::SockRead(Connection& conn, PeerHandler& handler) {
     while (progressed && handler.IsConnected() && conn.bytesAvailable() > 0)
         progressed = ReadOne(conn, handler);
     handler.OnReadDone();
-    RxBusy = false;
 }
 
 }  // namespace korvalis

@@ -69,7 +69,6 @@ class Reader {
 public:
     uint8_t RxType = msg::Header;
     uint8_t RxLen = 0;
-    bool RxBusy = false;
     void SockRead(Connection& conn, PeerHandler& handler);
     // A new connection's bytes begin with a header, whatever the last connection
     // left half read; the accept step and the server's accept call it.

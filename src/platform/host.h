@@ -23,11 +23,6 @@ struct MessageBox {
 class Host {
 public:
     virtual ~Host() = default;
-    // Let pending window, socket and timer events run.
-    virtual void pumpMessages() = 0;
-    // A fixed frame delay; the program's host really sleeps, a test's adds it up.
-    virtual void sleepMs(int ms) = 0;
-    virtual Answer ask(const MessageBox& box) = 0;
     virtual QDateTime now() = 0;
     // One timer tick on the UI thread, ms milliseconds from now. Ticks due at the same
     // time run in the order they were asked for.

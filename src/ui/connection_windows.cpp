@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 
@@ -11,13 +12,13 @@ namespace korvalis {
 
 namespace {
 const QString kQ = QStringLiteral("\"");
-const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
+const char* const kSocketError = QT_TRID_NOOP("Eroare in crearea conexiunii");
 }  // namespace
 
 void ConnectionStatus::ServerListening(const ServerAddresses& where) {
     TCServF* dialog = server_();
     if (!dialog) return;
-    dialog->SetStatus(QStringLiteral("Asteapta ( User: ") + kQ + PlainShown(where.host) + kQ +
+    dialog->SetStatus(Tr("Asteapta ( User: ") + kQ + PlainShown(where.host) + kQ +
                       QStringLiteral("  IP: ") + kQ + where.addresses.join(QStringLiteral(", ")) +
                       kQ + QStringLiteral(" )"));
 }
@@ -25,7 +26,7 @@ void ConnectionStatus::ServerListening(const ServerAddresses& where) {
 void ConnectionStatus::ClientWaiting(const QString& name, const QString& address) {
     TCServF* dialog = server_();
     if (!dialog) return;
-    dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ + PlainShown(name) + kQ +
+    dialog->SetStatus(Tr("Accesare : ( User: ") + kQ + PlainShown(name) + kQ +
                       QStringLiteral(" IP: ") + kQ + address + kQ + QStringLiteral(" )"));
     dialog->SetB(true);
     dialog->Bren->setEnabled(false);
@@ -34,7 +35,7 @@ void ConnectionStatus::ClientWaiting(const QString& name, const QString& address
 void ConnectionStatus::Connecting(const QString& host) {
     TConSF* dialog = client_();
     if (!dialog) return;
-    dialog->SetStatus(QStringLiteral("Conectare ( User: ") + kQ + PlainShown(host) + kQ +
+    dialog->SetStatus(Tr("Conectare ( User: ") + kQ + PlainShown(host) + kQ +
                       QStringLiteral(" )"));
 }
 
@@ -48,18 +49,18 @@ void ConnectionStatus::WaitingConnectionGone(bool serverOpen, bool clientOpen,
         }
     }
     if (TConSF* dialog = client_(); dialog && clientOpen) {
-        dialog->SetStatus(QStringLiteral("Serverul nu accepta"));
+        dialog->SetStatus(Tr("Serverul nu accepta"));
         dialog->SetInputs(true);
     }
 }
 
 void ConnectionStatus::ConnectionFailed() {
     if (TCServF* dialog = server_()) {
-        dialog->SetStatus(kSocketError);
+        dialog->SetStatus(Tr(kSocketError));
         dialog->SetB(false);
     }
     if (TConSF* dialog = client_()) {
-        dialog->SetStatus(kSocketError);
+        dialog->SetStatus(Tr(kSocketError));
         dialog->SetInputs(true);
     }
 }

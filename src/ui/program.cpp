@@ -63,9 +63,11 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       calc_(random_),
       help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
       controls_(std::make_unique<ControlsOfMain>()),
-      display_(std::make_unique<Display>(host_, random_, sound_, *controls_)),
+      display_(std::make_unique<Display>(host_, random_, sound_)),
       net_(std::make_unique<Sockets>()),
       session_(std::make_unique<PeerSession>(*net_)) {
+    // The spoken commentary speaks the language of the texts.
+    sound_.EnglishWords = CurrentLanguage() == Language::English;
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
     controls_->main = &m;

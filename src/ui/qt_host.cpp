@@ -3,18 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/tr.h"
+
 namespace korvalis {
-
-void QtHost::pumpMessages() { QCoreApplication::processEvents(); }
-
-void QtHost::sleepMs(int ms) {
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-}
 
 QWidget* QtHost::FindWindow(const QString& name) {
     if (name.isEmpty()) return nullptr;
@@ -40,10 +35,10 @@ QMessageBox::Icon BoxIcon(Icon i) {
 // The box as the program shows it: plain text, Romanian answers.
 void Prepare(QMessageBox& mb, bool yesNo) {
     mb.setTextFormat(Qt::PlainText);
-    // The program speaks Romanian, whatever the desktop's language.
+    // The program's language, whatever the desktop's.
     if (yesNo) {
-        mb.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
-        mb.button(QMessageBox::No)->setText(QStringLiteral("&Nu"));
+        mb.button(QMessageBox::Yes)->setText(Tr("&Da"));
+        mb.button(QMessageBox::No)->setText(Tr("&Nu"));
     }
 }
 
@@ -74,34 +69,6 @@ void QtHost::ask(const MessageBox& box, std::function<void(Answer)> answered) {
         mb->setWindowModality(Qt::ApplicationModal);
         mb->show();
     }
-}
-
-Answer QtHost::ask(const MessageBox& box) {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    switch (box.icon) {
-        case Icon::Information:
-            icon = QMessageBox::Information;
-            break;
-        case Icon::Warning:
-            icon = QMessageBox::Warning;
-            break;
-        case Icon::Question:
-            icon = QMessageBox::Question;
-            break;
-    }
-    const bool yesNo = box.buttons == Buttons::YesNo;
-    QMessageBox mb(icon, box.caption, box.text,
-                   yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                   FindWindow(box.owner));
-    mb.setTextFormat(Qt::PlainText);
-    // The program speaks Romanian, whatever the desktop's language.
-    if (yesNo) {
-        mb.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
-        mb.button(QMessageBox::No)->setText(QStringLiteral("&Nu"));
-    }
-    const int r = mb.exec();
-    if (!yesNo) return Answer::Ok;
-    return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 QDateTime QtHost::now() { return QDateTime::currentDateTime(); }

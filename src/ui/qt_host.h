@@ -10,9 +10,6 @@ namespace korvalis {
 
 class QtHost : public Host {
 public:
-    void pumpMessages() override;
-    void sleepMs(int ms) override;
-    Answer ask(const MessageBox& box) override;
     QDateTime now() override;
     void after(int ms, std::function<void()> tick) override;
     void ask(const MessageBox& box, std::function<void(Answer)> answered) override;

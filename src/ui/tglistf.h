@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/host.h"
 #include "records/game_record.h"
 #include "ui/games_model.h"  // GameRowTexts
 #include "ui/secondary_window.h"
@@ -34,6 +35,7 @@ public:
 
     void SGglSelectCell(int row, int column);
     void BResClick();
+    void ResetAnswered(Answer a);
     void BIncClick();
 
     uint16_t WinCount = 0;

@@ -44,7 +44,10 @@ protected:
     TMainf& main() { return program->main(); }
     Match& match() { return program->match(); }
     TCalcF& dialog() { return program->calcf(); }
-    void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void Click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        testing::ScriptedHost::SettleAll();
+    }
     // Shows the dialog and forgets the cues of the showing.
     void Open() {
         dialog().show();
@@ -123,6 +126,7 @@ TEST_F(CalcDialog, MovingTheBarShowsAndSaysTheLevel) {
     dialog().SBDif->setValue(10);
     EXPECT_EQ(dialog().GBCmp->title(), "Grad de Dificultate : 10");
     QTest::keyClick(dialog().SBDif, Qt::Key_Left);
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(dialog().GBCmp->title(), "Grad de Dificultate : 9");
     EXPECT_EQ(player.cues(), (std::vector<int>{210, 209}));
     EXPECT_FALSE(player.requests.back().noStop);
@@ -216,6 +220,7 @@ TEST_F(CalcDialog, CancelChangesNothing) {
 TEST_F(CalcDialog, TypingGivesWayToAPlayingSoundAndStopsAtFiftyCharacters) {
     Open();
     QTest::keyClicks(dialog().ENick, QString(60, QChar('a')));
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(dialog().ENick->text(), QString(50, QChar('a')));
     ASSERT_EQ(player.requests.size(), 50u);
     for (const auto& r : player.requests) {

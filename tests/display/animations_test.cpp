@@ -14,6 +14,7 @@ struct TransitionCase {
     TransitionFn run;
     long long sleepMs;
     int frames;  // images delivered, the last one included
+    int waits;   // frames held (each hold one tick of the host's clock)
     std::vector<int> cues;
 };
 
@@ -25,22 +26,25 @@ std::vector<TransitionCase> Transitions() {
          [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
          1000,
          21,
+         20,
          {139}},
         {"RisingPlanes",
          [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.RisingPlanes(t, b, p); },
          1400,
+         14,
          14,
          {137}},
         {"CrossSweep",
          [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.CrossSweep(t, b, p); },
          1100,
          11,
+         11,
          {138}},
         {"FloodReveal",
          [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) {
              d.FloodReveal(t, b, p, FloodMode::Fill);
          },
-         2000, 101, Repeat(101, 40)},
+         2000, 101, 200, Repeat(101, 40)},
     };
 }
 
@@ -64,12 +68,13 @@ TEST_F(DisplayTest, EveryTransitionFromAClutteredBoardEndsExactlyOnThePicture) {
             Aeroport b = Cluttered();
             const Grid picture = LoadPicture(target);
             t.run(display, display.enemyImage, b, picture);
+            host.settle();
             ExpectShowsExactly(b, picture);
             EXPECT_EQ(display.enemyImage.image, RenderPicture(picture));
             EXPECT_EQ(display.enemyImage.image.pixel(3, 3), 0xFFFFFF00);
-            EXPECT_EQ(host.totalSleepMs, t.sleepMs);
+            EXPECT_EQ(host.totalWaitMs, t.sleepMs);
             EXPECT_EQ(frames, t.frames);
-            EXPECT_EQ(host.pumps, t.frames);  // DrawBoard pumps after every frame
+            EXPECT_EQ(host.ticks, t.waits);
             EXPECT_EQ(player.cues(), t.cues);
             EXPECT_TRUE(controls.isEnabled("Mainf"));
         }
@@ -83,9 +88,10 @@ TEST_F(DisplayTest, ATransitionToThePictureAlreadyShownStillPlaysEveryFrame) {
         Aeroport b = Cleared();
         b.Cells = LoadPicture(9);
         t.run(display, display.enemyImage, b, b.Cells);  // the board's own cells
+        host.settle();
         ExpectShowsExactly(b, LoadPicture(9));
-        EXPECT_EQ(host.totalSleepMs, t.sleepMs);
-        EXPECT_EQ(host.pumps, t.frames);
+        EXPECT_EQ(host.totalWaitMs, t.sleepMs);
+        EXPECT_EQ(host.ticks, t.waits);
     }
 }
 
@@ -98,6 +104,7 @@ TEST_F(DisplayTest, RandomTransitionDrawsOnceToChoose) {
         Aeroport b = Cluttered();
         const int chosen = twin(4);
         display.RandomTransition(display.ownImage, b, LoadPicture(3));
+        host.settle();
         ASSERT_FALSE(player.cues().empty());
         EXPECT_EQ(player.cues().front(), firstCue[size_t(chosen)]) << seed;
         EXPECT_EQ(random.draws(), 1u);
@@ -107,12 +114,15 @@ TEST_F(DisplayTest, RandomTransitionDrawsOnceToChoose) {
 
 TEST_F(DisplayTest, DiagonalWipeKeepsTheMainWindowDisabledWhileItRuns) {
     int disabledFrames = 0;
-    host.whilePumping([&] {
-        disabledFrames += !controls.isEnabled("Mainf");
-        return false;
-    });
+    bool blocked = false;
+    display.inputBlocked = [&](bool on) {
+        blocked = on;
+        controls.setEnabled("Mainf", !on);
+    };
+    display.ownImage.changed = [&] { disabledFrames += blocked; };
     Aeroport b = Cluttered();
     display.DiagonalWipe(display.ownImage, b, LoadPicture(5));
+    host.settle();
     EXPECT_EQ(disabledFrames, 20);
     EXPECT_TRUE(controls.isEnabled("Mainf"));
 }
@@ -123,6 +133,7 @@ TEST_F(DisplayTest, DiagonalWipeLeavesAWindowDisabledByItsCallerDisabled) {
     controls.setEnabled("Mainf", false);
     Aeroport b = Cluttered();
     display.DiagonalWipe(display.enemyImage, b, LoadPicture(1));
+    host.settle();
     EXPECT_FALSE(controls.isEnabled("Mainf"));
 }
 
@@ -140,6 +151,7 @@ TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
             << int(head.col) << "," << int(head.row);
     };
     display.FloodReveal(display.ownImage, b, LoadPicture(10), FloodMode::Fill);
+    host.settle();
     EXPECT_EQ(checked, 100);
     EXPECT_GT(onEmptyCells, 20);
 }
@@ -150,8 +162,9 @@ TEST_F(DisplayTest, FloodRevealInMarkModeMarksTheTwoCheckerboardsOneByOne) {
     int frames = 0;
     display.ownImage.changed = [&] { ++frames; };
     display.FloodReveal(display.ownImage, b, b.Cells, FloodMode::Mark);
+    host.settle();
     EXPECT_EQ(frames, 51);
-    EXPECT_EQ(host.totalSleepMs, 5000);
+    EXPECT_EQ(host.totalWaitMs, 5000);
     EXPECT_EQ(player.cues(), Repeat(101, 50));
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
@@ -172,6 +185,7 @@ TEST_F(DisplayTest, RisingPlanesFliesItsAircraftPartlyAndWhollyOffTheBoard) {
         for (uint8_t v : b.Cells) EXPECT_LE(v, 1);
     };
     display.RisingPlanes(display.ownImage, b, LoadPicture(9));
+    host.settle();
     std::vector<int> want;
     for (int k = 10; k >= -3; --k) want.push_back(k);
     EXPECT_EQ(rows, want);
@@ -204,7 +218,8 @@ TEST_F(DisplayTest, FillShowSleepsNineAndAHalfSecondsAndEndsOnTheResult) {
         player.clear();
         Aeroport own = Cluttered();
         display.FillShow(own, won);
-        EXPECT_EQ(host.totalSleepMs, 9500);
+        host.settle();
+        EXPECT_EQ(host.totalWaitMs, 9500);
         EXPECT_TRUE(IsResultPicture(own.Cells, won)) << won;
         ExpectShowsExactly(own, own.Cells);
         const std::vector<int> cues = player.cues();
@@ -229,6 +244,7 @@ TEST_F(DisplayTest, NoiseShowPlaysThirtyBlipsBetweenTwoTransitions) {
             noiseFrames += marks && own.PlaneCount == 0;
         };
         display.NoiseShow(own, won);
+        host.settle();
         EXPECT_EQ(noiseFrames, 30);
         int blips = 0;
         for (int cue : player.cues()) blips += cue >= 201 && cue <= 210;
@@ -244,6 +260,7 @@ TEST_F(DisplayTest, AfterGameShowEndsOnAWonOrLostPicture) {
             random.seed(seed);
             Aeroport own = Cluttered();
             display.AfterGameShow(own, won);
+            host.settle();
             EXPECT_TRUE(IsResultPicture(own.Cells, won)) << seed << " " << won;
             ExpectShowsExactly(own, own.Cells);
         }
@@ -283,6 +300,7 @@ protected:
 TEST_F(TransitionFrames, TheDiagonalWipeClosesInAlongBothDiagonals) {
     Aeroport b = Start();
     display.DiagonalWipe(display.enemyImage, b, after);
+    host.settle();
     ASSERT_EQ(frames.size(), 21u);
     // How far a cell lies from the nearer corner's band: bands at distance 9 come first.
     const auto band = [](int c, int r) { return std::max(std::abs(c - r), std::abs(c + r - 11)); };
@@ -305,6 +323,7 @@ TEST_F(TransitionFrames, TheDiagonalWipeClosesInAlongBothDiagonals) {
 TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
     Aeroport b = Start();
     display.CrossSweep(display.enemyImage, b, after);
+    host.settle();
     ASSERT_EQ(frames.size(), 11u);
     for (int s = 1; s <= 11; ++s) {
         SCOPED_TRACE("bars at " + std::to_string(s));
@@ -325,6 +344,7 @@ TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
 TEST_F(TransitionFrames, TheFloodStartsAtItsCornerAndRunsLeft) {
     Aeroport b = Start();
     display.FloodReveal(display.enemyImage, b, after, FloodMode::Fill);
+    host.settle();
     ASSERT_EQ(frames.size(), 101u);
     // The head at column col of row, the cells from there to the right end done.
     const auto withHead = [&](int row, int col, bool second) {
@@ -370,7 +390,7 @@ Trace RunAll(bool drawsPixels, QImage* ownPicture) {
     RecordingWavePlayer player;
     Sound sound(player);
     FakeControls controls;
-    Display display(host, random, sound, controls);
+    Display display(host, random, sound);
     display.drawsPixels = drawsPixels;
     int changes = 0;
     display.ownImage.changed = [&] { ++changes; };
@@ -378,14 +398,20 @@ Trace RunAll(bool drawsPixels, QImage* ownPicture) {
     Aeroport own = Cluttered(), enemy = Cleared();
     for (int i = 0; i < 4; ++i)
         display.RandomTransition(display.enemyImage, enemy, LoadPicture(1 + i));
+    host.settle();
     display.ShowIdlePicture(own, enemy);
     display.AfterGameShow(own, true);
+    host.settle();
     display.AfterGameShow(own, false);
+    host.settle();
     display.LowerCurtain();
+    host.settle();
     display.RaiseCurtain(own);
+    host.settle();
     display.BombDrop(display.ownImage, own, MakeCell(4, 4), false);
+    host.settle();
     *ownPicture = display.ownImage.image;
-    return {host.pumps, host.sleeps, host.totalSleepMs, player.cues(), changes, own, enemy};
+    return {host.ticks, host.waits, host.totalWaitMs, player.cues(), changes, own, enemy};
 }
 
 // A display that draws no pixels runs the same frames: the same pumps, sleeps, cues,

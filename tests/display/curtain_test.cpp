@@ -14,15 +14,12 @@ bool RowsMatch(const QImage& img, int y0, int y1, const QImage& ref, int from) {
 
 class CurtainTest : public DisplayTest {
 protected:
-    // What ToggleOwnBoard does around the frames.
-    void Begin(bool shown) {
-        display.state.OwnBoardShown = shown;
-        display.state.AnimationBusy = true;
-        display.state.DrawPumpsMessages = false;
-    }
+    // What ToggleOwnBoard does before the frames; then the frames play to their end.
+    void Begin(bool shown) { display.state.OwnBoardShown = shown; }
     void End() {
-        display.state.AnimationBusy = false;
-        display.state.DrawPumpsMessages = true;
+        EXPECT_TRUE(display.AnimationBusy());
+        host.settle();
+        EXPECT_FALSE(display.AnimationBusy());
     }
     const QImage inchis = Bitmap("INCHIS");
 };
@@ -38,8 +35,8 @@ TEST_F(CurtainTest, LoweringTakesElevenFramesAndEndsFullyClosed) {
     display.LowerCurtain();
     End();
     ASSERT_EQ(frames.size(), 11u);
-    EXPECT_EQ(host.pumps, 11);
-    EXPECT_EQ(host.sleepLog, std::vector<int>(11, 20));
+    EXPECT_EQ(host.ticks, 11);
+    EXPECT_EQ(host.waitLog, std::vector<int>(11, 20));
     // Frame 1: the curtain's last 20 rows over the board, the board below.
     EXPECT_TRUE(RowsMatch(frames[0], 0, 19, inchis, 200));
     EXPECT_TRUE(RowsMatch(frames[0], 20, 219, board, 20));
@@ -63,8 +60,8 @@ TEST_F(CurtainTest, RaisingTakesTenFramesRedrawingTheBoardUnderIt) {
     display.RaiseCurtain(own);
     End();
     ASSERT_EQ(frames.size(), 20u);  // the board, then the curtain over it, each frame
-    EXPECT_EQ(host.pumps, 10);
-    EXPECT_EQ(host.sleepLog, std::vector<int>(10, 20));
+    EXPECT_EQ(host.ticks, 10);
+    EXPECT_EQ(host.waitLog, std::vector<int>(10, 20));
     const QImage board = Render(own);
     EXPECT_TRUE(RowsMatch(frames[1], 0, 199, inchis, 20));
     EXPECT_TRUE(RowsMatch(frames[1], 200, 219, board, 200));
@@ -85,11 +82,11 @@ TEST_F(BombTest, ThirtyFramesSleepingOneSecondAndThirtyFiveMilliseconds) {
     std::vector<int> want;
     for (int n = 30; n >= 1; --n) want.push_back(50 - n);
     display.BombDrop(display.ownImage, Fleet(), MakeCell(3, 3), true);
-    EXPECT_EQ(host.sleepLog, want);
-    EXPECT_EQ(host.totalSleepMs, 1035);
-    EXPECT_EQ(host.pumps, 30);
-    EXPECT_FALSE(display.state.AnimationBusy);
-    EXPECT_TRUE(display.state.DrawPumpsMessages);
+    host.settle();
+    EXPECT_EQ(host.waitLog, want);
+    EXPECT_EQ(host.totalWaitMs, 1035);
+    EXPECT_EQ(host.ticks, 30);
+    EXPECT_FALSE(display.AnimationBusy());
     EXPECT_EQ(display.ownImage.image, Render(Fleet()));  // the circle is gone
 }
 
@@ -106,6 +103,7 @@ TEST_F(BombTest, TheResultCueComesFromTheSnapshot) {
     for (const Case& c : cases) {
         player.clear();
         display.BombDrop(display.ownImage, Fleet(), c.cell, c.vsComputer);
+        host.settle();
         EXPECT_EQ(player.cues(), c.cues) << int(c.cell.col) << "," << int(c.cell.row);
     }
 }
@@ -118,6 +116,7 @@ TEST_F(BombTest, TheCircleShrinksOntoTheCellWithAWhiteHatch) {
     };
     const CellPos cell = MakeCell(5, 6);
     display.BombDrop(display.ownImage, Cleared(), cell, true);
+    host.settle();
     ASSERT_EQ(circles.size(), 30u);
     const int cx = 20 * 5 + 9, cy = 20 * 6 + 9;
     // First frame: the outline at radius 90, cut off by the image's edge.
@@ -144,8 +143,9 @@ TEST_F(BombTest, TheCircleShrinksOntoTheCellWithAWhiteHatch) {
 }
 
 TEST_F(BombTest, InANetworkGameOtherCuesAreSilentWhileTheBombFalls) {
-    host.atPump(10, [&] { sound.PlayCue(110); });
+    host.atTick(10, [&] { sound.PlayCue(110); });
     display.BombDrop(display.ownImage, Fleet(), MakeCell(2, 2), false);
+    host.settle();
     EXPECT_EQ(player.cues(), (std::vector<int>{140, 123}));
     EXPECT_TRUE(sound.SoundOn);
     sound.PlayCue(110);
@@ -153,14 +153,16 @@ TEST_F(BombTest, InANetworkGameOtherCuesAreSilentWhileTheBombFalls) {
 }
 
 TEST_F(BombTest, AgainstTheComputerNothingIsMuted) {
-    host.atPump(10, [&] { sound.PlayCue(110); });
+    host.atTick(10, [&] { sound.PlayCue(110); });
     display.BombDrop(display.ownImage, Fleet(), MakeCell(2, 2), true);
+    host.settle();
     EXPECT_EQ(player.cues(), (std::vector<int>{110, 123}));
 }
 
 TEST_F(BombTest, WithSoundOffItStaysOff) {
     sound.SoundOn = false;
     display.BombDrop(display.ownImage, Fleet(), MakeCell(5, 5), false);
+    host.settle();
     EXPECT_TRUE(player.cues().empty());
     EXPECT_FALSE(sound.SoundOn);
 }
@@ -170,30 +172,36 @@ TEST_F(BombTest, RefusedWhileTheCurtainIsDownOrAnotherAnimationRuns) {
         bool shown, busy;
     } cases[] = {{false, false}, {true, true}, {false, true}};
     for (const Case& c : cases) {
+        if (c.busy) display.LowerCurtain();  // another animation plays
         display.state.OwnBoardShown = c.shown;
-        display.state.AnimationBusy = c.busy;
+        player.clear();
+        host.resetCounters();
         const QImage before = display.ownImage.image;
-        display.BombDrop(display.ownImage, Fleet(), MakeCell(5, 5), false);
+        bool done = false;
+        display.BombDrop(display.ownImage, Fleet(), MakeCell(5, 5), false, [&] { done = true; });
+        EXPECT_TRUE(done);  // at once
         EXPECT_TRUE(player.cues().empty());
-        EXPECT_EQ(host.sleeps, 0);
+        EXPECT_EQ(host.waits, 0);
         EXPECT_EQ(display.ownImage.image, before);
-        EXPECT_EQ(display.state.AnimationBusy, c.busy);
+        EXPECT_EQ(display.AnimationBusy(), c.busy);
+        display.StopAnimations();
     }
 }
 
 TEST_F(BombTest, ASecondBombArrivingDuringTheFirstIsNotAnimated) {
-    host.atPump(5, [&] { display.BombDrop(display.ownImage, Fleet(), MakeCell(9, 9), false); });
+    host.atTick(5, [&] { display.BombDrop(display.ownImage, Fleet(), MakeCell(9, 9), false); });
     display.BombDrop(display.ownImage, Fleet(), MakeCell(5, 5), false);
+    host.settle();
     EXPECT_EQ(player.cues(), (std::vector<int>{140, 121}));
-    EXPECT_EQ(host.sleeps, 30);
+    EXPECT_EQ(host.waits, 30);
 }
 
 TEST_F(BombTest, ACellOffTheBoardHasNothingToFallOn) {
     for (CellPos cell : {CellPos{0, 0}, CellPos{11, 3}, CellPos{3, -1}, CellPos{127, 127}}) {
         display.BombDrop(display.ownImage, Fleet(), cell, false);
+        host.settle();
         EXPECT_TRUE(player.cues().empty());
-        EXPECT_FALSE(display.state.AnimationBusy);
-        EXPECT_TRUE(display.state.DrawPumpsMessages);
+        EXPECT_FALSE(display.AnimationBusy());
     }
 }
 

@@ -65,15 +65,12 @@ protected:
     RecordingWavePlayer player;
     Sound sound{player};
     FakeControls controls;
-    Display display{host, random, sound, controls};
+    Display display{host, random, sound};
 
     // The image DrawBoard makes of board, drawn on a spare image without pumping.
     QImage Render(const Aeroport& board) {
         BoardImage spare(false);
-        const bool pumps = display.state.DrawPumpsMessages;
-        display.state.DrawPumpsMessages = false;
         display.DrawBoard(spare, board);
-        display.state.DrawPumpsMessages = pumps;
         return spare.image;
     }
     // The same for a cleared record holding only the picture.

@@ -202,6 +202,7 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
     };
     const Aeroport b = Busy();
     display.BombDrop(display.enemyImage, b, MakeCell(7, 3), true);
+    host.settle();
     ASSERT_EQ(frames.size(), 30u);
     for (int n = 30; n >= 1; --n) {
         QImage want = Render(b);

@@ -220,7 +220,7 @@ TEST(TargetCursor, IsTwentyPixelsWithARedCentreOnTheHotSpot) {
     RecordingWavePlayer player;
     Sound sound(player);
     FakeControls controls;
-    Display display(host, random, sound, controls);
+    Display display(host, random, sound);
     const QImage t = display.TargetCursorImage();
     ASSERT_EQ(t.size(), QSize(20, 20));
     EXPECT_TRUE(t.hasAlphaChannel());
@@ -377,18 +377,16 @@ TEST_F(DisplayTest, ShotsOffTheBoardAreCutOffAndNeverWriteOutsideTheImage) {
     EXPECT_EQ(img.size(), QSize(220, 220));
 }
 
-TEST_F(DisplayTest, DrawingCopiesOnceNotifiesAndPumpsWhenAsked) {
+TEST_F(DisplayTest, DrawingCopiesOnceNotifiesAndWaitsForNothing) {
     int changed = 0;
     display.enemyImage.changed = [&] { ++changed; };
     const Aeroport b = Cluttered();
     display.DrawBoard(display.enemyImage, b);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(host.pumps, 1);
     EXPECT_EQ(display.enemyImage.image, Render(b));
-    display.state.DrawPumpsMessages = false;
     display.DrawBoard(display.enemyImage, b);
     EXPECT_EQ(changed, 2);
-    EXPECT_EQ(host.pumps, 1);
+    EXPECT_TRUE(host.idle());  // no tick asked for: nothing runs inside a draw
 }
 
 TEST_F(DisplayTest, TheOwnImageIsLeftAloneWhileTheCurtainIsDown) {
@@ -401,21 +399,20 @@ TEST_F(DisplayTest, TheOwnImageIsLeftAloneWhileTheCurtainIsDown) {
     display.DrawBoard(display.ownImage, Cluttered());
     EXPECT_EQ(display.ownImage.image, curtain);
     EXPECT_EQ(ownChanged, 0);
-    EXPECT_EQ(host.pumps, 0);
     display.DrawBoard(display.enemyImage, Cluttered());
     EXPECT_EQ(display.enemyImage.image, Render(Cluttered()));
     EXPECT_EQ(enemyChanged, 1);
-    EXPECT_EQ(host.pumps, 1);
 }
 
-TEST_F(DisplayTest, TheRecordIsASnapshotTakenAtEntry) {
-    // A handler run by the pump changes the caller's record; the image already made
-    // is the record as it was passed, and the next draw shows the change.
-    Aeroport b = Cleared();
-    host.atPump(1, [&] { b.Cells[CellIndex(2, 2)] = 1; });
-    display.DrawBoard(display.enemyImage, b);
-    EXPECT_EQ(display.enemyImage.image, Render(Cleared()));
-    EXPECT_EQ(b.Cells[CellIndex(2, 2)], 1);
+TEST_F(DisplayTest, AnAnimationsFramesAreSnapshotsTakenAsItsStepsWereMade) {
+    // An event between two frames changes the record; the next frame shows the step
+    // it was made of, and the record ends holding what the animation left.
+    Aeroport b = Cluttered();
+    host.atTick(1, [&] { b.Cells[CellIndex(2, 2)] = 1; });
+    display.CrossSweep(display.enemyImage, b, LoadPicture(3));
+    host.settle();
+    EXPECT_EQ(display.enemyImage.image, RenderPicture(LoadPicture(3)));
+    EXPECT_EQ(b.Cells, LoadPicture(3));
 }
 
 }  // namespace

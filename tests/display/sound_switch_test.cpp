@@ -16,8 +16,9 @@ TEST_F(DisplayTest, ASoundSwitchDuringTheFallingBombStands) {
     for (const Case& c : cases) {
         sound.SoundOn = c.soundBefore;
         for (int k = 0; k < c.switches; ++k)
-            host.atPump(5 + 5 * k, [&] { sound.SoundOn = !sound.SoundOn; });
+            host.atTick(5 + 5 * k, [&] { sound.SoundOn = !sound.SoundOn; });
         display.BombDrop(display.ownImage, Cleared(), MakeCell(3, 3), c.vsComputer);
+        host.settle();
         const bool expected = c.soundBefore != (c.switches % 2 == 1);
         EXPECT_EQ(sound.SoundOn, expected) << "computer " << c.vsComputer << " before "
                                            << c.soundBefore << " switches " << c.switches;
@@ -42,9 +43,10 @@ TEST_F(DisplayTest, TheFallingBombsSilenceHoldsThroughASoundSwitch) {
     for (const Case& c : cases) {
         player.clear();
         sound.SoundOn = c.soundBefore;
-        host.atPump(5, menuSwitch);
-        host.atPump(10, [&] { sound.PlayCue(130); });
+        host.atTick(5, menuSwitch);
+        host.atTick(10, [&] { sound.PlayCue(130); });
         display.BombDrop(display.ownImage, Cleared(), MakeCell(3, 3), false);
+        host.settle();
         EXPECT_EQ(player.cues(), c.heard) << "sound before " << c.soundBefore;
         EXPECT_EQ(sound.SoundOn, !c.soundBefore);
     }

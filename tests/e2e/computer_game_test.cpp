@@ -51,6 +51,7 @@ protected:
         const CellPos there = kPlayerFleet[1].cell();
         hands.moveOwn(there);
         QTest::mouseClick(main().ILoc, Qt::RightButton, {}, hands.at(there));
+        ScriptedHost::SettleAll();
         EXPECT_EQ(match().State().Orientation, 1);
         EXPECT_TRUE(match().State().PreviewValid);
         EXPECT_EQ(match().State().PreviewBoard.Highlight, there);
@@ -63,6 +64,7 @@ protected:
     }
     void startBattle() {
         QTest::mouseClick(main().Binc, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(match().State().OwnCommitted);
         EXPECT_EQ(main().Binc->text(), "Ascunde");
         EXPECT_TRUE(main().GAdv->isEnabled());
@@ -100,10 +102,13 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     EXPECT_FALSE(main().isEnabled());
     EXPECT_EQ(dialog.GBCmp->title(), "Grad de Dificultate : 3");
     QTest::keyClick(dialog.SBDif, Qt::Key_Right);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(dialog.GBCmp->title(), "Grad de Dificultate : 4");
     QTest::keyClicks(dialog.ENick, "Ana");
+    ScriptedHost::SettleAll();
     EXPECT_EQ(dialog.ENick->text(), "Ana");
     QTest::mouseClick(dialog.BAcc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_TRUE(main().isEnabled());
     EXPECT_TRUE(match().State().VsComputer);
@@ -181,6 +186,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     expectRow(1, games[1]);
     EXPECT_EQ(list.ETjc->text(), " 1");
     QTest::mouseClick(list.BInc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(list.isVisible());
     EXPECT_TRUE(main().isEnabled());
 
@@ -226,9 +232,12 @@ TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
     TCalcF& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     QTest::mouseClick(dialog.CBPriv, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(dialog.SBDif->isEnabled());
     QTest::keyClicks(dialog.ENick, "Ana");
+    ScriptedHost::SettleAll();
     QTest::mouseClick(dialog.BAcc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(match().State().FairComputer);
 
     placeFleet();

@@ -96,6 +96,7 @@ struct Hands {
     // The centre of a cell on a board image at the window's present size.
     QPoint at(CellPos c) {
         const int s = match().SquareSize();
+        ScriptedHost::SettleAll();
         return QPoint(c.col * s + s / 2, c.row * s + s / 2);
     }
     // Opens a menu of the menu bar by its Alt key and picks an item by its key.
@@ -103,26 +104,34 @@ struct Hands {
         // The keys go to the active window, as the player's would after a dialog.
         ASSERT_TRUE(ActivateAndWait(&main));
         QTest::keyClick(&main, menuKey, Qt::AltModifier);
+        ScriptedHost::SettleAll();
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr) << "the menu did not open";
         QTest::keyClick(popup, itemKey);
+        ScriptedHost::SettleAll();
         QApplication::processEvents();
+        ScriptedHost::SettleAll();
     }
     void moveOwn(CellPos c) { QTest::mouseMove(main.ILoc, at(c)); }
     // Turns with right clicks until the orientation is right, previews, places.
     void place(const PlaneSpot& p) {
         // Four right clicks bring every orientation round once: a fault fails here.
+        ScriptedHost::SettleAll();
         for (int turns = 0; turns < 4 && match().State().Orientation != p.orientation; ++turns)
             QTest::mouseClick(main.ILoc, Qt::RightButton, {}, at(p.cell()));
+        ScriptedHost::SettleAll();
         ASSERT_EQ(match().State().Orientation, p.orientation) << "the aircraft does not turn";
         moveOwn(p.cell());
         QTest::mouseClick(main.ILoc, Qt::LeftButton, {}, at(p.cell()));
+        ScriptedHost::SettleAll();
     }
     // "Bombardeaza", then the pointer onto the cell and a click there.
     void bomb(CellPos c) {
         QTest::mouseClick(main.BBomb, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         QTest::mouseMove(main.IAdv, at(c));
         QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, at(c));
+        ScriptedHost::SettleAll();
     }
     // A painted guess (left click) or a mark (right click), no bomb armed.
     void note(CellPos c, bool mark) {
@@ -130,14 +139,19 @@ struct Hands {
         if (mark) {
             QTest::mousePress(main.IAdv, Qt::RightButton, {}, at(c));
             QTest::mouseRelease(main.IAdv, Qt::RightButton, {}, at(c));
+            ScriptedHost::SettleAll();
         } else {
             QTest::mouseClick(main.IAdv, Qt::LeftButton, {}, at(c));
+            ScriptedHost::SettleAll();
         }
+        ScriptedHost::SettleAll();
     }
     // Types a chat line and sends it with Enter.
     void chat(const QString& text) {
         QTest::keyClicks(main.EChat, text);
+        ScriptedHost::SettleAll();
         QTest::keyClick(main.EChat, Qt::Key_Return);
+        ScriptedHost::SettleAll();
     }
 };
 

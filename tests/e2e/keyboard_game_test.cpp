@@ -23,11 +23,13 @@ protected:
             if (!at) at = QApplication::activeWindow();
             if (!at) return false;
             QTest::keyClick(at, Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
+            ScriptedHost::SettleAll();
         }
         return QApplication::focusWidget() == target;
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), k, mods);
+        ScriptedHost::SettleAll();
     }
     // Moves the focused board's cursor to the cell with the arrow keys only.
     void cursorTo(BoardView& board, CellPos cell) {
@@ -53,6 +55,7 @@ TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
     ASSERT_TRUE(ActivateAndWait(&dialog));
     ASSERT_TRUE(tabTo(dialog.ENick));
     QTest::keyClicks(dialog.ENick, "Ana");
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(tabTo(dialog.BAcc));
     key(Qt::Key_Space);
     ASSERT_FALSE(dialog.isVisible());

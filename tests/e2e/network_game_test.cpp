@@ -76,14 +76,19 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
 
     // A chat line each way while placing.
     QTest::keyClicks(client.main().EChat, "salut Ana");
+    ScriptedHost::SettleAll();
     QTest::keyClick(client.main().EChat, Qt::Key_Return);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(client.lastChatLine(), "<Ion> salut Ana");
     ASSERT_TRUE(SpinUntil([&] { return server.lastChatLine() == "<Ion> salut Ana"; }));
     EXPECT_TRUE(server.main().BChat->font().bold());
     QTest::mouseClick(server.main().BChat, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(server.main().BChat->text(), "Ascunde Chatul");
     QTest::keyClicks(server.main().EChat, "noroc");
+    ScriptedHost::SettleAll();
     QTest::keyClick(server.main().EChat, Qt::Key_Return);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return client.lastChatLine() == "<Ana> noroc"; }));
 
     // The first game: the server wins. "Continua" on both sides starts the second.
@@ -93,8 +98,10 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_EQ(client.program->glistf().GameCount(), 1);
     expectRows(0, true);
     QTest::mouseClick(client.main().BCont, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(client.main().BCont->isEnabled());  // waits for the other side
     QTest::mouseClick(server.main().BCont, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
 
     // The second game: the client wins; the server's player gives up.
@@ -102,6 +109,7 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_NO_FATAL_FAILURE(playOut(client, server));
     expectRows(1, false);
     QTest::mouseClick(server.main().BRen, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return client.asked("Adversarul a renutat") == 1; }));
     ASSERT_TRUE(SpinUntil([&] { return server.idle() && client.idle(); }));
     EXPECT_EQ(server.asked("Conexiune Intrerupta") + client.asked("Conexiune Intrerupta"), 0);
@@ -115,6 +123,7 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_NO_FATAL_FAILURE(PlaceBoth(server, client));
     ASSERT_NO_FATAL_FAILURE(playOut(server, client));
     QTest::mouseClick(client.main().BRen, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return server.asked("Adversarul a renutat") == 1; }));
     ASSERT_TRUE(SpinUntil([&] { return server.idle() && client.idle(); }));
 

@@ -78,15 +78,20 @@ TEST(SoundOnTheDummyOutput, NothingWaitsLongerThanTheSoundsLast) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         program.random().seed(2);  // the player bombs first
         main.action("MCom")->trigger();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(program.sound().SoundOn);
         ASSERT_TRUE(program.sound().CommentaryOn);
 
         Hands hands{main, program.match()};
         main.action("MCalculator")->trigger();
+        ScriptedHost::SettleAll();
         QTest::keyClicks(program.calcf().ENick, "Ana");
+        ScriptedHost::SettleAll();
         QTest::mouseClick(program.calcf().BAcc, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         for (const PlaneSpot& p : kPlayerFleet) hands.place(p);
         QTest::mouseClick(main.Binc, Qt::LeftButton);  // the commit cue plays to its end
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(main.BBomb->isEnabled());
         // One bomb, announced, and the computer's, announced as well.
         const size_t before = program.match().State().OwnBoard.Shots.size();

@@ -11,6 +11,7 @@ TEST(AcceptStep, StartsTheGameWhenTheConnectionHolds) {
     Arrange(rig.match).OwnNick = "Ana";
     Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
     rig.match.AcceptStep(rig.conn);
+    rig.host.settle();
     EXPECT_TRUE(rig.match.State().Connected());
     EXPECT_TRUE(rig.enabled("GLoc"));
     EXPECT_FALSE(rig.visible("TConSF"));
@@ -21,8 +22,9 @@ TEST(AcceptStep, ADisconnectInsideItsPumpStartsNoGame) {
     Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
     rig.controls.setEnabled("GLoc", false);
     // The peer is gone by the time events run: the disconnect handling resets.
-    rig.host.atPump(1, [&] { rig.match.ResetMatch(false); });
+    rig.host.atTick(1, [&] { rig.match.ResetMatch(false); });
     rig.match.AcceptStep(rig.conn);
+    rig.host.settle();
     EXPECT_FALSE(rig.match.State().Connected());
     EXPECT_FALSE(rig.enabled("GLoc"));
     EXPECT_FALSE(rig.enabled("Binc"));
@@ -41,19 +43,24 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
             if (earlierGame) {
                 // A whole game against the computer, declined at its end.
                 rig.startComputerGame();
+                rig.host.settle();
                 rig.host.answer(Answer::No);
                 rig.match.EndGame();
+                rig.host.settle();
                 ASSERT_EQ(rig.games.records.size(), 1u);
                 rig.host.asked.clear();
             }
-            rig.host.atPump(1, [&] { rig.match.ClSockDisconnect(server); });
+            rig.host.atTick(1, [&] { rig.match.ClSockDisconnect(server); });
             if (server) {
                 rig.match.ClientWaiting();
                 rig.net.accepted = &rig.conn;
                 rig.match.AcceptClient("Ana");
+                rig.host.settle();
             } else {
                 rig.match.ConnectionMade();
+                rig.host.settle();
                 rig.match.AcceptStep(rig.conn);
+                rig.host.settle();
             }
             ASSERT_EQ(rig.host.asked.size(), 1u);
             EXPECT_EQ(rig.host.asked[0].text, "Conexiune Intrerupta");
@@ -64,7 +71,7 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
             // Nothing listens on for a match that has ended; and "Deconectare" has
             // nothing to end.
             EXPECT_EQ(rig.net.stops, server ? 1 : 0);
-            EXPECT_FALSE(rig.match.ConfirmEndMatch());
+            EXPECT_FALSE(rig.keptAfterEndOffer());
             EXPECT_EQ(rig.host.asked.size(), 1u);
         }
     }

@@ -21,16 +21,22 @@ struct Battle : ::testing::Test {
         Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
         Arrange(m).PeerSocket = &rig.conn;
         m.StartNewGame();
+        rig.host.settle();
         rig.placeFleet();
+        rig.host.settle();
         m.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+        rig.host.settle();
         m.BincClick();
+        rig.host.settle();
         m.OnFirstMove(1);
+        rig.host.settle();
         rig.conn.sent.clear();
         rig.player.clear();
     }
     // This side bombs water, so the peer's next shot is its turn's.
     void givePeerTheTurn() {
         rig.bomb(rig.enemyWater().front());
+        rig.host.settle();
         rig.conn.sent.clear();
         rig.player.clear();
     }
@@ -63,6 +69,7 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
     }
     // A bombed cell shows the no-drop cursor even while armed.
     rig.bomb(kWater);
+    rig.host.settle();
     Arrange(rig.match).BombArmed = true;
     rig.moveEnemy(kBody);
     rig.player.clear();
@@ -72,11 +79,13 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
     // Moving within a cell does nothing.
     rig.player.clear();
     rig.match.IAdvMouseMove(Px(1) + 5, Px(1) + 5);
+    rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
 }
 
 TEST_F(Battle, ArmingTurnsTheCornerRed) {
     rig.match.BBombClick();
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{102});
     EXPECT_TRUE(rig.match.State().BombArmed);
     EXPECT_FALSE(rig.enabled("BBomb"));
@@ -86,8 +95,10 @@ TEST_F(Battle, ArmingTurnsTheCornerRed) {
 TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
     EXPECT_EQ(rig.match.State().AimCell, NoCell);
     rig.match.BBombClick();
+    rig.host.settle();
     rig.player.clear();
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_TRUE(rig.match.State().BombArmed);
     EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
@@ -95,14 +106,18 @@ TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
 
 TEST_F(Battle, AClickOnTheStripOrABombedCellKeepsTheBombArmed) {
     rig.bomb(kWater);
+    rig.host.settle();
     rig.match.OnShot(1, 1);  // the opponent's reply gives the turn back
+    rig.host.settle();
     for (CellPos cell : {MakeCell(0, 5), MakeCell(5, 0), kWater}) {
         rig.match.BBombClick();
+        rig.host.settle();
         rig.moveEnemy(cell);
         rig.player.clear();
         rig.conn.sent.clear();
         const QImage before = rig.display.enemyImage.image;
         rig.match.IAdvClick();
+        rig.host.settle();
         EXPECT_TRUE(rig.match.State().BombArmed);
         EXPECT_TRUE(rig.cues().empty());
         EXPECT_TRUE(rig.conn.sent.empty());
@@ -126,10 +141,12 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
     int shots = 0;
     for (const auto& c : cases) {
         rig.match.BBombClick();
+        rig.host.settle();
         rig.moveEnemy(c.cell);
         rig.player.clear();
         rig.conn.sent.clear();
         rig.match.IAdvClick();
+        rig.host.settle();
         ++shots;
         // The result cue, cut off by the commentary: 224, column, row, result.
         EXPECT_EQ(rig.cues(), (std::vector<int>{c.cue, 224, 230 + c.cell.col, 240 + c.cell.row,
@@ -145,6 +162,7 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
         EXPECT_EQ(rig.caption("GAdv"), c.caption);
         EXPECT_EQ(rig.match.State().EnemyView.Shots.back(), c.cell);
         rig.match.OnShot(static_cast<uint8_t>(shots), 10);
+        rig.host.settle();
     }
     EXPECT_EQ(rig.match.State().EnemyView.PlaneCount, 1);
     EXPECT_EQ(rig.match.State().EnemyView.Planes[0].cell(), kCockpit);
@@ -154,42 +172,55 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
 TEST_F(Battle, ABombOnAPaintedCellShowsTheTruth) {
     rig.moveEnemy(kWater);
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     rig.bomb(kWater);
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
 }
 
 TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
     rig.moveEnemy(kWater);
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
     rig.match.IAdvMouseDown(true, Px(1), Px(1));  // marking a painted cell
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{128});
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
 
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
     rig.match.IAdvClick();  // painting a marked cell
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
     rig.match.IAdvMouseDown(false, Px(1), Px(1));  // the left button does nothing here
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_EQ(rig.cues().back(), 128);
 
     // Neither on a bombed cell.
     rig.bomb(kBody);
+    rig.host.settle();
     rig.match.OnShot(1, 1);
+    rig.host.settle();
     rig.player.clear();
     rig.match.IAdvClick();
+    rig.host.settle();
     rig.match.IAdvMouseDown(true, Px(3), Px(3));
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kBody)], 0);
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kBody)], 1);
     EXPECT_TRUE(rig.cues().empty());
@@ -198,8 +229,10 @@ TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
 TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     rig.moveEnemy(kWater);
     rig.match.BBombClick();
+    rig.host.settle();
     rig.player.clear();
     rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), (std::vector<int>{109, 105}));
     EXPECT_FALSE(rig.match.State().BombArmed);
     EXPECT_TRUE(rig.enabled("BBomb"));
@@ -207,23 +240,33 @@ TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightRed);
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
     rig.match.IAdvClick();                                               // now a paint
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
 }
 
 TEST_F(Battle, SterseWipesNotesButKeepsBombsAndCockpits) {
     rig.bomb(kCockpit);
+    rig.host.settle();
     rig.match.OnShot(1, 1);
+    rig.host.settle();
     rig.bomb(kBody);
+    rig.host.settle();
     rig.match.OnShot(1, 2);
+    rig.host.settle();
     rig.bomb(kWater);
+    rig.host.settle();
     rig.match.OnShot(1, 3);
+    rig.host.settle();
     rig.moveEnemy(MakeCell(9, 9));
     rig.match.IAdvClick();
+    rig.host.settle();
     rig.moveEnemy(MakeCell(10, 10));
     rig.match.IAdvMouseDown(true, Px(10), Px(10));
+    rig.host.settle();
     rig.player.clear();
     rig.match.BDelClick();
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{111});
     Grid cells{};
     cells[CellIndex(kCockpit)] = 1;
@@ -245,6 +288,7 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
         rig.controls.setEnabled("BBomb", false);
         rig.player.clear();
         rig.match.ApplyIncomingShot(c.cell);
+        rig.host.settle();
         EXPECT_EQ(rig.cues(), (std::vector<int>{220, 230 + c.cell.col, 240 + c.cell.row,
                                                 220 + c.shotClass - 3}));
         EXPECT_TRUE(IsShot(rig.match.State().OwnBoard, c.cell));
@@ -259,6 +303,7 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
 TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
     givePeerTheTurn();
     rig.match.OnShot(3, 1);  // a cockpit, counted once
+    rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
     givePeerTheTurn();
     const Aeroport board = rig.match.State().OwnBoard;
@@ -268,6 +313,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
         rig.player.clear();
         const QImage before = rig.display.ownImage.image;
         rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
+        rig.host.settle();
         EXPECT_TRUE(rig.match.State().Connected());
         EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
         EXPECT_EQ(rig.match.State().OwnBoard, board);
@@ -280,26 +326,30 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
 TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
     givePeerTheTurn();
     rig.match.OnShot(1, 1);
+    rig.host.settle();
     const auto cues = rig.cues();
     ASSERT_GE(cues.size(), 2u);
     EXPECT_EQ(cues[0], 140);  // the falling bomb of a network game
     EXPECT_EQ(cues[1], 123);
-    EXPECT_GE(rig.host.totalSleepMs, 1035);
+    EXPECT_GE(rig.host.totalWaitMs, 1035);
 }
 
 TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
     givePeerTheTurn();
     rig.match.BincClick();  // "Ascunde"
+    rig.host.settle();
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
     const QImage covered = rig.display.ownImage.image;
     rig.player.clear();
     rig.match.OnShot(3, 3);
+    rig.host.settle();
     EXPECT_TRUE(IsShot(rig.match.State().OwnBoard, MakeCell(3, 3)));
     for (int cue : {140, 121, 122, 123}) EXPECT_FALSE(rig.cuePlayed(cue)) << cue;
     EXPECT_EQ(rig.display.ownImage.image, covered);
     EXPECT_TRUE(rig.enabled("BBomb"));
 
     rig.match.BincClick();  // "Arata"
+    rig.host.settle();
     BoardImage expected(true);
     rig.display.DrawBoard(expected, rig.match.State().OwnBoard);
     EXPECT_EQ(rig.display.ownImage.image, expected.image);
@@ -308,13 +358,15 @@ TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
 TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
     givePeerTheTurn();
     bool busySeen = false;
-    rig.host.whilePumping([&] {
-        if (!rig.display.state.AnimationBusy) return false;
+    rig.host.whileTicking([&] {
+        if (!rig.display.AnimationBusy()) return false;
         busySeen = true;
         rig.match.BincClick();
+        rig.host.settle();
         return true;
     });
     rig.match.OnShot(1, 1);
+    rig.host.settle();
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
@@ -323,12 +375,15 @@ TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
 
 TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell) {
     rig.match.BBombClick();
+    rig.host.settle();
     rig.moveEnemy(kWater);
-    rig.host.atPump(1, [&] {
+    rig.host.atTick(1, [&] {
         rig.moveEnemy(kBody);   // during the redraw after the bomb
         rig.match.IAdvClick();  // and a second click there
+        rig.host.settle();
     });
     rig.match.IAdvClick();
+    rig.host.settle();
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], MsgShot(kWater));
     EXPECT_EQ(rig.match.State().EnemyView.Shots, std::vector<CellPos>{kWater});
@@ -343,10 +398,12 @@ TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
     painted.Cells[CellIndex(kWater)] = 1;
     const QImage before = rig.display.enemyImage.image;
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_NE(rig.display.enemyImage.image, before);
     EXPECT_EQ(rig.display.enemyImage.image, rig.rendered(painted, false));
     // And unpainted again.
     rig.match.IAdvClick();
+    rig.host.settle();
     EXPECT_EQ(rig.display.enemyImage.image, before);
 }
 
@@ -354,21 +411,24 @@ TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
 // the battle again nor ends the match; the bombs and the turn stay as they are.
 TEST_F(Battle, AFleetDuringTheBattleChangesNothing) {
     rig.bomb(kWater);
+    rig.host.settle();
     rig.match.OnShot(1, 1);
+    rig.host.settle();
     ASSERT_TRUE(rig.enabled("BBomb"));
     const Aeroport view = rig.match.State().EnemyView;
     const Aeroport own = rig.match.State().OwnBoard;
     const QImage ownImage = rig.display.ownImage.image;
     const QImage enemyImage = rig.display.enemyImage.image;
     rig.player.clear();
-    const int pumps = rig.host.pumps;
+    const int pumps = rig.host.ticks;
     for (const std::array<uint8_t, 9>& fleet :
          {std::array<uint8_t, 9>{3, 1, 4, 8, 1, 4, 5, 6, 4},
           std::array<uint8_t, 9>{2, 9, 2, 7, 5, 1, 3, 2, 4}}) {
         rig.match.OnFleet(fleet);
+        rig.host.settle();
         EXPECT_TRUE(rig.host.asked.empty());
         EXPECT_TRUE(rig.cues().empty());
-        EXPECT_EQ(rig.host.pumps, pumps);  // no transition ran
+        EXPECT_EQ(rig.host.ticks, pumps);  // no transition ran
         EXPECT_TRUE(rig.match.State().Connected());
         EXPECT_TRUE(rig.enabled("BBomb"));
         EXPECT_TRUE(rig.enabled("GAdv"));

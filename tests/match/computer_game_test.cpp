@@ -42,6 +42,7 @@ void MissUntilTheEnd(MatchRig& rig) {
         const auto water = rig.enemyWater();
         ASSERT_FALSE(water.empty());
         rig.bomb(water.front());
+        rig.host.settle();
     }
 }
 
@@ -50,13 +51,14 @@ TEST(ComputerGame, TheBattleStartsAtTheCommitAndOneSideBombsFirst) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         MatchRig rig(seed);
         bool enabledBeforeTheComputersBomb = false;
-        rig.host.whilePumping([&] {
+        rig.host.whileTicking([&] {
             if (rig.match.State().OwnCommitted && rig.match.State().OwnBoard.Shots.empty() &&
                 rig.enabled("BBomb") && rig.match.State().VsComputer)
                 enabledBeforeTheComputersBomb = true;
             return false;
         });
         rig.startComputerGame();
+        rig.host.settle();
         EXPECT_TRUE(rig.enabled("GAdv"));
         EXPECT_TRUE(rig.enabled("BBomb"));
         EXPECT_EQ(rig.match.State().EnemyFleet, rig.calc.ComputerFleet);
@@ -82,6 +84,7 @@ TEST(ComputerGame, TheBattleStartsAtTheCommitAndOneSideBombsFirst) {
 TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
     MatchRig rig(5);
     rig.startComputerGame(3);
+    rig.host.settle();
     // Count turns from a fresh battle, whoever went first.
     Arrange(rig.match).ScoutCycle = 1;
     rig.calc.ResetComputer();
@@ -92,6 +95,7 @@ TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
         rig.controls.setEnabled("BBomb", false);
         TurnWatch watch(rig);
         rig.match.ComputerTurn();
+        rig.host.settle();
         EXPECT_TRUE(rig.enabled("BBomb"));
         if (watch.probed()) probedTurns.push_back(turn);
     }
@@ -102,12 +106,14 @@ TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
 TEST(ComputerGame, AProbeIsHeardAndSeenNowhere) {
     MatchRig rig(5);
     rig.startComputerGame(10);
+    rig.host.settle();
     Arrange(rig.match).ScoutCycle = 1;
     rig.sound.CommentaryOn = true;
     rig.player.clear();
     const size_t shots = rig.match.State().OwnBoard.Shots.size();
     TurnWatch watch(rig);
     rig.match.ComputerTurn();
+    rig.host.settle();
     ASSERT_TRUE(watch.probed());
     EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), shots + 1);
     // One result cue of the falling bomb and one announcement, nothing for the probe.
@@ -123,6 +129,7 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
     MatchRig rig(9);
     rig.host.answer(Answer::No);
     rig.startComputerGame(10);  // every turn would probe
+    rig.host.settle();
     // The game has ended once it is recorded; the No to the question then resets the
     // match, which leaves nothing of the finished game behind.
     const auto ended = [&] { return !rig.games.records.empty(); };
@@ -133,6 +140,7 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
         const uint8_t cycle = rig.match.State().ScoutCycle;
         const uint8_t left = rig.match.State().OwnPlanesLeft;
         rig.match.ComputerTurn();
+        rig.host.settle();
         if (ended()) {
             EXPECT_EQ(left, 1);
             EXPECT_FALSE(watch.probed());
@@ -165,12 +173,14 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     rig.host.clock = QDateTime(QDate(2000, 1, 1), QTime(12, 0));
     rig.host.answer(Answer::Yes);
     rig.startComputerGame(3);
+    rig.host.settle();
     const Aeroport theirs = rig.match.State().EnemyFleet;
     // Three misses, then the three cockpits.
     for (int i = 0; i < 3; ++i) rig.bomb(rig.enemyWater().front());
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(rig.match.State().GameFinished());
         rig.bomb(theirs.Planes[i].cell());
+        rig.host.settle();
     }
     EXPECT_TRUE(rig.match.State().PlayerWon);
     ASSERT_EQ(rig.games.records.size(), 1u);
@@ -191,7 +201,9 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
     rig.placeFleet();
+    rig.host.settle();
     rig.match.BincClick();
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet, rig.calc.ComputerFleet);
     EXPECT_NE(rig.match.State().EnemyFleet.Planes, theirs.Planes);
     EXPECT_LE(rig.match.State().ScoutCycle, 2);  // the counter starts again
@@ -201,6 +213,7 @@ TEST(ComputerGame, AWholeGameLostByMissing) {
     MatchRig rig(4);
     rig.host.answer(Answer::No);
     rig.startComputerGame(1);
+    rig.host.settle();
     MissUntilTheEnd(rig);
     EXPECT_FALSE(rig.match.State().PlayerWon);
     ASSERT_EQ(rig.games.records.size(), 1u);
@@ -217,6 +230,7 @@ TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
     MatchRig rig(3);
     rig.host.answer(Answer::Yes);  // the next game leaves the opponent's board alone
     rig.startComputerGame();
+    rig.host.settle();
     const Aeroport theirs = rig.match.State().EnemyFleet;
     rig.moveEnemy(rig.enemyWater().back());
     rig.match.IAdvMouseDown(true, Px(rig.match.State().AimCell.col),
@@ -235,7 +249,9 @@ TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
     MatchRig rig(4);
     rig.host.answer(Answer::Yes);
     rig.startComputerGame(1);
+    rig.host.settle();
     rig.match.BincClick();  // "Ascunde"
+    rig.host.settle();
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
     MissUntilTheEnd(rig);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
@@ -243,7 +259,9 @@ TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
     // The next game's placement commits with it.
     rig.placeFleet();
+    rig.host.settle();
     rig.match.BincClick();
+    rig.host.settle();
     EXPECT_TRUE(rig.match.State().OwnCommitted);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
 }
@@ -274,6 +292,7 @@ TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
         Arrange(rig.match).PlayerWon = true;
         Arrange(rig.match).ShotsFired = 42;
         rig.match.RecordGame();
+        rig.host.settle();
         ASSERT_EQ(rig.games.records.size(), 1u);
         const GameRecord& r = rig.games.records[0];
         EXPECT_EQ(r.PlayerName, c.ownBytes);
@@ -294,17 +313,19 @@ namespace {
 TEST(ComputerGame, AMatchEndedDuringTheFallingBombIsNotBombedOn) {
     MatchRig rig(5);
     rig.startComputerGame();
+    rig.host.settle();
     rig.host.answer(Answer::Yes);  // "deconectati ?"
     const size_t shots = rig.match.State().OwnBoard.Shots.size();
     bool ended = false;
-    rig.host.whilePumping([&] {
-        if (ended || !rig.display.state.AnimationBusy) return false;
+    rig.host.whileTicking([&] {
+        if (ended || !rig.display.AnimationBusy()) return false;
         ended = true;
-        EXPECT_FALSE(rig.match.ConfirmEndMatch());
+        rig.match.OfferEndMatch();  // "Da" arrives as the next event
         return false;
     });
     rig.controls.setEnabled("BBomb", false);
     rig.match.ComputerTurn();
+    rig.host.settle();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(rig.match.State().VsComputer);
     EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), shots);
@@ -319,15 +340,18 @@ TEST(NetworkGame, AShotWhoseFallingBombSawTheMatchResetIsNotApplied) {
     MatchRig& shooter = p.onTurn();
     MatchRig& target = p.waiting();
     bool dropped = false;
-    target.host.whilePumping([&] {
-        if (dropped || !target.display.state.AnimationBusy) return false;
+    target.host.whileTicking([&] {
+        if (dropped || !target.display.AnimationBusy()) return false;
         dropped = true;
         // The connection drops in the middle of a battle.
         target.match.ResetMatch(false);
+        target.host.settle();
         return false;
     });
     shooter.bomb(MakeCell(3, 1));
+    shooter.host.settle();
     target.deliver();
+    target.host.settle();
     EXPECT_TRUE(dropped);
     EXPECT_TRUE(target.match.State().OwnBoard.Shots.empty());
     EXPECT_EQ(target.match.State().OwnPlanesLeft, 3);

@@ -32,6 +32,7 @@ TEST(Connection, ALossIsQuietOnlyAfterAFinishedGame) {
             Arrange(rig.match).phase = c.phase;
             if (c.connected) Arrange(rig.match).PeerSocket = &rig.conn;
             rig.match.ClSockDisconnect(server);
+            rig.host.settle();
             EXPECT_EQ(rig.match.State().PeerSocket, nullptr);
             if (c.quiet) {
                 // The end-of-game choice goes on, without the peer.
@@ -59,6 +60,7 @@ TEST(Connection, AnErrorEndsARunningMatchButOnlyDropsTheLinkOfAFinishedOne) {
         Arrange(rig.match).phase = phase;
         Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.ServSockClientError("Conexiunea a cazut");
+        rig.host.settle();
         ASSERT_EQ(rig.host.asked.size(), 1u);
         EXPECT_EQ(rig.host.asked[0].text, "Conexiunea a cazut");
         EXPECT_EQ(rig.host.asked[0].caption, "Eroare Socket");
@@ -75,6 +77,7 @@ TEST(Connection, ANewListenOrDialForgetsOnlyAWaitingConnection) {
         MatchRig rig;
         Arrange(rig.match).phase = phase;
         rig.match.BeginConnect("Ion");
+        rig.host.settle();
         EXPECT_EQ(rig.match.State().phase, phase == Phase::Connecting ? Phase::Idle : phase);
         EXPECT_EQ(rig.match.State().OwnNick, "Ion");
     }
@@ -87,6 +90,7 @@ TEST(Connection, AResetLeavesNothingOfAnyPhaseBehind) {
         Arrange(rig.match).phase = phase;
         Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.ResetMatch();
+        rig.host.settle();
         const MatchState& s = rig.match.State();
         EXPECT_EQ(s.phase, Phase::Idle);
         EXPECT_FALSE(s.Connected());

@@ -12,7 +12,7 @@ namespace {
 
 // Resets the match at the n-th pump from now, as a dropped connection does.
 void ResetAtPump(MatchRig& rig, int n = 1) {
-    rig.host.atPump(n, [&rig] { rig.match.ResetMatch(false); });
+    rig.host.atTick(n, [&rig] { rig.match.ResetMatch(false); });
 }
 
 void ExpectIdle(MatchRig& rig) {
@@ -28,9 +28,8 @@ void ExpectIdle(MatchRig& rig) {
         idlePicture |= rig.match.State().PreviewBoard.Cells == LoadPicture(n);
     EXPECT_TRUE(idlePicture);
     EXPECT_EQ(rig.match.State().EnemyView, rig.match.State().PreviewBoard);
-    Display check(rig.host, rig.random, rig.sound, rig.controls);
+    Display check(rig.host, rig.random, rig.sound);
     check.state = rig.display.state;
-    check.state.DrawPumpsMessages = false;
     check.DrawBoard(check.ownImage, rig.match.State().PreviewBoard);
     EXPECT_EQ(rig.display.ownImage.image, check.ownImage.image);
     EXPECT_EQ(rig.display.enemyImage.image, check.ownImage.image);
@@ -41,7 +40,9 @@ void StartComputerPlacement(MatchRig& rig) {
     Arrange(rig.match).OwnNick = "Ana";
     Arrange(rig.match).PeerNick = "Calculator";
     rig.match.StartNewGame();
+    rig.host.settle();
     rig.placeFleet();
+    rig.host.settle();
 }
 
 // The transition that played: its cue, or 101 for the flood, which has none at first.
@@ -60,6 +61,7 @@ TEST(TransitionReset, TheBattleStartAgainstTheComputer) {
         rig.player.clear();
         ResetAtPump(rig);
         rig.match.BincClick();
+        rig.host.settle();
         seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.State().VsComputer);
         ExpectIdle(rig);
@@ -75,6 +77,7 @@ TEST(TransitionReset, TheNewNetworkGame) {
         Arrange(rig.match).PeerSocket = &rig.conn;
         ResetAtPump(rig);
         rig.match.StartNewGame();
+        rig.host.settle();
         seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.State().Connected());
         ExpectIdle(rig);
@@ -86,11 +89,14 @@ TEST(TransitionReset, TheComputersFallingBomb) {
     MatchRig rig(2);  // the player moves first
     StartComputerPlacement(rig);
     rig.match.BincClick();
+    rig.host.settle();
     rig.match.BBombClick();
+    rig.host.settle();
     rig.moveEnemy(rig.enemyWater().front());
     // The player's bomb draws both boards (two pumps); the computer's then falls.
     ResetAtPump(rig, 5);
     rig.match.IAdvClick();
+    rig.host.settle();
     ASSERT_FALSE(rig.match.State().VsComputer);
     EXPECT_TRUE(rig.match.State().OwnBoard.Shots.empty());
     ExpectIdle(rig);
@@ -104,6 +110,7 @@ TEST(TransitionReset, TheOpponentsFallingBomb) {
     ResetAtPump(target, 5);
     p.onTurn().bomb(MakeCell(3, 1));
     target.deliver();
+    target.host.settle();
     ASSERT_FALSE(target.match.State().Connected());
     EXPECT_TRUE(target.match.State().OwnBoard.Shots.empty());
     ExpectIdle(target);
@@ -121,11 +128,14 @@ void PlayUntilAWins(LinkedPair& p) {
     for (int guard = 0; guard < 20 && p.a.games.records.empty(); ++guard) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[cockpit++].cell());
+            p.a.host.settle();
             if (cockpit < 3) p.b.deliver();
         } else {
             ASSERT_TRUE(p.b.enabled("BBomb"));
             p.b.bomb(water[next++]);
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
         }
     }
     ASSERT_EQ(p.a.games.records.size(), 1u);
@@ -168,9 +178,9 @@ TEST(TransitionReset, TheEndOfGameAtAnyFrameOfTheRevealAndTheShow) {
             LinkedPair p(seed, seed + 100);
             p.connect();
             p.commitBoth();
-            p.a.games.onAdd = [&] { endPumps = -p.a.host.pumps; };
+            p.a.games.onAdd = [&] { endPumps = -p.a.host.ticks; };
             PlayUntilAWins(p);
-            endPumps += p.a.host.pumps;
+            endPumps += p.a.host.ticks;
         }
         ASSERT_GT(endPumps, 10);
         for (int n = 1; n <= endPumps; n += std::max(1, endPumps / 7)) {
@@ -196,19 +206,23 @@ TEST(CurtainReset, TheIdlePictureComesBackOverTheCurtain) {
         Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
         Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.StartNewGame();
+        rig.host.settle();
         rig.placeFleet();
-        rig.match.BincClick();               // committed, waiting for the opponent's fleet
+        rig.host.settle();
+        rig.match.BincClick();  // committed, waiting for the opponent's fleet
+        rig.host.settle();
         if (!hiding) rig.match.BincClick();  // the curtain is down; the next press raises it
         QImage idle;
-        rig.host.atPump(3, [&] {
+        rig.host.atTick(3, [&] {
             rig.match.ResetMatch(false);
+            rig.host.settle();
             idle = rig.display.ownImage.image;
         });
         rig.match.BincClick();
+        rig.host.settle();
         ASSERT_FALSE(idle.isNull());
         EXPECT_TRUE(rig.display.state.OwnBoardShown);
-        EXPECT_FALSE(rig.display.state.AnimationBusy);
-        EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
+        EXPECT_FALSE(rig.display.AnimationBusy());
         EXPECT_EQ(rig.caption("Binc"), "Incepe");
         EXPECT_EQ(rig.display.ownImage.image, idle);
     }

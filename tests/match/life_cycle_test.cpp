@@ -24,10 +24,8 @@ TEST(MatchCreation, EveryFlagStartsAsTheWindowsCreationSetsIt) {
     EXPECT_FALSE(m.State().BombArmed);
     EXPECT_EQ(ArrangeReader(rig.match).RxType, 1);
     EXPECT_EQ(ArrangeReader(rig.match).RxLen, 0);
-    EXPECT_FALSE(ArrangeReader(rig.match).RxBusy);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
-    EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
-    EXPECT_FALSE(rig.display.state.AnimationBusy);
+    EXPECT_FALSE(rig.display.AnimationBusy());
     EXPECT_EQ(m.State().PreviewBoard.CornerColour, LightYellow);  // cleared
     EXPECT_EQ(rig.caption("BChat"), "Arata Chatul");
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
@@ -63,9 +61,9 @@ TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
     MatchRig rig;
     bool disabledAtEveryPump = true;
     int pumps = 0;
-    rig.host.whilePumping([&] {
+    rig.host.whileTicking([&] {
         ++pumps;
-        if (rig.enabled("Mainf")) disabledAtEveryPump = false;
+        if (rig.display.Animating() && rig.enabled("Mainf")) disabledAtEveryPump = false;
         return false;
     });
     Arrange(rig.match).VsComputer = true;
@@ -74,6 +72,7 @@ TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
     Arrange(rig.match).BombArmed = true;  // left armed by an earlier match
     Arrange(rig.match).phase = Phase::Continued;
     rig.match.StartNewGame();
+    rig.host.settle();
 
     EXPECT_GT(pumps, 0);
     EXPECT_TRUE(disabledAtEveryPump);
@@ -117,6 +116,7 @@ TEST(StartNewGame, NetworkGameNamesByHostNameOnlyWhatWasNotSet) {
         Arrange(rig.match).OwnNickSet = c.ownSet;
         Arrange(rig.match).PeerNickSet = c.peerSet;
         rig.match.StartNewGame();
+        rig.host.settle();
         EXPECT_EQ(rig.match.State().OwnNick, c.own);
         EXPECT_EQ(rig.match.State().PeerNick, c.peer);
         EXPECT_FALSE(rig.match.State().OneSideReady);
@@ -127,11 +127,13 @@ TEST(ResetMatch, ReturnsToIdleAndClosesTheSocketOnlyWhenAsked) {
     for (bool closes : {true, false}) {
         MatchRig rig;
         rig.startComputerGame();
+        rig.host.settle();
         Arrange(rig.match).PeerSocket = &rig.conn;
         Arrange(rig.match).BombArmed = true;
         Arrange(rig.match).phase = Phase::Continued;
         rig.display.state.OwnBoardShown = false;
         rig.match.ResetMatch(closes);
+        rig.host.settle();
 
         EXPECT_EQ(rig.net.closes, closes ? 1 : 0);
         EXPECT_FALSE(rig.match.State().Connected());
@@ -168,7 +170,7 @@ TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
         Arrange(rig.match).PeerSocket = c.connected ? &rig.conn : nullptr;
         Arrange(rig.match).VsComputer = c.vsComputer;
         rig.host.answer(c.answer);
-        EXPECT_EQ(rig.match.ConfirmEndMatch(), c.stillOn);
+        EXPECT_EQ(rig.keptAfterEndOffer(), c.stillOn);
         ASSERT_EQ(rig.host.asked.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             const MessageBox& box = rig.host.asked[0];
@@ -187,8 +189,10 @@ TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
 TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
     MatchRig rig;
     rig.match.SendToPeer(MsgEndChoice(1));
+    rig.host.settle();
     Arrange(rig.match).PeerSocket = &rig.conn;
     rig.match.SendToPeer(MsgEndChoice(2));
+    rig.host.settle();
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("070102"));
 }
@@ -196,6 +200,7 @@ TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
 TEST(MainWindowShown, PutsAnIdlePictureOnBothBoards) {
     MatchRig rig;
     rig.match.MainWindowShown();
+    rig.host.settle();
     EXPECT_NE(rig.match.State().PreviewBoard.Cells, Grid{});
     EXPECT_EQ(rig.match.State().EnemyView.Cells, rig.match.State().PreviewBoard.Cells);
 }
@@ -229,6 +234,7 @@ TEST(GroupCaption, AmpersandsInANameAreShownAndMakeNoShortcut) {
 
         // The peer's name, as it arrives, reaches the opponent's group the same way.
         rig.match.OnName(name.toLatin1());
+        rig.host.settle();
         const QString peer = rig.caption("GAdv");
         EXPECT_EQ(Shown(peer), "<" + name + "> : Trei Avioane") << name.toStdString();
         EXPECT_TRUE(QKeySequence::mnemonic(peer).isEmpty()) << name.toStdString();
@@ -252,17 +258,21 @@ TEST(ResetMatch, FromTheEndOfGameChoiceBringsBackTheBattleButtons) {
     for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[hits++].cell());
+            p.a.host.settle();
             p.b.deliver();
+            p.b.host.settle();
         } else {
             p.b.bomb(water[next++]);
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
         }
     }
     for (MatchRig* side : {&p.a, &p.b}) {
         ASSERT_TRUE(side->match.State().ChoicePending());
         ASSERT_TRUE(side->visible("BCont"));
         side->host.answer(Answer::Yes);  // "Exista o conexiune activa, deconectati ?"
-        EXPECT_FALSE(side->match.ConfirmEndMatch());
+        EXPECT_FALSE(side->keptAfterEndOffer());
         EXPECT_TRUE(side->visible("BBomb"));
         EXPECT_TRUE(side->visible("BDel"));
         EXPECT_FALSE(side->visible("BCont"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ai/calc.h"
@@ -32,7 +33,7 @@ struct MatchRig {
     explicit MatchRig(uint32_t seed = 7)
         : random(seed),
           sound(player),
-          display(host, random, sound, controls),
+          display(host, random, sound),
           calc(random),
           match(MatchServices{host, random, controls, sound, display, calc, games, net}) {}
 
@@ -49,6 +50,16 @@ struct MatchRig {
     Match match;
 
     std::vector<int> cues() const { return player.cues(); }
+
+    // Offers to end the match as the menu does and lets the answer arrive: true when
+    // the match is still on (the player kept it).
+    bool keptAfterEndOffer() {
+        std::optional<bool> ended;
+        match.OfferEndMatch([&](bool e) { ended = e; });
+        host.settle();
+        EXPECT_TRUE(ended.has_value());
+        return !ended.value_or(true);
+    }
     bool cuePlayed(int cue) const {
         const auto c = player.cues();
         return std::find(c.begin(), c.end(), cue) != c.end();
@@ -66,6 +77,7 @@ struct MatchRig {
         while (match.State().Orientation != p.orientation) match.ILocMouseUp(true, 0, 0);
         moveOwn(p.cell());
         match.ILocClick();
+        host.settle();
     }
     void placeFleet(const std::array<PlaneSpot, 3>& fleet = kFleet) {
         for (const auto& p : fleet) place(p);
@@ -79,8 +91,10 @@ struct MatchRig {
         Arrange(match).OwnNickSet = true;
         Arrange(match).PeerNick = "Calculator";
         match.StartNewGame();
+        host.settle();
         placeFleet();
         match.BincClick();
+        host.settle();
     }
 
     // Bombs a cell of the opponent's board as the player does.
@@ -88,6 +102,7 @@ struct MatchRig {
         match.BBombClick();
         moveEnemy(c);
         match.IAdvClick();
+        host.settle();
     }
 
     // The cells of the opponent's board that hold no aircraft and have not been bombed.
@@ -104,9 +119,8 @@ struct MatchRig {
     // The picture DrawBoard makes of a board at the rig's present size and colours, drawn
     // by a display of its own (for the own image when own, else the opponent's).
     QImage rendered(const Aeroport& board, bool own) {
-        Display check(host, random, sound, controls);
+        Display check(host, random, sound);
         check.state = display.state;
-        check.state.DrawPumpsMessages = false;
         BoardImage& target = own ? check.ownImage : check.enemyImage;
         check.DrawBoard(target, board);
         return target.image;
@@ -114,8 +128,10 @@ struct MatchRig {
 
     // Runs the reader over whatever has arrived.
     void deliver() {
-        for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard)
+        for (int guard = 0; guard < 100 && conn.bytesAvailable() > 0; ++guard) {
             match.SockReadable(conn);
+            host.settle();
+        }
     }
 };
 
@@ -131,6 +147,7 @@ struct LinkedPair {
         a.conn.send(AcceptSignal());
         a.net.accepted = &a.conn;
         a.match.AcceptClient(serverName);
+        a.host.settle();
         Arrange(b.match).OwnNick = clientName;
         Arrange(b.match).OwnNickSet = !clientName.isEmpty();
         b.deliver();
@@ -140,9 +157,11 @@ struct LinkedPair {
     void commitBoth() {
         a.placeFleet();
         a.match.BincClick();
+        a.host.settle();
         b.deliver();
         b.placeFleet();
         b.match.BincClick();
+        b.host.settle();
         a.deliver();
     }
     // The side whose bomb button is on.

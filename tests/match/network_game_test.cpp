@@ -20,11 +20,14 @@ void PlayUntilAWins(LinkedPair& p, bool deliverLast = true) {
     for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[acockpit++].cell());
+            p.a.host.settle();
             if (acockpit < 3 || deliverLast) p.b.deliver();
         } else {
             ASSERT_TRUE(p.b.enabled("BBomb"));
             p.b.bomb(water[next++]);
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
         }
     }
     ASSERT_TRUE(p.a.match.State().GameFinished());
@@ -52,16 +55,20 @@ TEST(NetworkGame, TheAcceptExchangesTheNamesAndStartsBothGames) {
 
 TEST(NetworkGame, AClientWithoutANameSendsAnEmptyOneAndIsNamedByHost) {
     LinkedPair p;
-    // The accept step lets events run once, connected, before it sends the name.
-    bool connectedAtFirstPump = false, nothingSentYet = false;
-    p.b.host.atPump(1, [&] {
-        connectedAtFirstPump =
-            p.b.match.State().Connected() && p.b.match.State().PeerSocket == &p.b.conn;
-        nothingSentYet = p.b.conn.sent.empty();
-    });
-    p.connect("", "");
-    EXPECT_TRUE(connectedAtFirstPump);
-    EXPECT_TRUE(nothingSentYet);
+    // The accept step is connected at once and sends the name only once the events
+    // already waiting have run.
+    p.a.conn.send(AcceptSignal());
+    p.a.net.accepted = &p.a.conn;
+    p.a.match.AcceptClient("");
+    p.a.host.settle();
+    p.b.match.SockReadable(p.b.conn);
+    EXPECT_TRUE(p.b.match.State().Connected() && p.b.match.State().PeerSocket == &p.b.conn);
+    EXPECT_TRUE(p.b.conn.sent.empty());
+    p.b.host.settle();
+    p.b.deliver();
+    p.b.host.settle();
+    p.a.deliver();
+    p.a.host.settle();
     EXPECT_EQ(p.b.conn.sent[0], QByteArray::fromHex("0600"));
     EXPECT_EQ(p.b.match.State().OwnNick, "masina-locala");
     EXPECT_EQ(p.a.match.State().PeerNick, "masina-vecina");
@@ -87,7 +94,9 @@ TEST(NetworkGame, ASecondOpponentWithoutANameIsNotGivenTheFirstOnesName) {
         p.commitBoth();
         PlayUntilAWins(p);
         p.b.match.BRenClick();
+        p.b.host.settle();
         p.a.deliver();
+        p.a.host.settle();
         ASSERT_FALSE(p.a.match.State().Connected());
         ASSERT_FALSE(p.b.match.State().Connected());
 
@@ -173,23 +182,27 @@ TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
     // a chooses first: its button waits for the answer.
     p.a.player.clear();
     p.a.match.BContClick();
+    p.a.host.settle();
     EXPECT_EQ(p.a.cues().front(), 110);
     EXPECT_EQ(p.a.conn.sent.back(), QByteArray::fromHex("070101"));
     EXPECT_FALSE(p.a.enabled("BCont"));
     EXPECT_TRUE(p.a.match.State().OwnContinued());
     EXPECT_TRUE(p.a.match.State().GameFinished());
     p.b.deliver();
+    p.b.host.settle();
     EXPECT_TRUE(p.b.match.State().PeerAnswered);
     EXPECT_TRUE(p.b.match.State().GameFinished());  // recorded, the player has still to choose
     EXPECT_TRUE(p.b.visible("BCont"));
 
     // b chooses after the answer: its new game starts at once, and a's on the reply.
     p.b.match.BContClick();
+    p.b.host.settle();
     EXPECT_FALSE(p.b.match.State().GameFinished());
     EXPECT_TRUE(p.b.enabled("GLoc"));
     EXPECT_FALSE(p.b.visible("BCont"));
     EXPECT_TRUE(p.b.visible("BBomb"));
     p.a.deliver();
+    p.a.host.settle();
     EXPECT_FALSE(p.a.match.State().GameFinished());
     EXPECT_FALSE(p.a.match.State().OwnContinued());
     EXPECT_TRUE(p.a.enabled("GLoc"));
@@ -210,6 +223,7 @@ TEST(NetworkGame, RenuntaEndsBothSides) {
     PlayUntilAWins(p);
     p.b.player.clear();
     p.b.match.BRenClick();
+    p.b.host.settle();
     EXPECT_EQ(p.b.cues().front(), 111);
     EXPECT_EQ(p.b.conn.sent.back(), QByteArray::fromHex("070102"));
     EXPECT_FALSE(p.b.match.State().Connected());
@@ -220,6 +234,7 @@ TEST(NetworkGame, RenuntaEndsBothSides) {
     EXPECT_TRUE(p.b.host.asked.empty());
 
     p.a.deliver();
+    p.a.host.settle();
     ASSERT_EQ(p.a.host.asked.size(), 1u);
     const MessageBox& box = p.a.host.asked[0];
     EXPECT_EQ(box.text, "Adversarul a renutat");
@@ -243,24 +258,32 @@ TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
     while (acockpit < 2 || !p.a.enabled("BBomb")) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[acockpit++].cell());
+            p.a.host.settle();
             p.b.deliver();
+            p.b.host.settle();
         } else {
             p.b.bomb(p.b.enemyWater().front());
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
         }
     }
     bool delivered = false;
     bool buttonsShown = false;
-    p.a.host.whilePumping([&] {
+    p.a.host.whileTicking([&] {
         if (p.a.visible("BCont")) buttonsShown = true;
         if (!p.a.match.State().GameOverRunning() || delivered) return false;
         delivered = true;
-        p.b.deliver();          // the winning shot reaches b, whose game ends
+        p.b.deliver();  // the winning shot reaches b, whose game ends
+        p.b.host.settle();
         p.b.match.BRenClick();  // b gives up at once
-        p.a.deliver();          // and the answer reaches a inside its EndGame
+        p.b.host.settle();
+        p.a.deliver();  // and the answer reaches a inside its EndGame
+        p.a.host.settle();
         return false;
     });
     p.a.bomb(kFleet[2].cell());
+    p.a.host.settle();
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(buttonsShown);
     EXPECT_FALSE(p.a.visible("BCont"));
@@ -277,12 +300,14 @@ TEST(NetworkGame, AShotAndTheGiveUpInOneReadAreHandledInOrder) {
     p.commitBoth();
     PlayUntilAWins(p, false);
     p.a.match.BRenClick();  // the winning shot and the give-up now wait together
+    p.a.host.settle();
     bool endGameSeen = false;
-    p.b.host.whilePumping([&] {
+    p.b.host.whileTicking([&] {
         if (p.b.match.State().GameOverRunning()) endGameSeen = true;
         return endGameSeen;
     });
     p.b.deliver();
+    p.b.host.settle();
     EXPECT_TRUE(endGameSeen);  // the falling bomb and EndGame ran first
     EXPECT_FALSE(p.b.match.State().PlayerWon);
     EXPECT_EQ(p.b.games.records.size(), 1u);
@@ -298,7 +323,7 @@ TEST(NetworkGame, AnOpponentGoneAtTheEndLeavesTheWindowIdle) {
     p.connect();
     p.commitBoth();
     // The peer disconnects while b's EndGame runs: only Connected is cleared.
-    p.b.host.whilePumping([&] {
+    p.b.host.whileTicking([&] {
         if (!p.b.match.State().GameOverRunning()) return false;
         Arrange(p.b.match).PeerSocket = nullptr;
         return true;
@@ -324,11 +349,15 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
     for (const auto& c : cases) {
         MatchRig rig;
         Arrange(rig.match).PeerNick = "Ion";
-        rig.controls.setCaption("BChat", c.chatCaption);
+        rig.match.SetChatPanelShown(QString(c.chatCaption) == "Ascunde Chatul");
+        rig.host.settle();
         rig.controls.setBold("BChat", !c.bold);
         rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
+        rig.host.settle();
         rig.match.OnChat(QByteArray(""));
+        rig.host.settle();
         rig.match.OnChat(QByteArray("\xe3"));
+        rig.host.settle();
         EXPECT_EQ(rig.controls.lines("MChat"), (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ",
                                                             QString::fromUtf8("<Ion> \xc4\x83")}));
         EXPECT_EQ(rig.cues(), (std::vector<int>{130, 130, 130}));
@@ -354,6 +383,7 @@ TEST(NetworkGame, AChatLineIsEchoedAsThePeerReceivesIt) {
         p.connect();
         ASSERT_TRUE(p.a.match.SendChat(c.typed));
         p.b.deliver();
+        p.b.host.settle();
         EXPECT_EQ(p.a.controls.lines("MChat"), QStringList{"<Ana> " + c.carried});
         EXPECT_EQ(p.b.controls.lines("MChat"), QStringList{"<Ana> " + c.carried});
     }
@@ -363,6 +393,7 @@ TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
     MatchRig rig;
     Arrange(rig.match).PeerNick = "masina-vecina";
     rig.match.OnName(QByteArray());
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().PeerNick, "masina-vecina");
     EXPECT_FALSE(rig.match.State().PeerNickSet);
 
@@ -376,6 +407,7 @@ TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
     EXPECT_EQ(rig.caption("GAdv"), "<" + rig.match.State().PeerNick + "> : Doua Avioane");
 
     rig.match.OnName(QByteArray("I\ton"));
+    rig.host.settle();
     EXPECT_EQ(rig.caption("GAdv"), "<I on> : Doua Avioane");
 }
 
@@ -390,6 +422,7 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
         Arrange(rig.match).phase = Phase::Battle;  // the server's battle has started
         rig.controls.setEnabled("BBomb", !c.enabled);
         rig.match.OnFirstMove(c.byte);
+        rig.host.settle();
         EXPECT_TRUE(rig.match.State().Connected()) << int(c.byte);
         EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
     }
@@ -407,6 +440,7 @@ TEST(PeerMessages, EveryEndChoiceButContinueGivesUp) {
             Arrange(rig.match).PeerSocket = &rig.conn;
             Arrange(rig.match).phase = phase;
             rig.match.OnEndChoice(choice);
+            rig.host.settle();
             const bool gaveUp = choice != msg::Continue;
             EXPECT_EQ(!rig.match.State().Connected(), gaveUp);
             ASSERT_EQ(rig.host.asked.size(), gaveUp ? 1u : 0u);
@@ -440,6 +474,7 @@ TEST(NetworkGame, AServerSendsOnlyATypedName) {
         MatchRig server;
         server.net.accepted = &server.conn;
         server.match.AcceptClient(name);
+        server.host.settle();
         const QByteArray sent = server.conn.allSent();
         if (name.isEmpty()) {
             EXPECT_FALSE(sent.startsWith(QByteArray::fromHex("06"))) << sent.toHex().toStdString();
@@ -460,9 +495,13 @@ TEST(NetworkGame, StergeIsOffFromTheEndOfAGameUntilTheNextBattle) {
     PlayUntilAWins(p);
     for (MatchRig* side : {&p.a, &p.b}) EXPECT_FALSE(side->enabled("BDel"));
     p.a.match.BContClick();
+    p.a.host.settle();
     p.b.deliver();
+    p.b.host.settle();
     p.b.match.BContClick();
+    p.b.host.settle();
     p.a.deliver();
+    p.a.host.settle();
     for (MatchRig* side : {&p.a, &p.b}) {
         ASSERT_TRUE(side->enabled("GLoc"));
         EXPECT_TRUE(side->visible("BDel"));
@@ -488,22 +527,42 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     while (acockpit < 2 || !p.a.enabled("BBomb")) {
         if (p.a.enabled("BBomb")) {
             p.a.bomb(kFleet[acockpit++].cell());
+            p.a.host.settle();
             p.b.deliver();
+            p.b.host.settle();
         } else {
             p.b.bomb(p.b.enemyWater().front());
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
         }
     }
-    p.b.host.atPump(2, [&] {
+    // In the curtain's second frame a's winning shot and its "Continua" arrive; b
+    // chooses "Continua" as soon as it can, before the curtain is down.
+    bool delivered = false, continued = false;
+    p.b.host.atTick(2, [&] {
         p.a.bomb(kFleet[2].cell());
+        p.a.host.settle();
         p.a.match.BContClick();
-        p.b.deliver();           // the shot and the answer, read inside the animation
-        p.b.match.BContClick();  // a new game starts before the curtain is down
+        p.a.host.settle();
+        p.b.deliver();  // the shot and the answer, read inside the animation
+        p.b.host.settle();
+        delivered = true;
+    });
+    p.b.host.whileTicking([&] {
+        if (!delivered || !p.b.match.State().ChoicePending()) return false;
+        EXPECT_TRUE(p.b.display.Animating());  // the curtain has frames left
+        p.b.match.BContClick();
+        p.b.host.settle();
+        continued = true;
+        return true;
     });
     p.b.match.BincClick();  // "Ascunde"
+    p.b.host.settle();
+    EXPECT_TRUE(continued);
     EXPECT_EQ(p.b.games.records.size(), 1u);
     EXPECT_FALSE(p.b.match.State().GameFinished());
-    EXPECT_FALSE(p.b.display.state.AnimationBusy);
+    EXPECT_FALSE(p.b.display.AnimationBusy());
     p.b.player.clear();
     p.b.moveOwn(MakeCell(5, 5));
     EXPECT_TRUE(p.b.match.State().PreviewValid);
@@ -521,25 +580,34 @@ TEST(FirstMove, TheServersBombButtonWaitsForItsBattleStart) {
         p.connect();
         // The client commits first; the server's commit then starts its battle.
         p.b.placeFleet();
+        p.b.host.settle();
         p.b.match.BincClick();
+        p.b.host.settle();
         p.a.deliver();
+        p.a.host.settle();
         p.a.placeFleet();
+        p.a.host.settle();
         bool duringTransition = false;
-        p.a.host.atPump(3, [&] {
+        p.a.host.atTick(3, [&] {
             p.b.deliver();  // the server's fleet: the client's battle starts, MsgFirstMove
+            p.b.host.settle();
             p.a.deliver();
+            p.a.host.settle();
             duringTransition = p.a.enabled("BBomb");
             if (duringTransition) p.a.bomb(MakeCell(3, 1));
         });
         p.a.match.BincClick();
+        p.a.host.settle();
         if (p.b.enabled("BBomb")) continue;  // the client bombs first: try another toss
         checked = true;
         EXPECT_FALSE(duringTransition);
         EXPECT_TRUE(p.a.enabled("BBomb"));
         // Whatever the server bombs now stays on its view of the opponent's board.
         p.a.bomb(MakeCell(3, 1));
+        p.a.host.settle();
         EXPECT_TRUE(IsShot(p.a.match.State().EnemyView, MakeCell(3, 1)));
         p.b.deliver();
+        p.b.host.settle();
         EXPECT_TRUE(IsShot(p.b.match.State().OwnBoard, MakeCell(3, 1)));
     }
     EXPECT_TRUE(checked);

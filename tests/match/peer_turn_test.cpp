@@ -34,15 +34,20 @@ struct ServerSide {
         Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
         Arrange(m).PeerSocket = &rig.conn;
         m.StartNewGame();
+        rig.host.settle();
     }
+    // The bytes arrive and everything they start plays to its end.
     void write(const QByteArray& bytes) {
         rig.conn.inbox += bytes;
         rig.match.SockReadable(rig.conn, true);
+        rig.host.settle();
     }
     // Both fleets: the battle starts.
     void startBattle() {
         rig.placeFleet();
+        rig.host.settle();
         rig.match.BincClick();
+        rig.host.settle();
         write(FleetBytes(kFleet));
     }
     // The player wins, the peer bombing water in between.
@@ -51,6 +56,7 @@ struct ServerSide {
         write(MsgFirstMove(1));
         for (int i = 0; i < 3; ++i) {
             rig.bomb(kFleet[static_cast<size_t>(i)].cell());
+            rig.host.settle();
             if (i < 2) write(Shot(1, 1 + i));
         }
     }
@@ -71,6 +77,7 @@ TEST(PeerTurn, AShotOutOfTurnEndsTheMatchInEveryPhaseAndNothingIsRecorded) {
          [](ServerSide& s) {
              s.rig.placeFleet();
              s.rig.match.BincClick();
+             s.rig.host.settle();
          },
          0},
         {"the battle started, before the first move", [](ServerSide& s) { s.startBattle(); }, 0},
@@ -92,8 +99,8 @@ TEST(PeerTurn, AShotOutOfTurnEndsTheMatchInEveryPhaseAndNothingIsRecorded) {
              s.startBattle();
              s.write(MsgFirstMove(0));
              // The cockpit shot comes while the water shot's bomb falls.
-             s.rig.host.whilePumping([&s] {
-                 if (!s.rig.display.state.AnimationBusy) return false;
+             s.rig.host.whileTicking([&s] {
+                 if (!s.rig.display.AnimationBusy()) return false;
                  s.write(MsgShot(kCockpit));
                  return true;
              });
@@ -132,6 +139,7 @@ TEST(PeerTurn, ThreeCockpitShotsAfterGivingAwayTheFirstMoveLoseNothing) {
     ServerSide s;
     s.rig.placeFleet();
     s.rig.match.BincClick();
+    s.rig.host.settle();
     QByteArray attack = FleetBytes(kFleet) + QByteArray::fromHex("040101");
     for (const PlaneSpot& p : kFleet) attack += MsgShot(p.cell());
     s.write(attack);

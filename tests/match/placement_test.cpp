@@ -13,6 +13,7 @@ struct Placement : ::testing::Test {
         Arrange(rig.match).PeerNickSet = true;
         Arrange(rig.match).PeerNick = "Ion";
         rig.match.StartNewGame();  // a network game: nothing starts the battle alone
+        rig.host.settle();
         rig.player.clear();
     }
     MatchRig rig;
@@ -32,6 +33,7 @@ TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
     // Within the same cell: no cue, no drawing.
     const QImage before = rig.display.ownImage.image;
     rig.match.ILocMouseMove(Px(5) + 7, Px(5) - 8);
+    rig.host.settle();
     EXPECT_EQ(rig.player.requests.size(), 1u);
 
     // Nose up at row 8 leaves the tail off the board: drawn all the same, red corner.
@@ -50,6 +52,7 @@ TEST_F(Placement, TheIndexStripPreviewsNothingThatCanBePlaced) {
         EXPECT_EQ(rig.cues().back(), 106);
         rig.player.clear();
         rig.match.ILocClick();
+        rig.host.settle();
         EXPECT_TRUE(rig.cues().empty());
         EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
     }
@@ -60,6 +63,7 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
     for (int i = 0; i < 3; ++i) {
         rig.player.clear();
         rig.place(kFleet[i]);
+        rig.host.settle();
         EXPECT_EQ(rig.cues().back(), 107);
         EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, i + 1);
         EXPECT_EQ(rig.caption("GLoc"), captions[i]);
@@ -75,7 +79,9 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
     rig.match.ILocClick();
+    rig.host.settle();
     rig.match.ILocMouseUp(true, Px(9), Px(9));
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{108});
     EXPECT_EQ(rig.match.State().Orientation, 1);
     EXPECT_EQ(rig.match.State().OwnBoard, board);
@@ -85,8 +91,10 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
 TEST_F(Placement, ASecondClickOnTheSameCellPlacesNoPhantomAircraft) {
     rig.moveOwn(MakeCell(5, 5));
     rig.match.ILocClick();
+    rig.host.settle();
     rig.player.clear();
     rig.match.ILocClick();  // the pointer has not moved: PreviewValid is the old answer
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Un Avion");
@@ -97,6 +105,7 @@ TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
     for (int expected : {1, 2, 3, 4, 1}) {
         rig.player.clear();
         rig.match.ILocMouseUp(true, Px(5), Px(5));
+        rig.host.settle();
         EXPECT_EQ(rig.match.State().Orientation, expected);
         EXPECT_EQ(rig.cues().front(), 108);
         EXPECT_EQ(rig.cues().back(), 105);  // previewed again without leaving the cell
@@ -104,6 +113,7 @@ TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
     }
     rig.player.clear();
     rig.match.ILocMouseUp(false, Px(5), Px(5));
+    rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_EQ(rig.match.State().Orientation, 1);
 }
@@ -119,30 +129,39 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
         {true, 29, 300, MakeCell(0, 10)},
     };
     for (const auto& c : cases) {
-        rig.controls.setChecked("MMd", c.enlarged);
+        rig.match.SetEnlarged(c.enlarged);
+        rig.host.settle();
         EXPECT_EQ(rig.match.SquareSize(), c.enlarged ? 30 : 20);
         rig.match.ILocMouseMove(c.x, c.y);
+        rig.host.settle();
         EXPECT_EQ(rig.match.State().HoverCell, c.cell) << c.x << "," << c.y;
     }
     // A position outside the image names no cell at all.
-    rig.controls.setChecked("MMd", false);
+    rig.match.SetEnlarged(false);
+    rig.host.settle();
     const CellPos last = rig.match.State().HoverCell;
     rig.match.ILocMouseMove(220, 5);
+    rig.host.settle();
     rig.match.ILocMouseMove(-1, 5);
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().HoverCell, last);
 }
 
 TEST_F(Placement, TakingBackAircraft) {
     rig.placeFleet();
+    rig.host.settle();
     rig.player.clear();
     rig.match.BDelUClick();
+    rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{111});
     EXPECT_FALSE(rig.enabled("Binc"));
     EXPECT_TRUE(rig.enabled("BDelU"));
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
     EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightGreen);  // until the next preview
     rig.match.BDelUClick();
+    rig.host.settle();
     rig.match.BDelUClick();
+    rig.host.settle();
     EXPECT_FALSE(rig.enabled("BDelU"));
     EXPECT_EQ(rig.match.State().OwnBoard.Cells, Grid{});
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Nici un Avion");
@@ -151,8 +170,10 @@ TEST_F(Placement, TakingBackAircraft) {
 TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
     Arrange(rig.match).PeerSocket = &rig.conn;
     rig.placeFleet();
+    rig.host.settle();
     rig.player.clear();
     rig.match.BincClick();
+    rig.host.settle();
     ASSERT_FALSE(rig.player.requests.empty());
     EXPECT_EQ(rig.player.requests[0].name, "#136");
     EXPECT_FALSE(rig.player.requests[0].async);
@@ -167,6 +188,7 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
 
     // The opponent's fleet starts the battle.
     rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    rig.host.settle();
     EXPECT_TRUE(rig.enabled("GAdv"));
     EXPECT_FALSE(rig.enabled("GLoc"));
     EXPECT_TRUE(rig.enabled("BDel"));
@@ -180,10 +202,13 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
 
 TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
     rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    rig.host.settle();
     EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_FALSE(rig.enabled("GAdv"));
     rig.placeFleet();
+    rig.host.settle();
     rig.match.BincClick();
+    rig.host.settle();
     EXPECT_TRUE(rig.enabled("GAdv"));
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
 }
@@ -213,11 +238,15 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
         MatchRig rig;
         Arrange(rig.match).PeerSocket = &rig.conn;
         rig.match.StartNewGame();
+        rig.host.settle();
         rig.placeFleet();
+        rig.host.settle();
         rig.match.BincClick();  // committed: only the peer's fleet is awaited
+        rig.host.settle();
         rig.host.asked.clear();
 
         rig.match.ReceiveFleet(bytes);
+        rig.host.settle();
         EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 0);
         EXPECT_EQ(rig.match.State().EnemyFleet.Cells, Grid{});
         EXPECT_FALSE(rig.enabled("GAdv"));  // no battle
@@ -234,30 +263,35 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
 
 TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
     rig.match.ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 3);
     EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_TRUE(rig.host.asked.empty());
     // A second fleet in one game places nothing more.
     const Aeroport first = rig.match.State().EnemyFleet;
     rig.match.ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet, first);
     EXPECT_TRUE(rig.host.asked.empty());
 }
 
 TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
     rig.placeFleet();
+    rig.host.settle();
     rig.match.BincClick();
+    rig.host.settle();
     rig.player.clear();
     int pressesDuring = 0;
-    rig.host.atPump(2, [&] {
+    rig.host.atTick(2, [&] {
         ++pressesDuring;
         rig.match.BincClick();  // "Ascunde" again while the curtain falls
+        rig.host.settle();
     });
     rig.match.BincClick();
+    rig.host.settle();
     EXPECT_EQ(pressesDuring, 1);
     EXPECT_FALSE(rig.display.state.OwnBoardShown);
-    EXPECT_FALSE(rig.display.state.AnimationBusy);
-    EXPECT_TRUE(rig.display.state.DrawPumpsMessages);
+    EXPECT_FALSE(rig.display.AnimationBusy());
     EXPECT_EQ(rig.caption("Binc"), "Arata");
     EXPECT_EQ(rig.cues(), std::vector<int>{116});
 
@@ -267,12 +301,15 @@ TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
     rig.match.ILocMouseUp(true, Px(9), Px(9));
+    rig.host.settle();
     rig.match.ILocClick();
+    rig.host.settle();
     EXPECT_EQ(rig.match.State().HoverCell, hover);
     EXPECT_EQ(rig.match.State().Orientation, orientation);
     EXPECT_TRUE(rig.cues().empty());
 
     rig.match.BincClick();
+    rig.host.settle();
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
     EXPECT_EQ(rig.cues(), std::vector<int>{115});
@@ -280,6 +317,7 @@ TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
 
 TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
     rig.match.ToggleOwnBoard();
+    rig.host.settle();
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_TRUE(rig.cues().empty());
 }
@@ -288,22 +326,28 @@ TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
 // without it.
 TEST_F(Placement, TakingBackRedrawsTheBoard) {
     rig.placeFleet();
+    rig.host.settle();
     Aeroport fewer = rig.match.State().OwnBoard;
     RemoveLastPlane(fewer);
     rig.match.BDelUClick();
+    rig.host.settle();
     EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
     RemoveLastPlane(fewer);
     rig.match.BDelUClick();
+    rig.host.settle();
     EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
 }
 
 // Every game's placement starts nose up, however the last one was left turned.
 TEST_F(Placement, ANewGameStartsNoseUp) {
     rig.match.ILocMouseUp(true, Px(5), Px(5));  // turned once: nose right
+    rig.host.settle();
     ASSERT_NE(rig.match.State().Orientation, 4);
     rig.match.StartNewGame();
+    rig.host.settle();
     rig.moveOwn(MakeCell(5, 5));
     rig.match.ILocClick();
+    rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
     EXPECT_EQ(rig.match.State().OwnBoard.Planes[0].orientation, 4);
 }

@@ -58,19 +58,25 @@ protected:
         // Four right clicks bring every orientation round once: a fault fails here.
         for (int turns = 0; turns < 4 && match().State().Orientation != p.orientation; ++turns)
             QTest::mouseClick(main().ILoc, Qt::RightButton, {}, At(p.cell()));
+        ScriptedHost::SettleAll();
         ASSERT_EQ(match().State().Orientation, p.orientation) << "the aircraft does not turn";
         moveOwn(p.cell());
         QTest::mouseClick(main().ILoc, Qt::LeftButton, {}, At(p.cell()));
+        ScriptedHost::SettleAll();
     }
     void bomb(CellPos c) {
         QTest::mouseClick(main().BBomb, Qt::LeftButton);
+        ScriptedHost::SettleAll();
         QTest::mouseMove(main().IAdv, At(c));
         QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, At(c));
+        ScriptedHost::SettleAll();
     }
     void startAgainstTheComputer() {
         main().MCalculatorClick();
+        ScriptedHost::SettleAll();
         program->calcf().ENick->setText("Ana");
         QTest::mouseClick(program->calcf().BAcc, Qt::LeftButton);
+        ScriptedHost::SettleAll();
     }
 
     QTemporaryDir dir;
@@ -95,6 +101,7 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     EXPECT_EQ(match().State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(main().BDelU->isEnabled());
     QTest::mouseClick(main().ILoc, Qt::RightButton, {}, At(MakeCell(6, 6)));
+    ScriptedHost::SettleAll();
     EXPECT_EQ(match().State().Orientation, 1);
     shot("2_preview_turned");
     place(kFleet[1]);
@@ -105,6 +112,7 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     shot("3_fleet_placed");
 
     QTest::mouseClick(main().Binc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(match().State().OwnCommitted);
     EXPECT_EQ(main().Binc->text(), "Ascunde");
     EXPECT_TRUE(main().GAdv->isEnabled());
@@ -118,10 +126,12 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
             if (theirs.Cells[CellIndex(c, r)] == 0) water.push_back(MakeCell(c, r));
     QTest::mouseMove(main().IAdv, At(water[5]));
     QTest::mouseClick(main().IAdv, Qt::LeftButton, {}, At(water[5]));
+    ScriptedHost::SettleAll();
     EXPECT_EQ(match().State().EnemyView.Cells[CellIndex(water[5])], 1);
     QTest::mouseMove(main().IAdv, At(water[6]));
     QTest::mousePress(main().IAdv, Qt::RightButton, {}, At(water[6]));
     QTest::mouseRelease(main().IAdv, Qt::RightButton, {}, At(water[6]));
+    ScriptedHost::SettleAll();
     EXPECT_EQ(match().State().EnemyView.Marks[CellIndex(water[6])], 1);
     bomb(water[0]);
     bomb(water[1]);
@@ -151,8 +161,10 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     EXPECT_EQ(main().Binc->text(), "Incepe");
     for (const auto& p : kFleet) place(p);
     QTest::mouseClick(main().Binc, Qt::LeftButton);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(match().State().OwnCommitted);
     QTest::mouseClick(main().Binc, Qt::LeftButton);  // "Ascunde": the curtain comes down
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(program->display().state.OwnBoardShown);
     EXPECT_EQ(main().Binc->text(), "Arata");
     shot("5_curtain_down");

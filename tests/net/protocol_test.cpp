@@ -75,7 +75,6 @@ TEST(Reader, HandsTheWorkedExampleToTheMatchInOrder) {
     EXPECT_EQ(conn.bytesAvailable(), 0);
     EXPECT_EQ(reader.RxType, 1);
     EXPECT_EQ(reader.RxLen, 0);
-    EXPECT_FALSE(reader.RxBusy);
 }
 
 TEST(Reader, MessagesSplitAtEveryByteBoundaryAreHandledOnce) {
@@ -186,27 +185,19 @@ TEST(Reader, EmptyLastMessageIsCompletedByTheNextBytes) {
     EXPECT_EQ(peer.log, (QStringList{"chat ", "shot 1,1"}));
 }
 
-TEST(Reader, NotificationDuringAHandlerIsDroppedAndTheLoopDrains) {
+TEST(Reader, BytesThatArriveWhileAMessageIsHandledAreReadByTheSameLoop) {
     ScriptConnection conn;
     RecordingPeer peer;
     Reader reader;
-    QStringList seenInsideNested;
     peer.after = [&](const QString& line) {
-        if (line != "shot 5,5") return;
-        // The falling bomb pumps: the peer's end choice arrives and its notification
-        // runs the reader again, which must not handle anything now.
-        conn.in.append(Hex("070101") + Hex("0302"));
-        EXPECT_TRUE(reader.RxBusy);
-        reader.SockRead(conn, peer);
-        seenInsideNested = peer.log;
+        // The peer's end choice and a chat header come while the shot is handled.
+        if (line == "shot 5,5") conn.in.append(Hex("070101") + Hex("0302"));
     };
     conn.in = Hex("05020505");
     reader.SockRead(conn, peer);
-    EXPECT_EQ(seenInsideNested, QStringList{"shot 5,5"});
     EXPECT_EQ(peer.log, (QStringList{"shot 5,5", "end 1"}));
     EXPECT_EQ(reader.RxType, 3);  // the chat header was read; its payload waits
     EXPECT_EQ(reader.RxLen, 2);
-    EXPECT_FALSE(reader.RxBusy);
 }
 
 TEST(Reader, StopsReadingWhenTheConnectionIsResetByAHandler) {
@@ -290,7 +281,6 @@ TEST(Reader, ArbitraryBytesNeverStallTheReader) {
             reader.SockRead(conn, peer);
             const qint64 need = reader.RxType >= 2 ? reader.RxLen : 2;
             ASSERT_LT(conn.bytesAvailable(), std::max<qint64>(need, 1)) << "round " << round;
-            ASSERT_FALSE(reader.RxBusy);
         }
     }
 }

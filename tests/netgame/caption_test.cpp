@@ -73,6 +73,7 @@ TEST_F(NetGameTest, TheCaptionFollowsBothSidesOfANetworkMatch) {
     EXPECT_EQ(b.main().windowTitle(),
               "Korvalis - Ai pierdut (" + BombCount(b.match().State().ShotsFired) + ")");
     a.main().BRen->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return !b.match().State().Connected(); }));
     EXPECT_EQ(a.main().windowTitle(), "Korvalis");
 }
@@ -83,6 +84,7 @@ TEST_F(NetGameTest, QuittingWhileConnectedAsksAndNoKeepsTheMatch) {
     connectPair(a, b);
     a.host.answer(Answer::No);
     a.main().MIesClick();
+    ScriptedHost::SettleAll();
     ASSERT_EQ(a.asked("Exista o conexiune activa, deconectati ?"), 1);
     EXPECT_TRUE(a.main().isVisible());
     EXPECT_TRUE(a.match().State().Connected());
@@ -92,7 +94,8 @@ TEST_F(NetGameTest, QuittingWhileConnectedAsksAndNoKeepsTheMatch) {
 
     // The close button asks the same; Yes ends the match and the program.
     a.host.answer(Answer::Yes);
-    EXPECT_TRUE(a.main().close());
+    a.main().close();  // closes once the answer has come
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.asked("Exista o conexiune activa, deconectati ?"), 2);
     EXPECT_FALSE(a.match().State().Connected());
     EXPECT_FALSE(a.main().isVisible());
@@ -101,6 +104,7 @@ TEST_F(NetGameTest, QuittingWhileConnectedAsksAndNoKeepsTheMatch) {
 TEST_F(NetGameTest, QuittingWithNoConnectionAsksNothing) {
     Copy& a = copy();
     a.main().MIesClick();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(a.host.asked.empty());
     EXPECT_FALSE(a.main().isVisible());
 }

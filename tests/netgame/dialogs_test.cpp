@@ -121,6 +121,7 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     Copy& a = copy();
     Arrange(a.match()).OwnNick = "Ana";
     a.main().MCreareClick();
+    ScriptedHost::SettleAll();
     TCServF& s = a.serv();
     ASSERT_TRUE(s.isVisible());
     EXPECT_FALSE(a.main().isEnabled("Mainf"));
@@ -137,6 +138,7 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
 
     a.main().MConectareClick();
+    ScriptedHost::SettleAll();
     TConSF& c = a.con();
     ASSERT_TRUE(c.isVisible());
     EXPECT_FALSE(a.main().isEnabled("Mainf"));
@@ -147,9 +149,11 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     EXPECT_TRUE(c.EUser->isEnabled());
     EXPECT_FALSE(c.EIp->isEnabled());
     c.TBInt->click();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(c.EUser->isEnabled());
     EXPECT_TRUE(c.EIp->isEnabled());
     c.BRen->click();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(c.isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
 }
@@ -169,6 +173,7 @@ TEST_F(NetGameTest, SetBAndSetInputsEnableTheirControls) {
     for (bool byAddress : {false, true}) {
         (byAddress ? c.TBInt : c.TBRet)->setChecked(true);
         c.TBConMClick();
+        ScriptedHost::SettleAll();
         for (bool on : {false, true}) {
             SCOPED_TRACE(QString("address %1 on %2").arg(byAddress).arg(on).toStdString());
             c.SetInputs(on);
@@ -205,8 +210,10 @@ TEST_F(NetGameTest, RefusedEntriesShowABoxAndChangeNothing) {
         a.host.asked.clear();
         if (c.server) {
             a.main().MCreareClick();
+            ScriptedHost::SettleAll();
             a.serv().EPort->setText(c.port);
             a.serv().BWayt->click();
+            ScriptedHost::SettleAll();
             EXPECT_TRUE(a.serv().BWayt->isEnabled());
             EXPECT_TRUE(a.serv().EPort->isEnabled());
             EXPECT_FALSE(a.net().IsServerActive());
@@ -214,11 +221,14 @@ TEST_F(NetGameTest, RefusedEntriesShowABoxAndChangeNothing) {
             a.serv().hide();
         } else {
             a.main().MConectareClick();
+            ScriptedHost::SettleAll();
             TConSF& d = a.con();
             (c.byAddress ? d.TBInt : d.TBRet)->click();
+            ScriptedHost::SettleAll();
             (c.byAddress ? d.EIp : d.EUser)->setText(c.where);
             d.EPort->setText(c.port);
             d.BStCon->click();
+            ScriptedHost::SettleAll();
             EXPECT_TRUE(d.BStCon->isEnabled());
             EXPECT_FALSE(a.net().IsClientActive());
             EXPECT_EQ(d.Status(), "Conexiune Inactiva");
@@ -239,8 +249,10 @@ TEST_F(NetGameTest, ServerPortOutsideTheRangeIsASocketError) {
     for (const char* port : {"70000", "-1"}) {
         a.host.asked.clear();
         a.main().MCreareClick();
+        ScriptedHost::SettleAll();
         a.serv().EPort->setText(port);
         a.serv().BWayt->click();
+        ScriptedHost::SettleAll();
         EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
         ASSERT_EQ(a.host.asked.size(), 1u);
         EXPECT_EQ(a.host.asked[0].text, "Portul trebuie sa fie intre 1 si 65535");
@@ -254,6 +266,7 @@ TEST_F(NetGameTest, RenuntaWhileListeningReturnsToInactive) {
     Copy& a = copy();
     listen(a, "Ana");
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(a.serv().isVisible());
     EXPECT_FALSE(a.net().IsServerActive());
     EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
@@ -261,6 +274,7 @@ TEST_F(NetGameTest, RenuntaWhileListeningReturnsToInactive) {
     // Closing the dialog stops the server too.
     listen(a, "Ana");
     a.serv().close();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(a.net().IsServerActive());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
 }
@@ -270,6 +284,7 @@ TEST_F(NetGameTest, EscapeWhileListeningDoesWhatRenuntaDoes) {
     listen(a, "Ana");
     a.player.clear();
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
     const std::vector<int> renunta = a.player.cues();
     ASSERT_FALSE(renunta.empty());
     EXPECT_EQ(renunta.front(), 111);
@@ -277,6 +292,7 @@ TEST_F(NetGameTest, EscapeWhileListeningDoesWhatRenuntaDoes) {
     listen(a, "Ana");
     a.player.clear();
     QTest::keyClick(&a.serv(), Qt::Key_Escape);
+    ScriptedHost::SettleAll();
     // The server stops and the window stays, back in its start state, with Renunta's cues.
     EXPECT_TRUE(a.serv().isVisible());
     EXPECT_FALSE(a.net().IsServerActive());
@@ -286,6 +302,7 @@ TEST_F(NetGameTest, EscapeWhileListeningDoesWhatRenuntaDoes) {
     EXPECT_EQ(a.player.cues(), renunta);
     // Inactive, Escape closes it as Renunta does.
     QTest::keyClick(&a.serv(), Qt::Key_Escape);
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(a.serv().isVisible());
     EXPECT_TRUE(a.main().isEnabled("Mainf"));
 }
@@ -293,6 +310,7 @@ TEST_F(NetGameTest, EscapeWhileListeningDoesWhatRenuntaDoes) {
 TEST_F(NetGameTest, DialogCues) {
     Copy& a = copy();
     a.main().MCreareClick();
+    ScriptedHost::SettleAll();
     a.player.clear();
     a.serv().EPort->setText("0");
     ASSERT_FALSE(a.player.requests.empty());
@@ -300,22 +318,28 @@ TEST_F(NetGameTest, DialogCues) {
     EXPECT_TRUE(a.player.requests.back().noStop);
     a.player.clear();
     a.serv().BWayt->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.player.cues(), std::vector<int>{110});
     a.player.clear();
     a.serv().BHelp->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.player.cues(), std::vector<int>{129});
     a.player.clear();
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.player.cues(), std::vector<int>{111});
 
     a.main().MConectareClick();
+    ScriptedHost::SettleAll();
     a.player.clear();
     a.con().EUser->setText("x");
     a.con().EIp->setText("y");
     EXPECT_EQ(a.player.cues(), (std::vector<int>{101, 101}));
     a.player.clear();
     a.con().BHelp->click();
+    ScriptedHost::SettleAll();
     a.con().BRen->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.player.cues(), (std::vector<int>{129, 111}));
     a.program->help().hide();
 }
@@ -371,17 +395,23 @@ TEST_F(NetGameTest, TheServerIsAnnouncedOnTheLanOnlyWhenChosen) {
     const DiscoveryNetwork net = DiscoveryNetwork::LoopbackOnly(probe.localPort(), 40, 400);
     Copy& a = copy(net);
     a.main().MCreareClick();
+    ScriptedHost::SettleAll();
     TCServF& d = a.serv();
     EXPECT_TRUE(d.CBAnunt->isChecked()) << "on by default";
     d.CBAnunt->click();
+    ScriptedHost::SettleAll();
     ASSERT_NE(listen(a, "Ana"), 0);
     EXPECT_FALSE(d.announcer().active()) << "announced although the player chose not to";
     d.CBAnunt->click();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(d.announcer().active());
     d.CBAnunt->click();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(d.announcer().active());
     d.Bren->click();
+    ScriptedHost::SettleAll();
     d.Bren->click();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("Brevo.opt")));
@@ -390,8 +420,10 @@ TEST_F(NetGameTest, TheServerIsAnnouncedOnTheLanOnlyWhenChosen) {
     drop(a);
     Copy& b = copy(net);
     b.main().MCreareClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(b.serv().CBAnunt->isChecked());
     b.serv().CBAnunt->click();
+    ScriptedHost::SettleAll();
     ASSERT_NE(listen(b, "Ion"), 0);
     EXPECT_TRUE(b.serv().announcer().active());
     EXPECT_TRUE(Settings(QDir::current()).Flag(setting::AnnounceOnLan, false));
@@ -417,6 +449,7 @@ TEST_F(NetGameTest, EnterPressesEachDialogsAcceptingButton) {
         {"the server's: Creaza",
          [](Copy& c) {
              c.main().MCreareClick();
+             ScriptedHost::SettleAll();
              c.serv().EPort->setText(QString::number(FreePort()));
          },
          [](Copy& c) { return c.serv().BWayt; },
@@ -424,6 +457,7 @@ TEST_F(NetGameTest, EnterPressesEachDialogsAcceptingButton) {
         {"the server's with a caller: Accepta",
          [](Copy& c) {
              c.main().MCreareClick();
+             ScriptedHost::SettleAll();
              c.serv().SetB(true);
          },
          [](Copy& c) { return c.serv().BAcc; }, [](Copy& c) -> QWidget* { return &c.serv(); }},
@@ -439,6 +473,7 @@ TEST_F(NetGameTest, EnterPressesEachDialogsAcceptingButton) {
         EXPECT_TRUE(accept->isDefault());
         QSignalSpy pressed(accept, &QPushButton::clicked);
         QTest::keyClick(c.enterIn(a), Qt::Key_Return);
+        ScriptedHost::SettleAll();
         EXPECT_EQ(pressed.count(), 1);
         drop(a);
     }

@@ -21,6 +21,7 @@ TEST_F(NetGameTest, TheConnectDialogListsAServerNearbyAndConnectsThroughIt) {
     Copy& a = copy(net);
     Copy& b = copy(net);
     b.main().MConectareClick();
+    ScriptedHost::SettleAll();
     TConSF& d = b.con();
     if (!d.listener().listening()) GTEST_SKIP() << "loopback multicast not available here";
     EXPECT_EQ(d.LBGames->count(), 0);
@@ -40,10 +41,12 @@ TEST_F(NetGameTest, TheConnectDialogListsAServerNearbyAndConnectsThroughIt) {
 
     // The server stops: its entry goes. It listens again: the entry is back.
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
     const int sent = a.serv().announcer().sent();
     ASSERT_TRUE(SpinUntil([&] { return d.LBGames->count() == 0; }));
     EXPECT_EQ(a.serv().announcer().sent(), sent) << "a server that stopped is silent";
     a.serv().BWayt->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return d.LBGames->count() == 1; }));
 
     // Choosing it fills the address and the port; Conectare works as before.
@@ -55,6 +58,7 @@ TEST_F(NetGameTest, TheConnectDialogListsAServerNearbyAndConnectsThroughIt) {
     EXPECT_EQ(d.EPort->text(), QString::number(port));
     d.ENick->setText("Ion");
     d.BStCon->click();
+    ScriptedHost::SettleAll();
     accept(a, b);
 
     // An accepted game is not announced any more.
@@ -71,6 +75,7 @@ TEST_F(NetGameTest, WithDiscoveryOffTheDialogsAreAsBefore) {
     Copy& b = copy();
     const int port = listen(a, "Ana");
     b.main().MConectareClick();
+    ScriptedHost::SettleAll();
     SpinFor(100);
     EXPECT_EQ(b.con().LBGames->count(), 0);
     EXPECT_FALSE(b.con().listener().listening());

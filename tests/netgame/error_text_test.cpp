@@ -18,8 +18,10 @@ TEST_F(NetGameTest, SocketErrorsAreReportedInRomanian) {
     const int used = listen(a, "Ana");
     Copy& c = copy();
     c.main().MCreareClick();
+    ScriptedHost::SettleAll();
     c.serv().EPort->setText(QString::number(used));
     c.serv().BWayt->click();
+    ScriptedHost::SettleAll();
     ASSERT_FALSE(c.host.asked.empty());
     EXPECT_EQ(c.host.asked.back().text, "Portul este deja folosit de alt program.");
 }

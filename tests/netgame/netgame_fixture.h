@@ -52,13 +52,18 @@ struct Copy : LoopbackCopy {
             m.ILocMouseMove(0, 0);
             m.ILocMouseMove(Px(p.col), Px(p.row));
             m.ILocClick();
+            ScriptedHost::SettleAll();
         }
         main().Binc->click();
+        ScriptedHost::SettleAll();
     }
     void bomb(CellPos c) {
         main().BBomb->click();
+        ScriptedHost::SettleAll();
         match().IAdvMouseMove(Px(c.col), Px(c.row));
+        ScriptedHost::SettleAll();
         match().IAdvClick();
+        ScriptedHost::SettleAll();
     }
     // Types a chat line and presses Enter in it.
     void chat(const QString& text);
@@ -67,6 +72,7 @@ struct Copy : LoopbackCopy {
 inline void Copy::chat(const QString& text) {
     main().EChat->setText(text);
     QTest::keyClick(main().EChat, Qt::Key_Return);
+    ScriptedHost::SettleAll();
 }
 
 class NetGameTest : public ::testing::Test {
@@ -102,12 +108,14 @@ protected:
     // Opens the server dialog and listens, on a port that is free; returns it.
     int listen(Copy& server, const QString& nick) {
         server.main().MCreareClick();
+        ScriptedHost::SettleAll();
         EXPECT_TRUE(server.serv().isVisible());
         server.serv().ENick->setText(nick);
         for (int attempt = 0; attempt < 5; ++attempt) {
             const int port = FreePort();
             server.serv().EPort->setText(QString::number(port));
             server.serv().BWayt->click();
+            ScriptedHost::SettleAll();
             if (server.serv().Status().startsWith("Asteapta")) return port;
         }
         ADD_FAILURE() << "no free port";
@@ -117,9 +125,11 @@ protected:
     void dial(Copy& client, int port, const QString& nick, bool byAddress = false,
               const QString& where = QString()) {
         client.main().MConectareClick();
+        ScriptedHost::SettleAll();
         EXPECT_TRUE(client.con().isVisible());
         TConSF& d = client.con();
         (byAddress ? d.TBInt : d.TBRet)->click();
+        ScriptedHost::SettleAll();
         if (byAddress)
             d.EIp->setText(where.isEmpty() ? "127.0.0.1" : where);
         else
@@ -127,12 +137,14 @@ protected:
         d.EPort->setText(QString::number(port));
         d.ENick->setText(nick);
         d.BStCon->click();
+        ScriptedHost::SettleAll();
     }
     // The server's player accepts the waiting client; both copies start placing.
     void accept(Copy& server, Copy& client) {
         ASSERT_TRUE(SpinUntil([&] { return server.serv().Status().startsWith("Accesare"); }));
         ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
         server.serv().BAcc->click();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
     }
     // Server "Ana" and client "Ion", connected and placing.

@@ -70,6 +70,7 @@ TEST_F(NetGameTest, ServerTakesIPv6ClientsToo) {
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHostIPv6, 0)) GTEST_SKIP() << "no IPv6 loopback here";
     probe.close();
+    ScriptedHost::SettleAll();
     Copy& a = copy();
     Copy& b = copy();
     const int port = listen(a, "Ana");
@@ -141,7 +142,9 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion");
 
     a.main().BCont->click();
+    ScriptedHost::SettleAll();
     b.main().BCont->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return a.placing() && b.placing(); }));
     EXPECT_TRUE(a.match().State().Connected());
     EXPECT_TRUE(b.match().State().Connected());
@@ -150,6 +153,7 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     startBattle(a, b, true);
     playToTheEnd(b, a);
     a.main().BRen->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil(
         [&] { return !b.match().State().Connected() && b.asked("Adversarul a renutat"); }));
     EXPECT_FALSE(a.match().State().Connected());
@@ -169,6 +173,7 @@ TEST_F(NetGameTest, ASecondOpponentWithoutANameIsRecordedUnderItsHostsName) {
     startBattle(a, b);
     playToTheEnd(a, b);
     b.main().BRen->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return a.idle() && a.asked("Adversarul a renutat"); }));
 
     Copy& c = copy();
@@ -202,7 +207,9 @@ TEST_F(NetGameTest, PeerLeavingMidBattleInterruptsTheMatch) {
             drop(b);
         else
             b.main().MDeconectareClick();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
+        ScriptedHost::SettleAll();  // the box answered
         const MessageBox& box = a.host.asked.back();
         EXPECT_EQ(box.caption, "Conexiune");
         EXPECT_EQ(box.icon, Icon::Information);
@@ -224,6 +231,7 @@ TEST_F(NetGameTest, PeerLeavingAfterAFinishedGameIsQuiet) {
     startBattle(a, b);
     playToTheEnd(a, b);
     b.main().MDeconectareClick();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     SpinFor(100);
     EXPECT_FALSE(a.asked("Conexiune Intrerupta"));
@@ -237,6 +245,7 @@ TEST_F(NetGameTest, RejectedClientSeesItAndAnotherMayCall) {
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
     a.serv().BRes->click();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(a.serv().Status().startsWith("Asteapta"));
     EXPECT_FALSE(a.serv().BAcc->isEnabled());
     EXPECT_TRUE(a.serv().Bren->isEnabled());
@@ -246,6 +255,7 @@ TEST_F(NetGameTest, RejectedClientSeesItAndAnotherMayCall) {
     EXPECT_FALSE(b.asked("Conexiune Intrerupta"));
 
     b.con().BStCon->click();
+    ScriptedHost::SettleAll();
     accept(a, b);
 }
 
@@ -265,6 +275,7 @@ TEST_F(NetGameTest, OneClientAtATime) {
 
     // During the match as well.
     c.con().BStCon->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return c.con().Status() == "Serverul nu accepta"; }));
     EXPECT_TRUE(a.match().State().Connected());
     EXPECT_EQ(a.match().State().PeerNick, "Ion");
@@ -280,6 +291,7 @@ TEST_F(NetGameTest, PendingClientLeavingFreesTheServer) {
     b.con().BRen->click();  // hidden, but the connection stays while it is pending
     EXPECT_TRUE(b.net().IsClientActive());
     b.main().MDeconectareClick();  // nothing to end: the match has not started
+    ScriptedHost::SettleAll();
     drop(b);
     ASSERT_TRUE(SpinUntil([&] { return a.serv().BWayt->isEnabled(); }));
     EXPECT_FALSE(a.serv().BAcc->isEnabled());
@@ -337,6 +349,7 @@ TEST_F(NetGameTest, PendingClientLeavingAfterTheServerDialogClosedInterrupts) {
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
     a.serv().close();  // the waiting client keeps its connection
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(a.net().IsServerActive());
     drop(b);
     ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
@@ -350,6 +363,7 @@ TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
     connectPair(a, b);
     startBattle(a, b);
     a.match().ServSockClientError("Conexiunea a cazut");
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
     ASSERT_FALSE(a.host.asked.empty());
     EXPECT_EQ(a.host.asked.back().text, "Conexiunea a cazut");
@@ -369,6 +383,7 @@ TEST_F(NetGameTest, AcceptedAfterTheConnectDialogWasClosed) {
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return b.match().State().ConnectPending(); }));
     b.con().BRen->click();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(b.con().isVisible());
     accept(a, b);
 }
@@ -383,6 +398,7 @@ TEST_F(NetGameTest, RejectionAfterAFinishedComputerGameStillReported) {
     dial(b, port, "Ion");
     ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
     a.serv().BRes->click();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return b.con().Status() == "Serverul nu accepta"; }));
     EXPECT_TRUE(b.con().BStCon->isEnabled());
 }
@@ -393,6 +409,7 @@ TEST_F(NetGameTest, SocketErrorsShowInTheDialogAndReset) {
     // Nobody listens on a port just given up by a server.
     const int port = listen(a, "Ana");
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
     dial(b, port, "Ion", true);
     ASSERT_TRUE(SpinUntil([&] { return b.con().Status() == "Eroare in crearea conexiunii"; }));
@@ -407,8 +424,10 @@ TEST_F(NetGameTest, SocketErrorsShowInTheDialogAndReset) {
     const int used = listen(a, "Ana");
     Copy& c = copy();
     c.main().MCreareClick();
+    ScriptedHost::SettleAll();
     c.serv().EPort->setText(QString::number(used));
     c.serv().BWayt->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(c.serv().Status(), "Eroare in crearea conexiunii");
     EXPECT_TRUE(c.serv().BWayt->isEnabled());
     EXPECT_FALSE(c.net().IsServerActive());
@@ -430,6 +449,7 @@ TEST_F(NetGameTest, ChatBothWaysWithTheNoticeAndAnEmptyLine) {
     EXPECT_TRUE(a.main().isBold("BChat"));  // the panel is out of view
 
     a.main().BChatClick();  // opening the panel clears the notice
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(a.main().isBold("BChat"));
     a.chat("bine <b>tu</b>?");
     ASSERT_TRUE(SpinUntil([&] { return b.main().MChat->toPlainText().contains("bine"); }));
@@ -454,10 +474,10 @@ QByteArray NumberedLine(int i) {
     return text + QByteArray(255 - text.size(), 'x');
 }
 
-// A long message box inside a read (played here at the first pump of a falling bomb)
-// while the peer floods chat: on either side the socket keeps no more than its bound,
-// and when the box closes every line arrives, in order.
-TEST_F(NetGameTest, ABoxInsideAReadHoldsTheFloodingPeerBackOnBothSides) {
+// The peer floods chat while a received bomb falls: nothing waits inside the read, so
+// the chat lines are read and shown meanwhile, on either side the socket keeps no more
+// than its bound, and every line arrives, in order.
+TEST_F(NetGameTest, AFloodDuringAFallingBombKeepsTheSocketBoundedOnBothSides) {
     Copy& a = copy();
     Copy& b = copy();
     connectPair(a, b);
@@ -476,11 +496,10 @@ TEST_F(NetGameTest, ABoxInsideAReadHoldsTheFloodingPeerBackOnBothSides) {
         QTcpSocket* socket = conn->socket();
         qint64 most = 0;
         bool boxed = false;
-        target.host.whilePumping([&] {
-            if (!ArrangeReader(target.match()).RxBusy) return false;
+        target.host.whileTicking([&] {
+            if (!target.program->display().AnimationBusy()) return false;
             for (int i = 0; i < perBox; ++i)
                 shooter.match().SendToPeer(MsgChat(NumberedLine(sent++)));
-            EXPECT_TRUE(SpinUntil([&] { return socket->bytesAvailable() >= bound; }, 20000));
             for (int turn = 0; turn < 200; ++turn) {
                 QCoreApplication::processEvents();
                 most = std::max(most, socket->bytesAvailable());
@@ -520,27 +539,34 @@ TEST_F(NetGameTest, DialogsOfferTheLastPortAndServerAgain) {
     dial(b, port, "Ion");
     accept(a, b);
     b.main().MDeconectareClick();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     b.main().MConectareClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(b.con().EUser->text(), "localhost");
     EXPECT_EQ(b.con().EIp->text(), "");
     EXPECT_EQ(b.con().EPort->text(), QString::number(port));
     EXPECT_EQ(b.con().ENick->text(), "Ion");
     EXPECT_EQ(b.con().Status(), "Conexiune Inactiva");
     b.con().BRen->click();
+    ScriptedHost::SettleAll();
     a.host.answers.clear();
     a.main().MCreareClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(a.serv().EPort->text(), QString::number(port));
     EXPECT_EQ(a.serv().Status(), "Serverul este inactiv");
     a.serv().Bren->click();
+    ScriptedHost::SettleAll();
 
     // By address the other way round.
     const int port2 = listen(a, "Ana");
     dial(b, port2, "Ion", true);
     accept(a, b);
     b.main().MDeconectareClick();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(SpinUntil([&] { return !a.match().State().Connected(); }));
     b.main().MConectareClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(b.con().EUser->text(), "");
     EXPECT_EQ(b.con().EIp->text(), "127.0.0.1");
     EXPECT_TRUE(b.con().TBInt->isChecked());
@@ -559,13 +585,16 @@ TEST_F(NetGameTest, CancelledConnectAfterAMatchLeavesNothingOpen) {
         Copy& again = wasClient ? b : a;
         Copy& other = wasClient ? a : b;
         again.main().MDeconectareClick();
+        ScriptedHost::SettleAll();
         ASSERT_TRUE(SpinUntil([&] { return !other.match().State().Connected(); }));
 
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         again.main().MConectareClick();
+        ScriptedHost::SettleAll();
         TConSF& d = again.con();
         d.TBInt->click();
+        ScriptedHost::SettleAll();
         d.EIp->setText("127.0.0.1");
         d.EPort->setText(QString::number(probe.serverPort()));
         d.BStCon->click();
@@ -606,11 +635,12 @@ TEST_F(NetGameTest, AClientLeavingInsideTheAcceptStartsNoGame) {
         ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
         ASSERT_TRUE(SpinUntil([&] { return b.state().ConnectPending(); }));
         const int told = a.asked("Conexiune Intrerupta");
-        a.host.atPump(1, [&] {
+        a.host.atTick(1, [&] {
             b.net().DeactivateClient();
             SpinUntil([&] { return a.asked("Conexiune Intrerupta") > told; });
         });
         a.serv().BAcc->click();
+        ScriptedHost::SettleAll();
         EXPECT_EQ(a.asked("Conexiune Intrerupta"), told + 1);
         EXPECT_EQ(a.state().phase, Phase::Idle);
         EXPECT_TRUE(a.idle());

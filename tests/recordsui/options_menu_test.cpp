@@ -39,6 +39,7 @@ TEST(LoadOptions, FirstStartGivesTheDefaultsAndSavingWritesThem) {
     EXPECT_EQ(rig.program->colf().size(), QSize(232, 65));
 
     main.MSalOClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
                                             0xFF, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00}));
     ASSERT_EQ(rig.host.asked.size(), 1u);
@@ -97,6 +98,7 @@ TEST(LoadOptions, ALowerCaseFileIsTheOptionsFile) {
     TMainf& main = rig.Start().main();
     EXPECT_TRUE(main.isChecked("MRF"));
     main.MSalOClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.Files(), QStringList{"brevo.opt"});
     EXPECT_EQ(rig.Read("brevo.opt")[13], 1);
 }
@@ -106,6 +108,7 @@ TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
     TMainf& main = rig.Start().main();
     ASSERT_TRUE(rig.dir().mkdir("Brevo.opt"));  // the name is taken by a directory
     main.MSalOClick();
+    testing::ScriptedHost::SettleAll();
     ASSERT_EQ(rig.host.asked.size(), 1u);
     const MessageBox& box = rig.host.asked[0];
     EXPECT_EQ(box.icon, Icon::Warning);
@@ -128,6 +131,7 @@ TEST(MSalOClick, ALinkAsTheOptionsFileIsRefusedWithItsReason) {
     ASSERT_TRUE(QFile::link(target, rig.path("Brevo.opt")));
     TMainf& main = rig.Start().main();
     main.MSalOClick();
+    testing::ScriptedHost::SettleAll();
     ASSERT_EQ(rig.host.asked.size(), 1u);
     EXPECT_EQ(rig.host.asked[0].text,
               "Optiunile nu au putut fi salvate (Brevo.opt): fisierul este o legatura simbolica");
@@ -142,9 +146,13 @@ TEST(MSalOClick, SavesTheSettingsAsTheyStand) {
     TMainf& main = rig.Start().main();
     rig.program->display().state.IndexColour = 0x123456;
     main.MComClick();
+    testing::ScriptedHost::SettleAll();
     main.MSndClick();
+    testing::ScriptedHost::SettleAll();
     main.MRFClick();
+    testing::ScriptedHost::SettleAll();
     main.MSalOClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.Read("Brevo.opt"), Bytes({0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x56,
                                             0x34, 0x12, 0x00, 0x00, 0x01, 0x00, 0x01}));
 }
@@ -154,10 +162,12 @@ TEST(MSndClick, SwitchingOffAndOnPlaysItsCuesAndFlipsTheCaption) {
     TMainf& main = rig.Start().main();
     rig.player.clear();
     main.MSndClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_FALSE(rig.program->sound().SoundOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
     EXPECT_EQ(rig.player.cues(), std::vector<int>{135});
     main.MSndClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_TRUE(rig.program->sound().SoundOn);
     EXPECT_EQ(main.action("MSnd")->text(), "&Opreste");
     EXPECT_EQ(rig.player.cues(), (std::vector<int>{135, 136}));
@@ -168,10 +178,12 @@ TEST(MComClick, TogglesTheCheckAndTheCommentaryWithoutACue) {
     TMainf& main = rig.Start().main();
     rig.player.clear();
     main.MComClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_TRUE(main.isChecked("MCom"));
     EXPECT_TRUE(rig.program->sound().CommentaryOn);
     EXPECT_TRUE(rig.program->sound().SoundOn);
     main.MComClick();
+    testing::ScriptedHost::SettleAll();
     EXPECT_FALSE(main.isChecked("MCom"));
     EXPECT_FALSE(rig.program->sound().CommentaryOn);
     EXPECT_TRUE(rig.player.cues().empty());
@@ -197,12 +209,15 @@ TEST(OptionsMenu, TheMenuItemsReachTheCommands) {
     testing::RecordsRig rig;
     TMainf& main = rig.Start().main();
     main.action("MCom")->trigger();
+    testing::ScriptedHost::SettleAll();
     EXPECT_TRUE(main.isChecked("MCom"));
     EXPECT_TRUE(rig.program->sound().CommentaryOn);
     main.action("MSnd")->trigger();
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(main.action("MSnd")->text(), "&Porneste");
     EXPECT_FALSE(rig.program->sound().SoundOn);
     main.action("MSalO")->trigger();
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.Read("Brevo.opt").mid(12), Bytes({0, 0, 0, 1}));
 }
 

@@ -91,12 +91,14 @@ TEST(TColF, TheChooserOpensOnMouseReleaseAndOnlyAConfirmedColourChangesTheSwatch
     TColF& f = rig.colf();
     // Cancelled: the swatch stays as it was.
     QTest::mouseRelease(f.Scav, Qt::RightButton, {}, QPoint(10, 8));
+    testing::ScriptedHost::SettleAll();
     ASSERT_EQ(rig.offered.size(), 1u);
     EXPECT_EQ(ValueFromColour(rig.offered[0]), 0x040506u);
     EXPECT_EQ(rig.Swatch(f.Scav), 0x040506u);
     // Confirmed: only the swatch changes until the player accepts.
     rig.chosen = QColor(0x80, 0x40, 0x20);
     QTest::mouseRelease(f.Sip, Qt::LeftButton, {}, QPoint(10, 8));
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.Swatch(f.Sip), 0x204080u);
     EXPECT_EQ(rig.program->display().state.IndexColour, 0x070809u);
     rig.Click(f.BAcc);

@@ -106,6 +106,7 @@ TEST(TGListF, HeaderAndLayoutAtBothSizes) {
         EXPECT_EQ(f.SGgl->horizontalHeader()->height(), s.rowHeight);
         for (int c = 0; c < 6; ++c) EXPECT_EQ(f.SGgl->columnWidth(c), s.widths[c]) << c;
         QTest::mouseClick(f.BInc, Qt::LeftButton);
+        testing::ScriptedHost::SettleAll();
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(rig.program->main().isEnabled());
     }
@@ -208,6 +209,7 @@ TEST(TGListF, AnsweringNoToTheResetChangesNothing) {
     rig.player.clear();
     rig.host.answer(Answer::No);
     QTest::mouseClick(f.BRes, Qt::LeftButton);
+    testing::ScriptedHost::SettleAll();
     ASSERT_EQ(rig.host.asked.size(), 1u);
     const MessageBox& box = rig.host.asked[0];
     EXPECT_EQ(box.text, "Suntei sigur ca vreti sa stergeti toate jocurile din lista ?");
@@ -230,6 +232,7 @@ TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
     rig.player.clear();
     rig.host.answer(Answer::Yes);
     QTest::mouseClick(f.BRes, Qt::LeftButton);
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.player.cues(), (std::vector<int>{111, 111}));
     EXPECT_EQ(f.GameCount(), 0);
     EXPECT_EQ(f.WinCount, 0);
@@ -240,6 +243,7 @@ TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
     // A reset with no file is no error; the next game starts the file again at 1.
     rig.host.answer(Answer::Yes);
     QTest::mouseClick(f.BRes, Qt::LeftButton);
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.host.asked.size(), 2u);
     rig.Finish(false, "Dan", false, 40);
     EXPECT_EQ(Row(f, 0)[0], "1");
@@ -277,6 +281,7 @@ TEST(TGListF, HelpOpensItsTopicAndPlaysCue129) {
     rig.list().show();
     rig.player.clear();
     QTest::mouseClick(rig.list().BHelp, Qt::LeftButton);
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(rig.player.cues(), std::vector<int>{129});
 }
 
@@ -301,6 +306,7 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     auto click = [&](int row, int column) {
         const QRect cell = f.SGgl->visualRect(f.SGgl->model()->index(row, column));
         QTest::mouseClick(f.SGgl->viewport(), Qt::LeftButton, {}, cell.center());
+        testing::ScriptedHost::SettleAll();
     };
     click(1, 0);
     EXPECT_EQ(f.LFull->text(), "");
@@ -309,8 +315,10 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     click(0, 0);
     EXPECT_EQ(f.LFull->text(), "Dan");
     QTest::keyClick(f.SGgl, Qt::Key_Left);  // to the player's name, not into the number column
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(f.LFull->text(), "Ana");
     QTest::keyClick(f.SGgl, Qt::Key_Left);
+    testing::ScriptedHost::SettleAll();
     EXPECT_EQ(f.LFull->text(), "Ana");
 }
 

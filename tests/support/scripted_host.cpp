@@ -3,30 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace korvalis::testing {
 
-void ScriptedHost::pumpMessages() {
-    ++pumps;
-    if (processRealEvents) QCoreApplication::processEvents();
-    auto range = scheduled_.equal_range(pumps);
-    std::vector<std::function<void()>> due;
-    for (auto it = range.first; it != range.second; ++it) due.push_back(it->second);
-    scheduled_.erase(range.first, range.second);
-    for (auto& action : due) action();
-    for (size_t i = 0; i < repeating_.size();) {
-        if (repeating_[i]()) {
-            repeating_.erase(repeating_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+namespace {
+std::vector<ScriptedHost*>& Hosts() {
+    static std::vector<ScriptedHost*> hosts;
+    return hosts;
 }
+}  // namespace
 
-void ScriptedHost::sleepMs(int ms) {
-    ++sleeps;
-    totalSleepMs += ms;
-    sleepLog.push_back(ms);
+ScriptedHost::ScriptedHost() { Hosts().push_back(this); }
+
+ScriptedHost::~ScriptedHost() { std::erase(Hosts(), this); }
+
+void ScriptedHost::SettleAll() {
+    for (int round = 0; round < 1000; ++round) {
+        bool ran = false;
+        for (ScriptedHost* h : std::vector<ScriptedHost*>(Hosts())) ran |= h->settle() > 0;
+        if (!ran) return;
+    }
+    ADD_FAILURE() << "the hosts did not settle";
 }
 
 Answer ScriptedHost::Scripted(const MessageBox& box) {
@@ -38,15 +36,28 @@ Answer ScriptedHost::Scripted(const MessageBox& box) {
     return box.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
-Answer ScriptedHost::ask(const MessageBox& box) {
-    asked.push_back(box);
-    return Scripted(box);
-}
-
 void ScriptedHost::after(int ms, std::function<void()> tick) {
+    ++waits;
     waitLog.push_back(ms);
     totalWaitMs += ms;
-    queue_.emplace(std::pair{elapsedMs + std::max(0, ms), asks_++}, Event{std::move(tick), true});
+    Queue(elapsedMs + std::max(0, ms), Event{std::move(tick), true});
+}
+
+void ScriptedHost::Queue(long long at, Event event) {
+    queue_.emplace(std::pair{at, asks_++}, std::move(event));
+    if (followsEventLoop && QCoreApplication::instance()) Follow();
+}
+
+void ScriptedHost::Follow() {
+    QTimer::singleShot(0, &context_, [this] {
+        // Inside an event of this host (real events let run in its middle) the next
+        // one waits for a later turn of the loop.
+        if (running_) {
+            Follow();
+            return;
+        }
+        runNext();
+    });
 }
 
 void ScriptedHost::ask(const MessageBox& box, std::function<void(Answer)> answered) {
@@ -56,10 +67,10 @@ void ScriptedHost::ask(const MessageBox& box, std::function<void(Answer)> answer
         return;
     }
     const Answer a = Scripted(box);
-    queue_.emplace(std::pair{elapsedMs, asks_++}, Event{[answered = std::move(answered), a] {
-                                                            if (answered) answered(a);
-                                                        },
-                                                        false});
+    Queue(elapsedMs, Event{[answered = std::move(answered), a] {
+                               if (answered) answered(a);
+                           },
+                           false});
 }
 
 void ScriptedHost::answerBox(Answer a) {
@@ -70,14 +81,19 @@ void ScriptedHost::answerBox(Answer a) {
 }
 
 bool ScriptedHost::runNext() {
+    if (running_) return false;  // an event does not run others inside itself
     if (processRealEvents) QCoreApplication::processEvents();
     if (queue_.empty()) return false;
     auto it = queue_.begin();
     elapsedMs = std::max(elapsedMs, it->first.first);
     Event event = std::move(it->second);
     queue_.erase(it);
+    running_ = true;
     event.run();
-    if (!event.tick) return true;
+    if (!event.tick) {
+        running_ = false;
+        return true;
+    }
     ++ticks;
     auto range = afterTick_.equal_range(ticks);
     std::vector<std::function<void()>> due;
@@ -91,17 +107,19 @@ bool ScriptedHost::runNext() {
             ++i;
         }
     }
+    running_ = false;
     return true;
 }
 
 void ScriptedHost::advance(long long ms) {
     const long long until = elapsedMs + ms;
-    while (!queue_.empty() && queue_.begin()->first.first <= until) runNext();
+    while (!running_ && !queue_.empty() && queue_.begin()->first.first <= until) runNext();
     elapsedMs = std::max(elapsedMs, until);
 }
 
 int ScriptedHost::settle(int maxEvents) {
     int n = 0;
+    if (running_) return 0;  // called from inside an event: the outer loop goes on
     while (runNext()) {
         if (++n > maxEvents) {
             ADD_FAILURE() << "the events did not settle within " << maxEvents;
@@ -117,14 +135,6 @@ void ScriptedHost::atTick(int n, std::function<void()> action) {
 
 void ScriptedHost::whileTicking(std::function<bool()> action) {
     everyTick_.push_back(std::move(action));
-}
-
-void ScriptedHost::atPump(int n, std::function<void()> action) {
-    scheduled_.emplace(pumps + n, std::move(action));
-}
-
-void ScriptedHost::whilePumping(std::function<bool()> action) {
-    repeating_.push_back(std::move(action));
 }
 
 }  // namespace korvalis::testing

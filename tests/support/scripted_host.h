@@ -5,6 +5,7 @@
 // A scripted action can run after a chosen tick, as an event that arrives meanwhile.
 #pragma once
 
+#include <QObject>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,26 +17,23 @@ namespace korvalis::testing {
 
 class ScriptedHost : public Host {
 public:
-    void pumpMessages() override;
-    void sleepMs(int ms) override;
-    Answer ask(const MessageBox& box) override;
+    ScriptedHost();
+    ~ScriptedHost() override;
+    ScriptedHost(const ScriptedHost&) = delete;
+    ScriptedHost& operator=(const ScriptedHost&) = delete;
+    // Settles every scripted host there is, until none has anything queued: what a
+    // test's hands do after a click on a real window, whichever copy it reached.
+    static void SettleAll();
     QDateTime now() override { return clock; }
     void after(int ms, std::function<void()> tick) override;
     void ask(const MessageBox& box, std::function<void(Answer)> answered) override;
 
-    // Runs action at the n-th pump from now (1 = the next pump).
-    void atPump(int n, std::function<void()> action);
-    // Runs action at every pump until it returns true.
-    void whilePumping(std::function<bool()> action);
     void answer(Answer a) { answers.push_back(a); }
     void resetCounters() {
-        pumps = 0;
-        sleeps = 0;
-        totalSleepMs = 0;
-        sleepLog.clear();
         ticks = 0;
-        waitLog.clear();
+        waits = 0;
         totalWaitMs = 0;
+        waitLog.clear();
     }
 
     // The test's side of the clock. runNext runs the next queued event (a tick or a
@@ -57,12 +55,10 @@ public:
     void answerBox(Answer a);
     int openBoxes() const { return static_cast<int>(held_.size()); }
 
-    int pumps = 0;
-    int sleeps = 0;
-    long long totalSleepMs = 0;
-    std::vector<int> sleepLog;
-    // Ticks run, the delay every after() asked for, and their sum.
+    // Ticks run; how many delays were asked for, each one, and their sum (a frame's
+    // hold is one delay).
     int ticks = 0;
+    int waits = 0;
     std::vector<int> waitLog;
     long long totalWaitMs = 0;
     // Milliseconds of virtual time gone by.
@@ -70,9 +66,14 @@ public:
     std::deque<Answer> answers;
     std::vector<MessageBox> asked;
     QDateTime clock = QDateTime(QDate(2026, 12, 18), QTime(15, 30, 0));
-    // When true, pumps (and the events the test runs) also let real Qt events run (for
-    // tests over real sockets).
+    // When true, the events the test runs let real Qt events run first (for tests over
+    // real sockets).
     bool processRealEvents = false;
+    // When true, the Qt event loop moves the virtual clock on by itself: every event
+    // queued here also posts a call that runs the next one, so a test that lets the
+    // window's events run (QTest clicks, SpinUntil) sees animations play through at
+    // once, still in their order and with every delay logged.
+    bool followsEventLoop = true;
 
 private:
     struct Event {
@@ -82,12 +83,14 @@ private:
     // Due time, then the order of asking.
     std::multimap<std::pair<long long, long long>, Event> queue_;
     long long asks_ = 0;
-    std::multimap<int, std::function<void()>> scheduled_;
-    std::vector<std::function<bool()>> repeating_;
     std::multimap<int, std::function<void()>> afterTick_;
     std::vector<std::function<bool()>> everyTick_;
     std::deque<std::function<void(Answer)>> held_;
     Answer Scripted(const MessageBox& box);
+    void Queue(long long at, Event event);
+    void Follow();
+    bool running_ = false;
+    QObject context_;
 };
 
 }  // namespace korvalis::testing

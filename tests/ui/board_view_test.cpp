@@ -44,6 +44,7 @@ void DoubleClick(QWidget* w, Qt::MouseButton b, QPoint p, bool secondPress = tru
 // A double click through the window system, timed as one, so that Qt makes it.
 void PlatformDoubleClick(QWidget* w, Qt::MouseButton b, QPoint p) {
     QTest::mouseDClick(w->window()->windowHandle(), b, {}, w->mapTo(w->window(), p));
+    ScriptedHost::SettleAll();
 }
 
 TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
@@ -65,6 +66,7 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
          [](BoardView& v) {
              QTest::mousePress(&v, Qt::LeftButton, {}, QPoint(10, 10));
              QTest::mouseRelease(&v, Qt::LeftButton, {}, QPoint(300, 10));
+             ScriptedHost::SettleAll();
          },
          {"press L 10,10", "release L 300,10"}},
         // Every press of a double click acts, unless the board counts the button's
@@ -102,6 +104,7 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
          [](BoardView& v) {
              DoubleClick(&v, Qt::LeftButton, {7, 8});
              QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(9, 9));
+             ScriptedHost::SettleAll();
          },
          {"press L 7,8", "click", "release L 7,8", "press L 7,8", "press L 9,9", "click",
           "release L 9,9"},
@@ -194,7 +197,9 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
         Match& match = program->match();
         Arrange(match).VsComputer = true;
         match.StartNewGame();
+        ScriptedHost::SettleAll();
         const int s = match.SquareSize();
+        ScriptedHost::SettleAll();
         const auto at = [s](CellPos cell) {
             return QPoint(cell.col * s + s / 2, cell.row * s + s / 2);
         };
@@ -203,9 +208,12 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
             for (const PlaneSpot& p :
                  {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
                 match.ILocMouseMove(at(p.cell()).x(), at(p.cell()).y());
+                ScriptedHost::SettleAll();
                 match.ILocClick();
+                ScriptedHost::SettleAll();
             }
             match.BincClick();
+            ScriptedHost::SettleAll();
             ASSERT_TRUE(m.isEnabled("GAdv"));
             board = m.IAdv;
         }
@@ -226,6 +234,7 @@ TEST_F(UiTest, TheBoardImagesReachTheMatch) {
     // A new game against the computer opens placement on the own board.
     Arrange(program->match()).VsComputer = true;
     program->match().StartNewGame();
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(m.isEnabled("GLoc"));
     player.clear();
     // A preview at the cell under the pointer, then a right click turns it.
@@ -234,14 +243,17 @@ TEST_F(UiTest, TheBoardImagesReachTheMatch) {
     EXPECT_EQ(hover, MakeCell(5, 5));
     const int before = program->match().State().Orientation;
     QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
+    ScriptedHost::SettleAll();
     EXPECT_NE(program->match().State().Orientation, before);
     EXPECT_EQ(count(108), 1);
     // A left click places an aircraft where the preview fits.
     for (int tries = 0; tries < 4 && program->match().State().OwnBoard.PlaneCount == 0; ++tries) {
         QTest::mouseMove(m.ILoc, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
         QTest::mouseClick(m.ILoc, Qt::LeftButton, {}, QPoint(5 * 20 + 3 + tries, 5 * 20 + 3));
+        ScriptedHost::SettleAll();
         if (program->match().State().OwnBoard.PlaneCount == 0)
             QTest::mouseClick(m.ILoc, Qt::RightButton, {}, QPoint(5 * 20 + 3, 5 * 20 + 3));
+        ScriptedHost::SettleAll();
     }
     EXPECT_EQ(program->match().State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(m.isEnabled("BDelU"));

@@ -39,6 +39,7 @@ protected:
         Arrived conn;
         conn.in = bytes;
         program->match().SockReadable(conn);
+        ScriptedHost::SettleAll();
         EXPECT_EQ(conn.bytesAvailable(), 0);
     }
     QStringList memo() { return main().MChat->toPlainText().split('\n'); }
@@ -64,6 +65,7 @@ TEST_F(ChatTest, ABurstShowsEveryLineInOrderAndIsAnnouncedOnce) {
 
     // With the panel in view: announced by the cue alone.
     main().BChatClick();
+    ScriptedHost::SettleAll();
     ASSERT_FALSE(main().isBold("BChat"));
     player.clear();
     read(MsgChat("unu") + MsgChat("doi"));
@@ -104,16 +106,15 @@ TEST_F(ChatTest, TheMemoKeepsOnlyTheNewestLines) {
     }
 }
 
-// The sleeps move its clock on, and so does every pump, by what a step's repaint takes.
+// The waits move its clock on, and so does every tick, by what a step's repaint takes.
 class SlowPaintHost : public ScriptedHost {
 public:
-    void sleepMs(int ms) override {
-        ScriptedHost::sleepMs(ms);
-        clock = clock.addMSecs(ms);
-    }
-    void pumpMessages() override {
-        ScriptedHost::pumpMessages();
-        clock = clock.addMSecs(paintMs);
+    void after(int ms, std::function<void()> tick) override {
+        // The repaint of the step before is counted before this step decides its wait.
+        ScriptedHost::after(ms, [this, ms, tick = std::move(tick)] {
+            clock = clock.addMSecs(ms + paintMs);
+            tick();
+        });
     }
     int paintMs = 0;
 };
@@ -127,15 +128,19 @@ TEST(ChatSlide, KeepsTwentyMillisecondsAStepHoweverLongTheRepaint) {
         Program program(host, player);
         TMainf& m = program.main();
         std::vector<int> heights;
-        host.whilePumping([&] {
+        host.whileTicking([&] {
             heights.push_back(m.ClientHeight());
             return false;
         });
         const QDateTime start = host.clock;
         m.BChatClick();
-        // Steps of 5 pixels from 275 to 410, the last one on time to the millisecond.
+        ScriptedHost::SettleAll();
+        host.settle();
+        // Steps of 5 pixels from 275 to 410, the last one on time to the millisecond and
+        // ending on the panel's height.
         ASSERT_EQ(heights.size(), 28u);
-        for (size_t i = 0; i < heights.size(); ++i) EXPECT_EQ(heights[i], 275 + 5 * int(i));
+        for (size_t i = 0; i + 1 < heights.size(); ++i) EXPECT_EQ(heights[i], 275 + 5 * int(i));
+        EXPECT_EQ(heights.back(), 411);
         EXPECT_EQ(start.msecsTo(host.clock), 20 * 28 + paintMs);
         EXPECT_EQ(m.ClientHeight(), 411);
         EXPECT_EQ(m.height(), 411 + m.menuBar()->sizeHint().height());

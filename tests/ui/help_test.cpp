@@ -108,6 +108,7 @@ TEST(HelpViewer, ShowsTheFileAsPlainText) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("@topic t 5\n@title <b>T</b>\n<img src=x> & <i>text</i>\n");
     f.close();
+    ScriptedHost::SettleAll();
     HelpViewer help;
     ASSERT_TRUE(help.Load(f.fileName()));
     help.ShowContext(5);
@@ -177,12 +178,15 @@ TEST(HelpViewer, LinksBackForwardAndFind) {
     EXPECT_EQ(help.shownTitle(), "Numele (nick) si chatul");
 
     back->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(help.shownTitle(), "Jocul impotriva calculatorului");
     back->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(help.shownTitle(), "Cuprins");
     EXPECT_FALSE(back->isEnabled());
     ASSERT_TRUE(forward->isEnabled());
     forward->click();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(help.shownTitle(), "Jocul impotriva calculatorului");
 
     EXPECT_TRUE(help.Find("Accepta"));

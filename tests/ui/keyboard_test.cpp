@@ -79,21 +79,25 @@ TEST_F(UiTest, TheCursorMovesWithTheArrowsAndStopsAtTheEdges) {
     };
     for (const Step& s : steps) {
         QTest::keyClick(&board, s.key);
+        ScriptedHost::SettleAll();
         EXPECT_EQ(board.cursorCell(), s.want) << QTest::toString(s.key);
     }
     // The pointer's events at the centre of the cell: 20-pixel squares, the index strip first.
     board.setCursorCell(MakeCell(3, 4));
     r.events.clear();
     QTest::keyClick(&board, Qt::Key_Return);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(r.events, (QStringList{"move 70,90", "press left", "click", "release left"}));
     r.events.clear();
     QTest::keyClick(&board, Qt::Key_Space);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(r.events, (QStringList{"move 70,90", "press left", "click", "release left"}));
     for (auto [key, mods] :
          {std::pair{Qt::Key_Return, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier},
           std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         r.events.clear();
         QTest::keyClick(&board, key, mods);
+        ScriptedHost::SettleAll();
         EXPECT_EQ(r.events, (QStringList{"move 70,90", "press right", "release right"}))
             << QTest::toString(key);
     }

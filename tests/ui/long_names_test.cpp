@@ -18,6 +18,7 @@ TEST_F(UiTest, ACaptionWithTheLongestNameFitsItsGroupAtBothSizes) {
     for (bool enlarged : {false, true}) {
         SCOPED_TRACE(enlarged ? "enlarged" : "normal");
         if (enlarged) main().action("MMd")->trigger();
+        ScriptedHost::SettleAll();
         for (const char* group : {"GLoc", "GAdv"}) {
             main().setCaption(group, full);
             auto* g = widget<QGroupBox>(group);

@@ -205,6 +205,7 @@ TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
         main().EChat->setText("salut");
         main().EChat->selectAll();
         QTest::keyClick(main().EChat, c.key, Qt::ControlModifier);
+        ScriptedHost::SettleAll();
         EXPECT_TRUE(c.done(*program));
         // The line's own editing did not act on the text.
         EXPECT_EQ(main().EChat->text(), "salut");
@@ -224,27 +225,34 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
          [](TMainf& m) {
              m.EChat->setSelection(0, 2);
              QTest::keyClick(m.EChat, Qt::Key_X, Qt::ControlModifier);
+             ScriptedHost::SettleAll();
          },
          "lut"},
         {"Ctrl+C copies, Ctrl+V pastes",
          [](TMainf& m) {
              m.EChat->setSelection(0, 2);
              QTest::keyClick(m.EChat, Qt::Key_C, Qt::ControlModifier);
+             ScriptedHost::SettleAll();
              m.EChat->end(false);
              QTest::keyClick(m.EChat, Qt::Key_V, Qt::ControlModifier);
+             ScriptedHost::SettleAll();
          },
          "salutsa"},
         {"Ctrl+A selects all",
          [](TMainf& m) {
              QTest::keyClick(m.EChat, Qt::Key_A, Qt::ControlModifier);
+             ScriptedHost::SettleAll();
              QTest::keyClick(m.EChat, Qt::Key_Delete);
+             ScriptedHost::SettleAll();
          },
          ""},
         {"Ctrl+Z undoes",
          [](TMainf& m) {
              m.EChat->end(false);
              QTest::keyClicks(m.EChat, "!");
+             ScriptedHost::SettleAll();
              QTest::keyClick(m.EChat, Qt::Key_Z, Qt::ControlModifier);
+             ScriptedHost::SettleAll();
          },
          "salut"},
     };
@@ -257,6 +265,7 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
         QSignalSpy finished(&m, &TMainf::finished);
         m.BChatClick();
+        ScriptedHost::SettleAll();
         m.EChat->setFocus();
         m.EChat->setText("salut");
         c.keys(m);
@@ -271,7 +280,9 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
     m.MChat->setPlainText("mesaj");
     m.MChat->setFocus();
     QTest::keyClick(m.MChat, Qt::Key_A, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     QTest::keyClick(m.MChat, Qt::Key_C, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.MChat->textCursor().selectedText(), "mesaj");
     EXPECT_FALSE(program->colf().isVisible());
     EXPECT_FALSE(program->about().isVisible());
@@ -282,16 +293,19 @@ TEST_F(ShownWindow, CtrlXOutsideATextFieldEndsTheProgram) {
     QSignalSpy finished(&main(), &TMainf::finished);
     main().BChat->setFocus();
     QTest::keyClick(main().BChat, Qt::Key_C, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(program->colf().isVisible());
     program->colf().hide();
     main().BChat->setFocus();
     QTest::keyClick(main().BChat, Qt::Key_A, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(program->about().isVisible());
     program->about().hide();
     main().activateWindow();
     main().BChat->setFocus();
     player.clear();
     QTest::keyClick(main().BChat, Qt::Key_X, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(main().isVisible());
     // The closing cue played to its end, once.
@@ -305,6 +319,7 @@ TEST_F(ShownWindow, CtrlXOutsideATextFieldEndsTheProgram) {
 
 TEST_F(ShownWindow, TypingInTheChatLinePlaysTheKeyCueWithoutCuttingOff) {
     QTest::keyClicks(main().EChat, "ab");
+    ScriptedHost::SettleAll();
     EXPECT_EQ(main().EChat->text(), "ab");
     EXPECT_EQ(count(101), 2);
     for (const auto& r : player.requests) EXPECT_TRUE(r.noStop);
@@ -319,11 +334,14 @@ TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
     const int opened = count(125);
     EXPECT_GE(opened, 1);
     QTest::keyClick(fisier, Qt::Key_Down);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(count(125), opened + 1);
     QTest::keyClick(fisier, Qt::Key_Down);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(count(125), opened + 2);
     // Moving to the next menu of the bar with the arrow keys.
     QTest::keyClick(fisier, Qt::Key_Right);
+    ScriptedHost::SettleAll();
     EXPECT_GT(count(125), opened + 2);
     // Closing the menu is a change of the highlighted entry too.
     const int beforeClose = count(125);
@@ -338,6 +356,7 @@ TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
     ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.BChat->setFocus();
     QTest::keyClick(m.BChat, Qt::Key_F1);
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(program->help().isVisible());
     EXPECT_EQ(program->help().shownTitle(), "Numele (nick) si chatul");  // context 10
     program->help().hide();
@@ -351,6 +370,7 @@ TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
     ASSERT_GT(context, 0);
     accept->setFocus();
     QTest::keyClick(accept, Qt::Key_F1);
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(program->help().isVisible());
     HelpViewer reference;
     reference.Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp");
@@ -399,14 +419,18 @@ TEST_F(UiTest, HelpAndDialogCommands) {
     TMainf& m = main();
     ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.MHelpPagClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(program->help().shownTitle(), "Fereastra principala");
     EXPECT_EQ(player.cues(), std::vector<int>{129});
     m.MGenClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(program->help().shownTitle(), "Cuprins");
     m.MDesClick();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(program->about().isVisible());
     EXPECT_FALSE(program->about().isModal());
     program->about().OKButtonClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(program->about().isVisible());
     program->help().hide();
     EXPECT_EQ(player.cues(), std::vector<int>{129});
@@ -434,6 +458,7 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
             host.asked.clear();
             host.answer(answer);
             (m.*c.click)();
+            host.settle();
             ASSERT_EQ(host.asked.size(), 1u);
             EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
             EXPECT_EQ(dialog->isVisible(), answer == Answer::Yes);
@@ -444,6 +469,7 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
     // Without a match nothing is asked.
     host.asked.clear();
     main().MCalculatorClick();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(host.asked.empty());
     EXPECT_TRUE(program->calcf().isVisible());
     program->calcf().hide();
@@ -473,6 +499,7 @@ TEST_F(UiTest, TwoCopiesLiveInOneProcess) {
     RecordingWavePlayer player2;
     Program second(host2, player2);
     second.main().MMdClick();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(second.main().isChecked("MMd"));
     EXPECT_FALSE(main().isChecked("MMd"));
     EXPECT_EQ(main().ILoc->size(), QSize(220, 220));
@@ -553,10 +580,12 @@ TEST_F(UiTest, AMenuCommandsCueFollowsTheClosingCue) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(optiuni));
     optiuni->setActiveAction(marire->menuAction());
     QTest::keyClick(optiuni, Qt::Key_Right);
+    ScriptedHost::SettleAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(marire));
     marire->setActiveAction(m.action("MMd"));
     player.clear();
     QTest::keyClick(marire, Qt::Key_Return);
+    ScriptedHost::SettleAll();
     QApplication::processEvents();
     EXPECT_TRUE(m.isChecked("MMd"));
     EXPECT_EQ(player.cues(), (std::vector<int>{125, 115}));
@@ -564,6 +593,7 @@ TEST_F(UiTest, AMenuCommandsCueFollowsTheClosingCue) {
     // By its shortcut no menu opens or closes: the command's cue alone.
     player.clear();
     QTest::keyClick(&m, Qt::Key_F, Qt::ControlModifier);
+    ScriptedHost::SettleAll();
     QApplication::processEvents();
     EXPECT_FALSE(m.isChecked("MMd"));
     EXPECT_EQ(player.cues(), std::vector<int>{116});
@@ -596,14 +626,21 @@ void StartNetworkBattle(Program& program, PipeConnection& pipe) {
     Arrange(match).OwnNickSet = Arrange(match).PeerNickSet = true;
     Arrange(match).PeerSocket = &pipe;
     match.StartNewGame();
+    ScriptedHost::SettleAll();
     const int s = match.SquareSize();
+    ScriptedHost::SettleAll();
     for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
         match.ILocMouseMove(p.col * s + s / 2, p.row * s + s / 2);
+        ScriptedHost::SettleAll();
         match.ILocClick();
+        ScriptedHost::SettleAll();
     }
     match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    ScriptedHost::SettleAll();
     match.BincClick();
+    ScriptedHost::SettleAll();
     match.OnFirstMove(0);
+    ScriptedHost::SettleAll();
 }
 
 // While the opponent's bomb falls every other cue is silent. The menu's sound switch
@@ -625,16 +662,19 @@ TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
         StartNetworkBattle(*program, pipe);
         ASSERT_TRUE(program->match().State().Connected());
         if (!c.onBefore) m.action("MSnd")->trigger();
+        ScriptedHost::SettleAll();
         ASSERT_EQ(program->sound().SoundOn, c.onBefore);
         player.clear();
-        host.atPump(10, [&] { m.action("MSnd")->trigger(); });
+        host.atTick(10, [&] { m.action("MSnd")->trigger(); });
         program->match().OnShot(1, 1);
+        ScriptedHost::SettleAll();
         EXPECT_EQ(player.cues(), c.heard);
         EXPECT_EQ(program->sound().SoundOn, !c.onBefore);
         EXPECT_EQ(m.action("MSnd")->text(), c.onBefore ? "&Porneste" : "&Opreste");
         // And it goes on as switched.
         player.clear();
         program->match().OnChat("salut");
+        ScriptedHost::SettleAll();
         EXPECT_EQ(player.cues().empty(), c.onBefore);
     }
 }
@@ -653,15 +693,18 @@ TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
         PipeConnection pipe;
         if (when == ComputerGame || when == ComputerNo)
             program->match().BeginComputerGame(3, "Ana");
+        ScriptedHost::SettleAll();
         if (when == NetworkYes || when == NetworkNo) StartNetworkBattle(*program, pipe);
         host.asked.clear();
         player.clear();
         if (when == NetworkNo || when == ComputerNo) host.answer(Answer::No);
         if (when == InsideATransition) {
-            host.atPump(3, [&] { m.close(); });
+            host.atTick(3, [&] { m.close(); });
             program->match().BeginComputerGame(3, "Ana");
+            ScriptedHost::SettleAll();
         } else {
             m.close();
+            ScriptedHost::SettleAll();
         }
         // Any game that runs asks before it is dropped, the computer's too.
         ASSERT_EQ(host.asked.size(), 1u);

@@ -24,9 +24,11 @@ TEST(QtHost, AQuestionOffersDaAndNu) {
         format = box->textFormat();
         box->button(QMessageBox::No)->click();
     });
-    const Answer a =
-        host.ask({QStringLiteral("<b>Incercati un joc nou ?</b>"), QStringLiteral("Computer ?"),
-                  Buttons::YesNo, Icon::Question, QStringLiteral("Mainf")});
+    std::optional<Answer> a;
+    host.ask({QStringLiteral("<b>Incercati un joc nou ?</b>"), QStringLiteral("Computer ?"),
+              Buttons::YesNo, Icon::Question, QStringLiteral("Mainf")},
+             [&](Answer answer) { a = answer; });
+    for (int i = 0; i < 100 && !a; ++i) QApplication::processEvents();
     EXPECT_EQ(a, Answer::No);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"&Da", "&Nu"}));

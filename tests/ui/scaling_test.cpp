@@ -139,6 +139,7 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
     TMainf& m = main();
     m.setBold("BChat", true);
     m.MMdClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.BChat->font().pixelSize(), 17);
     EXPECT_TRUE(m.isChecked("MMd"));
     EXPECT_EQ(m.ILoc->size(), QSize(330, 330));
@@ -149,6 +150,7 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
     // The menu bar keeps its normal font.
     EXPECT_EQ(m.menuBar()->font().pixelSize(), 11);
     m.MMdClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(m.isChecked("MMd"));
     EXPECT_EQ(m.ILoc->size(), QSize(220, 220));
     EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
@@ -164,12 +166,14 @@ TEST_F(UiTest, EnlargingTheOtherWindowsRescalesAllFiveWithoutACue) {
     QList<QSize> before;
     for (QWidget* w : windows) before.append(w->size());
     m.MRFClick();
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(m.isChecked("MRF"));
     for (int i = 0; i < windows.size(); ++i)
         EXPECT_EQ(windows[i]->size(), QSize(MulDivRound(before[i].width(), 3, 2),
                                             MulDivRound(before[i].height(), 3, 2)))
             << windows[i]->objectName().toStdString();
     m.MRFClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(m.isChecked("MRF"));
     for (int i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->size(), before[i]);
     EXPECT_TRUE(player.cues().empty());
@@ -187,19 +191,22 @@ TEST_F(UiTest, ChatSlideEndsAtItsHeightsAtBothSizes) {
         program = std::make_unique<Program>(host, player);
         TMainf& m = main();
         if (c.enlarged) m.MMdClick();
+        ScriptedHost::SettleAll();
         const int start = m.ClientHeight();
         player.clear();
         host.resetCounters();
         m.BChatClick();
+        ScriptedHost::SettleAll();
         EXPECT_EQ(m.ClientHeight(), c.shown);
         EXPECT_EQ(m.height(), c.shown + m.menuBar()->sizeHint().height());
         EXPECT_EQ(m.caption("BChat"), "Ascunde Chatul");
         // Steps of 5 pixels every 20 ms, a pump after each.
         const int steps = c.shown / 5 - start / 5 + 1;
-        EXPECT_EQ(host.sleeps, steps);
-        EXPECT_EQ(host.totalSleepMs, 20LL * steps);
-        EXPECT_EQ(host.pumps, steps);
+        EXPECT_EQ(host.waits, steps);
+        EXPECT_EQ(host.totalWaitMs, 20LL * steps);
+        EXPECT_EQ(host.ticks, steps);
         m.BChatClick();
+        ScriptedHost::SettleAll();
         EXPECT_EQ(m.ClientHeight(), c.hidden);
         EXPECT_EQ(m.caption("BChat"), "Arata Chatul");
         EXPECT_EQ(player.cues(), (std::vector<int>{115, 116}));
@@ -210,12 +217,14 @@ TEST_F(UiTest, ChatSlideEndsAtItsHeightsAtBothSizes) {
 TEST_F(UiTest, ASecondPressDuringTheSlideIsIgnored) {
     TMainf& m = main();
     std::vector<int> heights;
-    host.atPump(3, [&] {
+    host.atTick(3, [&] {
         EXPECT_TRUE(m.ChatSlideBusy);
         m.BChatClick();
+        ScriptedHost::SettleAll();
         heights.push_back(m.ClientHeight());
     });
     m.BChatClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.ClientHeight(), 411);
     EXPECT_EQ(m.caption("BChat"), "Ascunde Chatul");
     EXPECT_EQ(player.cues(), std::vector<int>{115});
@@ -228,20 +237,26 @@ TEST_F(UiTest, OpeningTheChatMakesTheBoldNoticePlain) {
     TMainf& m = main();
     m.setBold("BChat", true);
     m.BChatClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(m.isBold("BChat"));
     m.setBold("BChat", true);  // a line arriving while the panel is shown stays bold here
     m.BChatClick();            // closing does not touch the style
+    ScriptedHost::SettleAll();
     EXPECT_TRUE(m.isBold("BChat"));
 }
 
 TEST_F(UiTest, EnlargingWithTheChatShownScalesItsCurrentHeight) {
     TMainf& m = main();
     m.BChatClick();
+    ScriptedHost::SettleAll();
     m.MMdClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.ClientHeight(), MulDivRound(411, 3, 2));
     m.BChatClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.ClientHeight(), 421);
     m.MMdClick();
+    ScriptedHost::SettleAll();
     EXPECT_EQ(m.ClientHeight(), MulDivRound(421, 2, 3));
 }
 

@@ -98,11 +98,13 @@ TEST_F(UiTest, AWindowFirstNeededAfterEnlargingComesEnlargedAndReducesToItsNorma
     QList<QSize> normal, enlarged;
     for (const Window& w : kWindows) normal.append(w.get(*program).size());
     main().MRFClick();
+    ScriptedHost::SettleAll();
     for (const Window& w : kWindows) enlarged.append(w.get(*program).size());
     program.reset();
 
     Program other(host, player);
     other.main().MRFClick();
+    ScriptedHost::SettleAll();
     for (int i = 0; i < std::ssize(kWindows); ++i) {
         SCOPED_TRACE(kWindows[i].name);
         SecondaryWindow& d = kWindows[i].get(other);
@@ -111,6 +113,7 @@ TEST_F(UiTest, AWindowFirstNeededAfterEnlargingComesEnlargedAndReducesToItsNorma
         EXPECT_NE(d.size(), normal[i]);
     }
     other.main().MRFClick();
+    ScriptedHost::SettleAll();
     for (int i = 0; i < std::ssize(kWindows); ++i) {
         SecondaryWindow& d = kWindows[i].get(other);
         EXPECT_FALSE(d.Enlarged()) << kWindows[i].name;

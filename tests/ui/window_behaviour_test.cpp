@@ -24,12 +24,16 @@ QPoint CellCentre(const Match& m, CellPos c) {
 void StartComputerBattle(Match& match) {
     Arrange(match).VsComputer = true;
     match.StartNewGame();
+    ScriptedHost::SettleAll();
     for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
         const QPoint at = CellCentre(match, p.cell());
         match.ILocMouseMove(at.x(), at.y());
+        ScriptedHost::SettleAll();
         match.ILocClick();
+        ScriptedHost::SettleAll();
     }
     match.BincClick();
+    ScriptedHost::SettleAll();
 }
 
 class ActiveWindow : public UiTest {
@@ -48,15 +52,18 @@ TEST_F(ActiveWindow, AClickOnABoardLeavesTheFocusWhereItWas) {
     TMainf& m = main();
     Match& match = program->match();
     m.BChatClick();
+    ScriptedHost::SettleAll();
     StartComputerBattle(match);
     ASSERT_TRUE(m.isEnabled("GAdv"));
     m.EChat->setFocus();
     const CellPos cell = MakeCell(2, 9);
     QTest::mouseMove(m.IAdv, CellCentre(match, cell));
     QTest::mouseClick(m.IAdv, Qt::LeftButton, {}, CellCentre(match, cell));
+    ScriptedHost::SettleAll();
     ASSERT_EQ(match.State().EnemyView.Cells[CellIndex(cell)], 1) << "the guess is painted";
     EXPECT_EQ(QApplication::focusWidget(), m.EChat);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ScriptedHost::SettleAll();
     EXPECT_EQ(match.State().EnemyView.Cells[CellIndex(cell)], 1) << "Enter clicked the cell";
     // The keyboard still reaches the boards.
     EXPECT_TRUE(m.IAdv->focusPolicy() & Qt::TabFocus);
@@ -68,14 +75,17 @@ TEST_F(ActiveWindow, TheClosedChatTakesNoFocus) {
     TMainf& m = main();
     Arrange(program->match()).VsComputer = true;
     program->match().StartNewGame();
+    ScriptedHost::SettleAll();
     // Every stop, and a letter typed at each.
     const auto stops = [&] {
         QList<QWidget*> seen;
         m.ILoc->setFocus();
         for (int i = 0; i < 16; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ScriptedHost::SettleAll();
             seen << QApplication::focusWidget();
             QTest::keyClicks(QApplication::focusWidget(), "a");
+            ScriptedHost::SettleAll();
         }
         return seen;
     };
@@ -85,10 +95,12 @@ TEST_F(ActiveWindow, TheClosedChatTakesNoFocus) {
     EXPECT_EQ(m.EChat->text(), "");
 
     m.BChatClick();
+    ScriptedHost::SettleAll();
     const QList<QWidget*> open = stops();
     EXPECT_TRUE(open.contains(m.MChat));
     EXPECT_TRUE(open.contains(m.EChat));
     m.BChatClick();
+    ScriptedHost::SettleAll();
     EXPECT_FALSE(stops().contains(m.EChat)) << "closed again";
 }
 
@@ -107,22 +119,29 @@ TEST_F(ActiveWindow, TheGrownWindowStaysOnTheScreen) {
          {300, 300},
          [](TMainf& w) {
              w.MMdClick();
+             ScriptedHost::SettleAll();
              w.BChatClick();
+             ScriptedHost::SettleAll();
          }},
         {"the chat open, then enlarged",
          {300, 400},
          [](TMainf& w) {
              w.BChatClick();
+             ScriptedHost::SettleAll();
              w.MMdClick();
+             ScriptedHost::SettleAll();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (m.isChecked("MMd")) m.MMdClick();
+        ScriptedHost::SettleAll();
         if (m.ClientHeight() > 300) m.BChatClick();
+        ScriptedHost::SettleAll();
         m.move(c.at);
         QApplication::processEvents();
         c.grow(m);
+        ScriptedHost::SettleAll();
         QApplication::processEvents();
         const QRect frame = m.frameGeometry();
         EXPECT_GT(frame.height(), 630);
@@ -138,6 +157,7 @@ TEST_F(ActiveWindow, TheHelpOpensOverTheGame) {
     m.move(150, 90);
     QApplication::processEvents();
     m.MGenClick();
+    ScriptedHost::SettleAll();
     HelpViewer& help = program->help();
     ASSERT_TRUE(help.isVisible());
     EXPECT_LE((help.frameGeometry().center() - m.frameGeometry().center()).manhattanLength(), 2);
@@ -148,6 +168,7 @@ TEST_F(ActiveWindow, TheHelpOpensOverTheGame) {
     m.move(40, 30);
     QApplication::processEvents();
     m.MHelpPagClick();
+    ScriptedHost::SettleAll();
     EXPECT_LE((help.frameGeometry().center() - m.frameGeometry().center()).manhattanLength(), 2);
     help.hide();
 }
@@ -161,9 +182,9 @@ struct CaptionHost : ScriptedHost {
         QString caption;
     };
     std::vector<Frame> frames;
-    void sleepMs(int ms) override {
+    void after(int ms, std::function<void()> tick) override {
         if (main) frames.push_back({main->isEnabled(), main->windowTitle()});
-        ScriptedHost::sleepMs(ms);
+        ScriptedHost::after(ms, std::move(tick));
     }
 };
 
@@ -185,6 +206,7 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
 
         Arrange(match).VsComputer = true;
         match.StartNewGame();
+        ScriptedHost::SettleAll();
         ASSERT_FALSE(host.frames.empty());
         EXPECT_EQ(std::count_if(host.frames.begin(), host.frames.end(),
                                 [](const CaptionHost::Frame& f) {
@@ -199,10 +221,13 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
             const QPoint at = CellCentre(match, p.cell());
             match.ILocMouseMove(at.x(), at.y());
+            ScriptedHost::SettleAll();
             match.ILocClick();
+            ScriptedHost::SettleAll();
         }
         host.frames.clear();
         match.BincClick();
+        ScriptedHost::SettleAll();
         const bool playerFirst = match.State().ShotsFired == 0 && m.isEnabled("BBomb") &&
                                  match.State().OwnBoard.Shots.empty();
         if (!playerFirst) continue;

@@ -34,9 +34,7 @@ private:
     // The image DrawBoard makes of board, drawn on a spare image without pumping.
     QImage Render(const Aeroport& board) {
         BoardImage spare(false);
-        display_.state.DrawPumpsMessages = false;
         display_.DrawBoard(spare, board);
-        display_.state.DrawPumpsMessages = true;
         return spare.image;
     }
     // Saves the frames with the given numbers (1 = the first) delivered to image.
@@ -49,6 +47,7 @@ private:
                 if (w == n) Save(image.image, QString("%1_%2").arg(name).arg(n, 3, 10, QChar('0')));
         };
         run();
+        host_.settle();
         image.changed = nullptr;
     }
     QString dir_;
@@ -57,7 +56,7 @@ private:
     RecordingWavePlayer player_;
     Sound sound_{player_};
     FakeControls controls_;
-    Display display_{host_, random_, sound_, controls_};
+    Display display_{host_, random_, sound_};
 };
 
 void Shots::Boards() {
@@ -136,9 +135,7 @@ void Shots::Animations() {
     });
     Record(own, "curtain_up", {2, 10, 20}, [&] {
         display_.state.OwnBoardShown = true;
-        display_.state.DrawPumpsMessages = false;
         display_.RaiseCurtain(board);
-        display_.state.DrawPumpsMessages = true;
     });
 }
 
