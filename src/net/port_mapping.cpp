@@ -47,11 +47,17 @@ QString RouterText(const RouterResult& r, uint16_t port) {
             return QStringLiteral("Niciun router nu raspunde: ") + byHand;
         case RouterOutcome::Refused:
             return QStringLiteral("Routerul nu deschide portul: ") + byHand;
-        case RouterOutcome::SharedAddress:
-            return QStringLiteral(
-                       "Routerul are adresa privata sau impartita %1: din internet nu "
-                       "se ajunge aici; jucati in aceeasi retea")
-                .arg(r.external.isNull() ? QStringLiteral("?") : ShownAddress(r.external));
+        case RouterOutcome::SharedAddress: {
+            // A router that knows its outside address is private keeps it to itself
+            // (miniupnpd does): then there is no address to show.
+            const QString address =
+                r.external.isNull() || r.external.toIPv4Address() == 0
+                    ? QStringLiteral("Routerul nu are o adresa publica")
+                    : QStringLiteral("Routerul are adresa privata sau impartita %1")
+                          .arg(ShownAddress(r.external));
+            return address +
+                   QStringLiteral(": din internet nu se ajunge aici; jucati in aceeasi retea");
+        }
         case RouterOutcome::Conflict:
             return QStringLiteral(
                        "Portul %1 este deschis in router spre alt calculator: alegeti "
@@ -226,6 +232,14 @@ bool RouterClient::NatpmpRequest(uint16_t port, uint32_t lifetime, RouterResult&
         got = AwaitNatpmp(p, response, net_.natpmpTries);
     else if (lifetime == 0)
         got = 0;
+    // A network failure (result 3) is the router saying it has no outside address of
+    // its own to map to: miniupnpd answers so when its address is private.
+    if (got == NATPMP_ERR_NETWORKFAILURE && lifetime > 0) {
+        r.outcome = RouterOutcome::SharedAddress;
+        r.detail = QStringLiteral("NAT-PMP: no public address");
+        closenatpmp(&p);
+        return true;
+    }
     if (got == 0 && lifetime > 0) {
         answered = true;
         r.external = QHostAddress(ntohl(response.pnu.publicaddress.addr.s_addr));

@@ -1,0 +1,171 @@
+// The server's port opened on a real router: Debian's miniupnpd in a home network of
+// network namespaces (home_network.h), asked by the program's own PortMapper from the
+// home host, and reached by a peer on the router's outside network.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "home_network.h"
+#include "net/port_mapping.h"
+
+namespace korvalis::testing {
+namespace {
+
+constexpr int kPort = 33247;
+
+// Lets time pass until cond holds, at most timeoutMs.
+template <class Cond>
+bool WaitFor(Cond cond, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < timeoutMs) QThread::msleep(20);
+    return cond();
+}
+
+QString Result(RouterOutcome outcome) {
+    return QStringLiteral("RESULT %1 ").arg(static_cast<int>(outcome));
+}
+
+class RouterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString why = HomeNetwork::Unavailable();
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    }
+    // A network as the test wants it, or a failure that says why it could not stand.
+    std::unique_ptr<HomeNetwork> Network(RouterSetup setup = {}) {
+        auto net = std::make_unique<HomeNetwork>(setup);
+        EXPECT_EQ(net->error(), QString());
+        return net;
+    }
+};
+
+TEST_F(RouterTest, TheMappingIsMadeUsedByAPeerAndRemovedOnStopAndOnExit) {
+    auto net = Network();
+    ASSERT_TRUE(net->error().isEmpty());
+    auto server = net->Serve(kPort);
+    const QString line = server->WaitLine(Result(RouterOutcome::Mapped));
+    ASSERT_FALSE(line.isEmpty()) << server->Errors().toStdString();
+    EXPECT_TRUE(line.endsWith("Adresa pentru internet: 81.2.69.1 : 33247")) << line.toStdString();
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+    const auto left = net->LeaseLeft(kPort);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_GT(*left, 3500);
+    EXPECT_LE(*left, 3600);
+
+    EXPECT_TRUE(net->PeerAccepted(kPort));
+    EXPECT_FALSE(server->WaitLine("CLIENT ::ffff:81.2.69.2").isEmpty());
+
+    // Renunta: the router forwards nothing any more.
+    server->Send("stop");
+    EXPECT_TRUE(WaitFor([&] { return net->Forwardings(kPort) == 0; }));
+    EXPECT_FALSE(net->LeaseLeft(kPort).has_value());
+
+    // Listening again maps again; a normal exit takes the mapping away.
+    server->Send("start");
+    EXPECT_FALSE(server->WaitLine(Result(RouterOutcome::Mapped)).isEmpty());
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+    server->Send("quit");
+    EXPECT_FALSE(server->WaitLine("EXITED").isEmpty());
+    EXPECT_TRUE(server->Finished());
+    EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
+// A crash leaves the mapping to its lease, at most an hour; the next run's mapping of the
+// same port replaces it rather than adding a second.
+TEST_F(RouterTest, AKilledProgramLeavesAnHourAtMostAndTheNextRunReplacesItsMapping) {
+    auto net = Network();
+    ASSERT_TRUE(net->error().isEmpty());
+    auto first = net->Serve(kPort);
+    ASSERT_FALSE(first->WaitLine(Result(RouterOutcome::Mapped)).isEmpty())
+        << first->Errors().toStdString();
+    first->Kill9();
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+    const auto left = net->LeaseLeft(kPort);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_LE(*left, 3600);
+
+    auto second = net->Serve(kPort);
+    ASSERT_FALSE(second->WaitLine(Result(RouterOutcome::Mapped)).isEmpty())
+        << second->Errors().toStdString();
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+    EXPECT_TRUE(net->PeerAccepted(kPort));
+    second->Send("quit");
+    EXPECT_TRUE(second->Finished());
+    EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
+struct RouterCase {
+    const char* name;
+    RouterSetup setup;
+    RouterOutcome outcome;
+    const char* says;  // the end of the status text
+    bool reached;      // a peer on the internet reaches the server
+};
+
+void PrintTo(const RouterCase& c, std::ostream* os) { *os << c.name; }
+
+class RouterCases : public RouterTest, public ::testing::WithParamInterface<RouterCase> {};
+
+// Every router the player may sit behind, and what the status says of it. While the
+// router is asked, however long it stays silent, the program's thread handles its
+// events: no tick of a 10 ms timer comes more than 100 ms after the one before.
+TEST_P(RouterCases, SaysWhatTheRouterDid) {
+    const RouterCase& c = GetParam();
+    auto net = Network(c.setup);
+    ASSERT_TRUE(net->error().isEmpty());
+    auto server = net->Serve(kPort);
+    const QString line = server->WaitLine(Result(c.outcome));
+    ASSERT_FALSE(line.isEmpty()) << server->Errors().toStdString();
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8(c.says))) << line.toStdString() << "\n"
+                                                          << server->Errors().toStdString();
+    EXPECT_EQ(net->PeerAccepted(kPort), c.reached);
+    server->Send("quit");
+    const QString ticks = server->WaitLine("TICKS ");
+    const QStringList words = ticks.split(' ');
+    ASSERT_EQ(words.size(), 4) << server->Errors().toStdString();
+    EXPECT_GT(words[1].toInt(), 50);
+    EXPECT_EQ(words[3].toInt(), 0) << ticks.toStdString();
+    EXPECT_TRUE(server->Finished());
+    EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
+const char kByHand[] = "deschideti portul 33247 de mana in router, sau jucati in aceeasi retea";
+
+// miniupnpd keeps a private outside address to itself.
+const char kNotPublic[] =
+    "Routerul nu are o adresa publica: din internet nu se ajunge aici; jucati in aceeasi retea";
+
+INSTANTIATE_TEST_SUITE_P(
+    Routers, RouterCases,
+    ::testing::Values(
+        RouterCase{"NatpmpOnly",
+                   {RouterSpeaks::NatpmpOnly},
+                   RouterOutcome::Mapped,
+                   "Adresa pentru internet: 81.2.69.1 : 33247",
+                   true},
+        RouterCase{"UpnpOnly",
+                   {RouterSpeaks::UpnpOnly},
+                   RouterOutcome::Mapped,
+                   "Adresa pentru internet: 81.2.69.1 : 33247",
+                   true},
+        RouterCase{"SharedOutsideAddress",
+                   {RouterSpeaks::UpnpAndNatpmp, QStringLiteral("100.64.9")},
+                   RouterOutcome::SharedAddress,
+                   kNotPublic,
+                   false},
+        RouterCase{"SharedOutsideAddressNatpmp",
+                   {RouterSpeaks::NatpmpOnly, QStringLiteral("100.64.9")},
+                   RouterOutcome::SharedAddress,
+                   kNotPublic,
+                   false},
+        RouterCase{"NoRouter", {RouterSpeaks::Nothing}, RouterOutcome::NoRouter, kByHand, false},
+        RouterCase{
+            "SilentRouter", {RouterSpeaks::Silent}, RouterOutcome::NoRouter, kByHand, false}),
+    [](const ::testing::TestParamInfo<RouterCase>& param) {
+        return std::string(param.param.name);
+    });
+
+}  // namespace
+}  // namespace korvalis::testing
