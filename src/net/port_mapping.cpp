@@ -136,8 +136,14 @@ RouterResult RouterClient::MapUpnp(uint16_t port, bool& answered) {
     r.method = QStringLiteral("UPnP");
     answered = false;
     int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(net_.discoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    // Every kind of gateway is searched for at once, so a network without one costs a
+    // single wait (upnpDiscover waits once for each kind in turn).
+    static const char* const kinds[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                        "urn:schemas-upnp-org:service:WANIPConnection:1",
+                                        "urn:schemas-upnp-org:service:WANPPPConnection:1",
+                                        "upnp:rootdevice", nullptr};
+    UPNPDev* devices = upnpDiscoverDevices(kinds, net_.discoverMs, nullptr, nullptr,
+                                           UPNP_LOCAL_PORT_ANY, 0, 2, &error, 1);
     if (!devices) {
         r.detail = QStringLiteral("UPnP: no device answered (%1)").arg(error);
         return r;

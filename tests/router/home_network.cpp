@@ -201,8 +201,13 @@ bool HomeNetwork::Build() {
 bool HomeNetwork::StartMiniupnpd() {
     const bool upnp = setup_.speaks != RouterSpeaks::NatpmpOnly;
     const bool natpmp = setup_.speaks != RouterSpeaks::UpnpOnly;
+    // miniupnpd takes up the mappings of its lease file when it starts.
     QFile lease(dir_.filePath("leases"));
-    lease.open(QIODevice::WriteOnly);
+    if (!lease.open(QIODevice::WriteOnly)) return false;
+    const qint64 expiry = QDateTime::currentSecsSinceEpoch() + 3000;
+    for (int port : setup_.portsOfAnotherComputer)
+        lease.write(
+            QStringLiteral("TCP:%1:192.168.77.11:%1:%2:Alt joc\n").arg(port).arg(expiry).toUtf8());
     lease.close();
     QFile conf(dir_.filePath("miniupnpd.conf"));
     if (!conf.open(QIODevice::WriteOnly)) return false;

@@ -31,6 +31,9 @@ enum class RouterSpeaks {
 struct RouterSetup {
     RouterSpeaks speaks = RouterSpeaks::UpnpAndNatpmp;
     QString outsideNet = QStringLiteral("81.2.69");  // a /24: router .1, internet host .2
+    // Mappings the router holds from the start, each of the TCP port to another
+    // computer of the home network (no such computer is there).
+    std::vector<int> portsOfAnotherComputer;
 };
 
 // A program of ours run inside a namespace, read line by line.

@@ -101,7 +101,7 @@ struct RouterCase {
     RouterSetup setup;
     RouterOutcome outcome;
     const char* says;  // the end of the status text
-    bool reached;      // a peer on the internet reaches the server
+    int reachedOn;     // the outside port a peer on the internet reaches the server on, or 0
 };
 
 void PrintTo(const RouterCase& c, std::ostream* os) { *os << c.name; }
@@ -120,7 +120,10 @@ TEST_P(RouterCases, SaysWhatTheRouterDid) {
     ASSERT_FALSE(line.isEmpty()) << server->Errors().toStdString();
     EXPECT_TRUE(line.endsWith(QString::fromUtf8(c.says))) << line.toStdString() << "\n"
                                                           << server->Errors().toStdString();
-    EXPECT_EQ(net->PeerAccepted(kPort), c.reached);
+    if (c.reachedOn != 0)
+        EXPECT_TRUE(net->PeerAccepted(c.reachedOn));
+    else
+        EXPECT_FALSE(net->PeerAccepted(kPort));
     server->Send("quit");
     const QString ticks = server->WaitLine("TICKS ");
     const QStringList words = ticks.split(' ');
@@ -129,6 +132,15 @@ TEST_P(RouterCases, SaysWhatTheRouterDid) {
     EXPECT_EQ(words[3].toInt(), 0) << ticks.toStdString();
     EXPECT_TRUE(server->Finished());
     EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
+RouterSetup Router(RouterSpeaks speaks, const char* outsideNet = "81.2.69",
+                   std::vector<int> portsOfAnotherComputer = {}) {
+    RouterSetup setup;
+    setup.speaks = speaks;
+    setup.outsideNet = QString::fromLatin1(outsideNet);
+    setup.portsOfAnotherComputer = std::move(portsOfAnotherComputer);
+    return setup;
 }
 
 const char kByHand[] = "deschideti portul 33247 de mana in router, sau jucati in aceeasi retea";
@@ -140,29 +152,25 @@ const char kNotPublic[] =
 INSTANTIATE_TEST_SUITE_P(
     Routers, RouterCases,
     ::testing::Values(
-        RouterCase{"NatpmpOnly",
-                   {RouterSpeaks::NatpmpOnly},
-                   RouterOutcome::Mapped,
-                   "Adresa pentru internet: 81.2.69.1 : 33247",
-                   true},
-        RouterCase{"UpnpOnly",
-                   {RouterSpeaks::UpnpOnly},
-                   RouterOutcome::Mapped,
-                   "Adresa pentru internet: 81.2.69.1 : 33247",
-                   true},
-        RouterCase{"SharedOutsideAddress",
-                   {RouterSpeaks::UpnpAndNatpmp, QStringLiteral("100.64.9")},
-                   RouterOutcome::SharedAddress,
-                   kNotPublic,
-                   false},
-        RouterCase{"SharedOutsideAddressNatpmp",
-                   {RouterSpeaks::NatpmpOnly, QStringLiteral("100.64.9")},
-                   RouterOutcome::SharedAddress,
-                   kNotPublic,
-                   false},
-        RouterCase{"NoRouter", {RouterSpeaks::Nothing}, RouterOutcome::NoRouter, kByHand, false},
-        RouterCase{
-            "SilentRouter", {RouterSpeaks::Silent}, RouterOutcome::NoRouter, kByHand, false}),
+        RouterCase{"NatpmpOnly", Router(RouterSpeaks::NatpmpOnly), RouterOutcome::Mapped,
+                   "Adresa pentru internet: 81.2.69.1 : 33247", kPort},
+        RouterCase{"UpnpOnly", Router(RouterSpeaks::UpnpOnly), RouterOutcome::Mapped,
+                   "Adresa pentru internet: 81.2.69.1 : 33247", kPort},
+        RouterCase{"SharedOutsideAddress", Router(RouterSpeaks::UpnpAndNatpmp, "100.64.9"),
+                   RouterOutcome::SharedAddress, kNotPublic, 0},
+        RouterCase{"SharedOutsideAddressNatpmp", Router(RouterSpeaks::NatpmpOnly, "100.64.9"),
+                   RouterOutcome::SharedAddress, kNotPublic, 0},
+        // UPnP asks for the same outside port and is told it is taken; a NAT-PMP router
+        // gives another, and that one is shown.
+        RouterCase{"PortOfAnotherComputer", Router(RouterSpeaks::UpnpAndNatpmp, "81.2.69", {kPort}),
+                   RouterOutcome::Conflict,
+                   "Portul 33247 este deschis in router spre alt calculator: alegeti alt port", 0},
+        RouterCase{"PortOfAnotherComputerNatpmp",
+                   Router(RouterSpeaks::NatpmpOnly, "81.2.69", {kPort}), RouterOutcome::Mapped,
+                   "Adresa pentru internet: 81.2.69.1 : 33248", 33248},
+        RouterCase{"NoRouter", Router(RouterSpeaks::Nothing), RouterOutcome::NoRouter, kByHand, 0},
+        RouterCase{"SilentRouter", Router(RouterSpeaks::Silent), RouterOutcome::NoRouter, kByHand,
+                   0}),
     [](const ::testing::TestParamInfo<RouterCase>& param) {
         return std::string(param.param.name);
     });

@@ -10,7 +10,7 @@
 //       "quit" (a normal exit: the mapping is removed on the way out).
 //   router_driver peer HOST PORT
 //       connects to HOST:PORT and says "ACCEPTED" once the server's greeting arrives,
-//       "FAILED <reason>" otherwise (within 5 seconds).
+//       "FAILED <reason>" otherwise (within 3 seconds).
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -131,7 +131,7 @@ int Peer(QCoreApplication& app, const QString& host, int port) {
         Say(QStringLiteral("FAILED ") + socket.errorString());
         app.exit(1);
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(3000, [&] {
         Say(QStringLiteral("FAILED timeout"));
         app.exit(1);
     });
