@@ -132,6 +132,9 @@ void Match::BeginComputerGame(int difficulty, const QString& nick, bool fair) {
 }
 
 void Match::StartBattle() {
+    // Set before the battle's controls change: the caption waits for the first move.
+    battleStarting_ = true;
+    pendingFirstMove_ = -1;
     phase = Phase::Battle;
     controls_.setEnabled("GAdv", true);
     controls_.setEnabled("GLoc", false);
@@ -142,8 +145,6 @@ void Match::StartBattle() {
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
     const ResetGuard guard(*this);
-    battleStarting_ = true;
-    pendingFirstMove_ = -1;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
     battleStarting_ = false;
     // The window takes input during this transition: the match may have been ended,

@@ -73,6 +73,8 @@ public:
     Match& operator=(const Match&) = delete;
 
     const MatchState& State() const { return *this; }
+    // The battle's opening transition runs: who moves first is not settled yet.
+    bool BattleStarting() const { return battleStarting_; }
 
     void SetConnectionWindows(ConnectionWindows* windows) { windows_ = windows; }
 
