@@ -395,7 +395,11 @@ PortMapper::~PortMapper() {
 }
 
 void PortMapper::start(uint16_t port) {
-    if (!net_.enabled || port == 0) return;
+    if (port == 0) return;
+    if (!net_.enabled) {
+        port_ = port;  // wanted, but nothing is sent
+        return;
+    }
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("router"));
@@ -418,8 +422,9 @@ void PortMapper::start(uint16_t port) {
 
 void PortMapper::stop() {
     renew_.stop();
-    if (!thread_ || port_ == 0) return;
+    if (port_ == 0) return;
     port_ = 0;
+    if (!thread_) return;
     shared_->wanted = ++generation_;
     RouterWorker* worker = worker_;
     QMetaObject::invokeMethod(

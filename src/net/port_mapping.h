@@ -117,11 +117,13 @@ public:
     // Removes the mapping, waiting for the router at most a few seconds.
     ~PortMapper() override;
 
-    // Asks for a mapping of port (a mapping of another port is removed first). Does
-    // nothing when the network is off.
+    // Asks for a mapping of port (a mapping of another port is removed first). When
+    // the network is off, the mapping is only wanted: nothing is sent, the result
+    // stays Off.
     void start(uint16_t port);
     // Removes the mapping; the result goes back to Off.
     void stop();
+    // A mapping of port() is wanted (between start and stop).
     bool active() const { return port_ != 0; }
     uint16_t port() const { return port_; }
     const RouterResult& result() const { return result_; }

@@ -90,6 +90,10 @@ constexpr Text kTexts[] = {
     {"TCServF", "BRes", nullptr, "Refuza adversarul conectat; serverul asteapta mai departe"},
     {"TCServF", "CBAnunt", nullptr,
      "Calculatoarele din reteaua locala vad serverul in lista lor de jocuri"},
+    {"TCServF", "CBRouter", nullptr,
+     "Routerul este rugat sa deschida portul, ca un prieten din internet sa se poata conecta"},
+    {"TCServF", "Lrouter", nullptr,
+     "Adresa si portul de dat unui prieten din internet, sau de ce nu exista"},
     {"TCServF", "BHelp", "Ajutor", "Ajutor despre crearea unui server"},
     // Lista Jocuri.
     {"TGListF", "SGgl", "Lista jocurilor",
