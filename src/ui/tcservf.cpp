@@ -53,6 +53,7 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     holder->setGeometry(8, 54, 377, 54);
     Lrouter = MakeLabel(holder, "Lrouter", QString(), {0, 0, 377, 54});
     Lrouter->setWordWrap(true);
+    Lrouter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     CBPort = MakeGroup(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 128, 97, 41});
     EPort = MakeEdit(CBPort, "EPort", {8, 16, 81, 16}, 11);

@@ -96,6 +96,38 @@ TEST_F(RouterTest, AKilledProgramLeavesAnHourAtMostAndTheNextRunReplacesItsMappi
     EXPECT_EQ(net->Forwardings(kPort), 0);
 }
 
+// Two copies of the program, their windows offscreen: the one at home creates a
+// server, the router maps its port, and the one on the internet connects to the
+// router's outside address and plays a whole game through it. The program's normal
+// exit takes the mapping away.
+TEST_F(RouterTest, TwoCopiesPlayAWholeGameThroughTheMapping) {
+    auto net = Network();
+    ASSERT_TRUE(net->error().isEmpty());
+    const QString port = QString::number(kPort);
+    NsProcess server(net->Home(), {KORVALIS_ROUTER_PLAYER, "server", port});
+    const QString router = server.WaitLine("ROUTER ", 15000);
+    EXPECT_EQ(router, "ROUTER Adresa pentru internet: 81.2.69.1 : 33247")
+        << server.Errors().toStdString();
+    ASSERT_EQ(net->Forwardings(kPort), 1);
+
+    NsProcess client(net->Internet(),
+                     {KORVALIS_ROUTER_PLAYER, "client", net->OutsideAddress(), port});
+    const QString accepted = server.WaitLine("ACCEPTED ", 15000);
+    EXPECT_TRUE(accepted.contains("IP: \"81.2.69.2\""))
+        << accepted.toStdString() << server.Errors().toStdString();
+    EXPECT_FALSE(server.WaitLine("GAME OVER won after 3 shots", 60000).isEmpty())
+        << server.Errors().toStdString();
+    EXPECT_FALSE(client.WaitLine("GAME OVER lost after", 10000).isEmpty())
+        << client.Errors().toStdString();
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+
+    client.Send("quit");
+    EXPECT_TRUE(client.Finished());
+    server.Send("quit");
+    EXPECT_TRUE(server.Finished());
+    EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
 struct RouterCase {
     const char* name;
     RouterSetup setup;
