@@ -256,10 +256,10 @@ std::optional<qint64> HomeNetwork::LeaseLeft(int port) {
     return std::nullopt;
 }
 
-std::unique_ptr<NsProcess> HomeNetwork::Serve(int port, int discoverMs) {
+std::unique_ptr<NsProcess> HomeNetwork::Serve(int port, int discoverMs, int leaseSeconds) {
     return std::make_unique<NsProcess>(
         Home(), QStringList{KORVALIS_ROUTER_DRIVER, "serve", QString::number(port),
-                            QString::number(discoverMs)});
+                            QString::number(discoverMs), QString::number(leaseSeconds)});
 }
 
 bool HomeNetwork::PeerAccepted(int port) {

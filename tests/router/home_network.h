@@ -78,8 +78,8 @@ public:
     // Seconds left of the lease miniupnpd keeps for TCP port, if it holds one.
     std::optional<qint64> LeaseLeft(int port);
 
-    // The driver serving port in the home namespace.
-    std::unique_ptr<NsProcess> Serve(int port, int discoverMs = 800);
+    // The driver serving port in the home namespace, asking leases of leaseSeconds.
+    std::unique_ptr<NsProcess> Serve(int port, int discoverMs = 800, int leaseSeconds = 3600);
     // True when a peer on the internet host reaches the server through the router.
     bool PeerAccepted(int port);
 

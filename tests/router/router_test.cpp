@@ -96,6 +96,27 @@ TEST_F(RouterTest, AKilledProgramLeavesAnHourAtMostAndTheNextRunReplacesItsMappi
     EXPECT_EQ(net->Forwardings(kPort), 0);
 }
 
+// The mapping is asked again at half its lease while the server listens, so it lasts
+// past the first lease (which miniupnpd would otherwise let run out).
+TEST_F(RouterTest, TheLeaseIsRenewedWhileTheServerListens) {
+    auto net = Network();
+    ASSERT_TRUE(net->error().isEmpty());
+    auto server = net->Serve(kPort, 800, 4);
+    ASSERT_FALSE(server->WaitLine(Result(RouterOutcome::Mapped)).isEmpty())
+        << server->Errors().toStdString();
+    const auto first = net->LeaseLeft(kPort);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_LE(*first, 4);
+    QThread::msleep(6000);
+    EXPECT_EQ(net->Forwardings(kPort), 1);
+    const auto later = net->LeaseLeft(kPort);
+    ASSERT_TRUE(later.has_value());
+    EXPECT_GT(*later, 0);
+    server->Send("quit");
+    EXPECT_TRUE(server->Finished());
+    EXPECT_EQ(net->Forwardings(kPort), 0);
+}
+
 // Two copies of the program, their windows offscreen: the one at home creates a
 // server, the router maps its port, and the one on the internet connects to the
 // router's outside address and plays a whole game through it. The program's normal
