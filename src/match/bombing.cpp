@@ -127,7 +127,7 @@ void Match::BDelClick() {
         for (int row = 1; row <= 10; ++row) {
             const int i = CellIndex(col, row);
             EnemyView.Marks[i] = 0;
-            if (!IsShot(EnemyView, MakeCell(col, row))) EnemyView.Cells[i] = 0;
+            if (!IsShot(EnemyView, MakeCell(uint8_t(col), uint8_t(row)))) EnemyView.Cells[i] = 0;
         }
     }
     display_.DrawBoard(display_.enemyImage, EnemyView);

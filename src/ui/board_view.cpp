@@ -29,7 +29,7 @@ QPoint BoardView::cellCentre(CellPos cell) const {
 }
 
 void BoardView::setCursorCell(CellPos cell) {
-    cursor_ = MakeCell(std::clamp<int>(cell.col, 1, 10), std::clamp<int>(cell.row, 1, 10));
+    cursor_ = MakeCell(std::clamp<int8_t>(cell.col, 1, 10), std::clamp<int8_t>(cell.row, 1, 10));
     const QPoint p = cellCentre(cursor_);
     if (onMove) onMove(p.x(), p.y());
     updateReport();

@@ -104,6 +104,13 @@ TEST_F(StatusLines, AChangedStatusIsAnnouncedAndReadWhole) {
              return p.consf().Lstat;
          },
          "Conexiune Inactiva"},
+        {"the chosen game of the list",
+         [](Program& p) {
+             p.glistf().AddGame({"ana", "ion", 46000.5, true, 17}, false);
+             p.glistf().SGglSelectCell(0, 1);
+             return p.glistf().LFull;
+         },
+         "ana"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
