@@ -180,7 +180,7 @@ TEST_P(RouterCases, SaysWhatTheRouterDid) {
     server->Send("quit");
     const QString ticks = server->WaitLine("TICKS ");
     const QStringList words = ticks.split(' ');
-    ASSERT_EQ(words.size(), 4) << server->Errors().toStdString();
+    ASSERT_EQ(words.size(), 6) << server->Errors().toStdString();
     EXPECT_GT(words[1].toInt(), 50);
     EXPECT_EQ(words[3].toInt(), 0) << ticks.toStdString();
     EXPECT_TRUE(server->Finished());

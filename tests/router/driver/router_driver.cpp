@@ -4,8 +4,9 @@
 //       the program's PortMapper; says on stdout what happens, one line each:
 //         RESULT <outcome number> <status text>   the router's answer, as the window shows it
 //         CLIENT <address>                        a client connected, and was accepted
-//         TICKS <ticks> LATE <late>               on quit: a 10 ms timer's ticks, and those
-//                                                 that came more than 100 ms after the last
+//         TICKS <ticks> LATE <late> LONGEST <ms>  on quit: a 10 ms timer's ticks, those that
+//                                                 came more than 100 ms after the one before,
+//                                                 and the longest time between two
 //       and takes commands on stdin: "stop" (stop listening and mapping), "start" (again),
 //       "quit" (a normal exit: the mapping is removed on the way out).
 //   router_driver peer HOST PORT
@@ -18,6 +19,7 @@
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "net/port_mapping.h"
@@ -82,14 +84,20 @@ int Serve(QCoreApplication& app, int port, int discoverMs, int leaseS) {
     };
     start();
 
-    // The responsiveness of this thread while the router is asked.
+    // The responsiveness of this thread while the router is asked, from the first tick
+    // on (the program's start is not the router's doing).
     int ticks = 0, late = 0;
+    qint64 longest = 0;
     QElapsedTimer sinceTick;
-    sinceTick.start();
     QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++ticks;
-        if (sinceTick.restart() > 100) ++late;
+        if (ticks++ > 0) {
+            const qint64 gap = sinceTick.elapsed();
+            longest = std::max(longest, gap);
+            if (gap > 100) ++late;
+        }
+        sinceTick.start();
     });
     tick.start(10);
 
@@ -110,7 +118,7 @@ int Serve(QCoreApplication& app, int port, int discoverMs, int leaseS) {
         }
     });
     const int rc = app.exec();
-    Say(QStringLiteral("TICKS %1 LATE %2").arg(ticks).arg(late));
+    Say(QStringLiteral("TICKS %1 LATE %2 LONGEST %3").arg(ticks).arg(late).arg(longest));
     net.DeactivateServer();
     delete mapper;  // as at the program's exit: the mapping goes
     Say(QStringLiteral("EXITED"));
