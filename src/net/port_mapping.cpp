@@ -382,10 +382,16 @@ PortMapper::~PortMapper() {
     }
     if (!thread_) return;
     shared_->wanted = -1;
+    // The removal, then the end of the thread, in this order: after whatever request
+    // is under way (which, cancelled, takes its own mapping back).
     RouterWorker* worker = worker_;
     QMetaObject::invokeMethod(
-        worker, [worker] { worker->Remove(); }, Qt::QueuedConnection);
-    thread_->quit();
+        worker,
+        [worker] {
+            worker->Remove();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
     if (thread_->wait(kExitWaitMs)) {
         delete worker_;
         delete thread_;
