@@ -9,7 +9,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkInterface>
-#include <QPointer>
 #include <QThread>
 #include <algorithm>
 
@@ -119,12 +118,15 @@ RouterResult RouterClient::Map(uint16_t port, const std::function<bool()>& cance
     Remove();
     RouterResult off;
     if (!net_.enabled || port == 0) return off;
-    bool answered = false;
-    RouterResult upnp = MapUpnp(port, answered);
-    if (answered) return upnp;
+    bool upnpAnswered = false;
+    RouterResult upnp = MapUpnp(port, upnpAnswered);
+    // A UPnP router that refuses may still grant the port over NAT-PMP.
+    if (upnpAnswered && upnp.outcome != RouterOutcome::Refused) return upnp;
     if (cancelled && cancelled()) return off;
-    RouterResult natpmp = MapNatpmp(port, answered);
-    if (answered) return natpmp;
+    bool natpmpAnswered = false;
+    RouterResult natpmp = MapNatpmp(port, natpmpAnswered);
+    if (natpmpAnswered) return natpmp;
+    if (upnpAnswered) return upnp;
     RouterResult none;
     none.outcome = RouterOutcome::NoRouter;
     none.detail = upnp.detail + QStringLiteral("; ") + natpmp.detail;
@@ -238,6 +240,9 @@ bool RouterClient::NatpmpRequest(uint16_t port, uint32_t lifetime, RouterResult&
         got = AwaitNatpmp(p, response, net_.natpmpTries);
     else if (lifetime == 0)
         got = 0;
+    // An answer of another kind than asked is no answer to trust.
+    if (got == 0 && lifetime > 0 && response.type != NATPMP_RESPTYPE_PUBLICADDRESS)
+        got = NATPMP_ERR_UNDEFINEDERROR;
     // A network failure (result 3) is the router saying it has no outside address of
     // its own to map to: miniupnpd answers so when its address is private.
     if (got == NATPMP_ERR_NETWORKFAILURE && lifetime > 0) {
@@ -261,6 +266,10 @@ bool RouterClient::NatpmpRequest(uint16_t port, uint32_t lifetime, RouterResult&
         got = sendnewportmappingrequest(&p, NATPMP_PROTOCOL_TCP, port, suggested, lifetime) < 0
                   ? NATPMP_ERR_SENDERR
                   : AwaitNatpmp(p, response, net_.natpmpTries);
+        if (got == 0 && lifetime > 0 &&
+            (response.type != NATPMP_RESPTYPE_TCPPORTMAPPING ||
+             response.pnu.newportmapping.mappedpublicport == 0))
+            got = NATPMP_ERR_UNDEFINEDERROR;
     }
     closenatpmp(&p);
     if (got == 0) {
