@@ -24,6 +24,7 @@
 
 #include "net/port_mapping.h"
 #include "net/sockets.h"
+#include "test_namespace.h"
 
 namespace {
 
@@ -151,6 +152,10 @@ int Peer(QCoreApplication& app, const QString& host, int port) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (!korvalis::testing::InTestNamespace()) {
+        std::fprintf(stderr, "router_driver: runs only inside the router tests' namespaces\n");
+        return 2;
+    }
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == "serve")
         return Serve(app, args[2].toInt(), args.size() > 3 ? args[3].toInt() : 2000,

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "../driver/test_namespace.h"
 #include "netgame_fixture.h"
 
 namespace korvalis::testing {
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    if (!korvalis::testing::InTestNamespace()) {
+        std::fprintf(stderr, "router_player: runs only inside the router tests' namespaces\n");
+        return 2;
+    }
     // Each side keeps its options and games list in a folder of its own.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
