@@ -74,7 +74,10 @@ void Match::DropBomb() {
     if (guard.WasReset()) return;  // the match was ended while the boards were drawn
 
     if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
-    if (!VsComputer) SendToPeer(MsgShot(cell));
+    if (!VsComputer) {
+        turn_ = Turn::Peer;
+        SendToPeer(MsgShot(cell));
+    }
 
     if (EnemyView.PlaneCount == 3) {
         PlayerWon = true;
