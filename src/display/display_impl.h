@@ -18,7 +18,7 @@ struct Display::Impl {
     QImage boardBuffer{220, 220, QImage::Format_RGB32};
     FillStack fillStack;
     BoardTiles tiles{foaie, select, marcaj, lovit};
-    BombCircles bombCircles;
+    BombCircles& bombCircles = BombCircles::Shared();
 
     // Composes the image of board in boardBuffer (the steps before the copy): from
     // the squares' kept looks, or step by step when the board needs that.
