@@ -160,6 +160,17 @@ struct Fixture {
     Display display{host, random, sound, controls};
 };
 
+// Making a display: its five bitmaps read and everything its first frame needs made
+// (the bomb circles of the process are made with the first display, before this runs).
+void BM_NewDisplay(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto f = std::make_unique<Fixture>();
+        state.SetIterationTime(Seconds(t0, Clock::now()));
+        benchmark::DoNotOptimize(f.get());
+    }
+}
+
 // The first DrawBoard of a display just made (the making not timed).
 void BM_FirstFrame(benchmark::State& state, const BoardKind& kind) {
     const Aeroport board = kind.make();
@@ -257,6 +268,7 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true);
     using Bench = void (*)(benchmark::State&);
     const std::pair<const char*, Bench> coldOnes[] = {
+        {"BM_NewDisplay", BM_NewDisplay},
         {"BM_NewBombOnNewCell", BM_NewBombOnNewCell},
         {"BM_RisingPlanesLabelRow", BM_RisingPlanesLabelRow},
         {"BM_FirstBombSlowestFrame", BM_FirstBombSlowestFrame}};
@@ -285,6 +297,8 @@ int main(int argc, char** argv) {
     for (const BoardKind& kind : Kinds)
         cold(std::string("BM_FirstFrame/") + kind.name,
              (std::string("First frame of a new display (") + kind.name + ")").c_str(), 10);
+    if (const double made = reporter.medians["BM_NewDisplay"]; made > 0)
+        std::printf("Making a display %.1f us (not a frame)\n", made / 1000.0);
     cold("BM_NewBombOnNewCell", "A new bomb on a new cell", 2);
     cold("BM_RisingPlanesLabelRow", "Rising aircraft, cockpits on the label row", 2);
     cold("BM_FirstBombSlowestFrame", "Slowest frame of the first falling bomb", 2);

@@ -40,11 +40,16 @@ std::optional<PixelRuns> FillRuns(const QImage& img, QPoint start, QRgb from, QR
         else
             for (int x = 0; x < w; ++x) row[x] = img.pixel(area.x() + x, area.y() + y);
     }
-    for (QRgb& p : before) p |= 0xFF000000u;
+    // An RGB32 image's pixels are opaque already; those of other formats are read
+    // as pixel() gives them, as opaque as the fill's colours.
+    if (img.format() != QImage::Format_RGB32)
+        for (QRgb& p : before) p |= 0xFF000000u;
     std::vector<QRgb> after = before;
     QImage painted(reinterpret_cast<uchar*>(after.data()), w, h, w * int(sizeof(QRgb)),
                    QImage::Format_RGB32);
     FillStack stack;
+    stack.reserve(64);
+    runs.reserve(size_t(h) * 2);
     SurfaceFill(painted, start.x() - area.x(), start.y() - area.y(), from, from ^ 0x00FFFFFFu,
                 stack);
     for (int y = 0; y < h; ++y) {
@@ -92,9 +97,13 @@ std::unique_ptr<BoardTiles::Look> BoardTiles::MakeLook(const Square& sheet, int 
     auto look = std::make_unique<Look>();
     look->plain = sheet;
     auto put = [&](const QImage& src, int at) {
-        for (int y = 0; y < src.height() && at + y < Side; ++y)
+        const bool rgb32 = src.format() == QImage::Format_RGB32;
+        for (int y = 0; y < src.height() && at + y < Side; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+            QRgb* to = look->plain.data() + (at + y) * Side + at;
             for (int x = 0; x < src.width() && at + x < Side; ++x)
-                look->plain[size_t((at + y) * Side + at + x)] = src.pixel(x, y) | 0xFF000000u;
+                to[x] = (rgb32 ? line[x] : src.pixel(x, y)) | 0xFF000000u;
+        }
     };
     if (markers >= 3) put(select_, 0);
     if (markers % 3 == 1) put(marcaj_, 1);
@@ -109,7 +118,12 @@ std::unique_ptr<BoardTiles::Look> BoardTiles::MakeLook(const Square& sheet, int 
     return look;
 }
 
-bool BoardTiles::Prepare() {
+void BoardTiles::Prepare() {
+    if (prepared_ != Prepared::Not) return;
+    prepared_ = Prepared::Failed;
+    if (foaie_.size() != QSize(220, 220) || foaie_.depth() != 32) return;
+    for (int i = 0; i < 100; ++i)
+        if (!LookOf(i, 0)) return;
     for (int k = 1; k <= 10; ++k) {
         RegionOf(columnLabel_[size_t(k)], QPoint(20 * k + 1, 3), Yellow, QRect(20, 0, 200, 20),
                  QRect(0, 0, 220, 20));
@@ -117,7 +131,7 @@ bool BoardTiles::Prepare() {
                  QRect(0, 0, 20, 220));
     }
     RegionOf(corner_, QPoint(3, 3), foaie_.pixel(3, 3), QRect(0, 0, 20, 20), QRect(0, 0, 20, 20));
-    return true;
+    prepared_ = Prepared::Yes;
 }
 
 BoardTiles::Look* BoardTiles::LookOf(int cellIndex, int markers) {
@@ -176,7 +190,7 @@ bool BoardTiles::Compose(QImage& buf, const Aeroport& board, const DisplayState&
     if (foaie_.size() != QSize(220, 220) || buf.size() != foaie_.size() ||
         buf.format() != foaie_.format() || foaie_.depth() != 32)
         return false;
-    if (prepared_ == Prepared::Not) prepared_ = Prepare() ? Prepared::Yes : Prepared::Failed;
+    Prepare();
     if (prepared_ == Prepared::Failed) return false;
     for (CellPos s : board.Shots)
         if (!IsValidCell(s)) return false;

@@ -24,6 +24,9 @@ struct Display::Impl {
     // the squares' kept looks, or step by step when the board needs that.
     void Compose(const Aeroport& board, const DisplayState& state);
     void ComposeStepByStep(const Aeroport& board, const DisplayState& state);
+    // Copies boardBuffer onto img.
+    void ShowBuffer(QImage& img) const;
+    uint64_t composes = 1;  // counts the boards boardBuffer has held; never 0
 };
 
 // Copies src onto dst with its top-left corner at (x, y), cut off at dst's edges.

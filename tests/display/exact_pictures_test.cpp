@@ -210,5 +210,31 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
     }
 }
 
+// The falling bomb composes its board once and copies it under each later circle;
+// another board drawn while it falls (here the own board, at every pump) must not
+// come out under the circles.
+TEST_F(DisplayTest, TheFallingBombKeepsItsBoardWhenAnotherIsDrawnMeanwhile) {
+    const Aeroport b = Busy();
+    Aeroport other;
+    ClearBoard(other);
+    other.Cells = LoadPicture(9);
+    host.whilePumping([&] {
+        display.DrawBoard(display.ownImage, other);
+        return false;
+    });
+    std::vector<QImage> frames;
+    int delivered = 0;
+    display.enemyImage.changed = [&] {
+        if (++delivered % 2 == 0) frames.push_back(display.enemyImage.image);
+    };
+    display.BombDrop(display.enemyImage, b, MakeCell(4, 8), true);
+    ASSERT_EQ(frames.size(), 30u);
+    for (int n = 30; n >= 1; --n) {
+        QImage want = Render(b);
+        PaintedCircle(want, 20 * 4 + 9, 20 * 8 + 9, n);
+        ASSERT_EQ(frames[size_t(30 - n)], want) << n;
+    }
+}
+
 }  // namespace
 }  // namespace korvalis::testing
