@@ -131,7 +131,7 @@ public:
 // The fleets the player hides, by a switch of byte 0.
 const PlaneSpot kFleets[2][3] = {
     {{3, 1, 4}, {8, 1, 4}, {5, 6, 4}},
-    {{2, 9, 2}, {7, 5, 1}, {3, 2, 4}},
+    {{3, 10, 2}, {8, 10, 2}, {5, 5, 2}},
 };
 
 // Everything but the match lives for the whole run: the display's bitmaps are loaded

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
 """Writes the network fuzzer's seed inputs (the format is described at the top of
 reader_fuzz.cpp): whole games on both sides of the connection, with a rematch, the end-of-game choices both ways, a refused fleet,
-events inside the animations, and games against the computer won and lost. Usage: reader_seeds.py <folder>"""
+events inside the animations, games against the computer won and lost, and a peer that
+speaks the verified game (docs/PROTOCOL.md): whole, falling back to the plain protocol,
+and with malformed messages. Usage: reader_seeds.py <folder>"""
+import hashlib
 import os
 import sys
 
+# The player's fleets, as reader_fuzz.cpp's kFleets (by the switch of byte 0).
 FLEETS = [[(3, 1, 4), (8, 1, 4), (5, 6, 4)], [(2, 9, 2), (7, 5, 1), (3, 2, 4)]]
+# The peer's fleets: both by the rules, so the match takes them.
+PEER_FLEETS = [FLEETS[0], [(3, 10, 2), (8, 10, 2), (5, 5, 2)]]
 WATER = [(c, r) for c in range(1, 11) for r in range(1, 11)
          if (c, r) not in {(10, 10), (1, 10)}]
 
@@ -22,8 +28,32 @@ def deliver(data):
     return out
 
 
+def fleet_bytes(n):
+    return bytes(b for p in PEER_FLEETS[n] for b in p)
+
+
 def fleet(n):
-    return msg(2, [b for p in FLEETS[n] for b in p])
+    return msg(2, fleet_bytes(n))
+
+
+# The verified game's messages: announcement, commitment, answer, reveal.
+SALT = bytes(range(16))
+
+
+def announce(version=1):
+    return msg(0x40, b"KVF" + bytes([version]))
+
+
+def commitment(n, salt=SALT):
+    return msg(0x41, hashlib.sha256(fleet_bytes(n) + salt).digest())
+
+
+def answer(c, r, hit):
+    return msg(0x42, [c, r, hit])
+
+
+def reveal(n, salt=SALT):
+    return msg(0x43, fleet_bytes(n) + salt)
 
 
 def shot(c, r):
@@ -53,6 +83,17 @@ def network_game(we_win, peer_fleet=0, own_fleet=0):
         body += deliver(shot(*(WATER[turn] if we_win else targets[turn])))
     body += BOMB_COCKPIT[0] if we_win else b""
     return body
+
+
+def verified_game(own_fleet=0):
+    """After the first move (ours): each of our bombs on the peer's cockpits is answered,
+    and the peer bombs our cockpits; the peer reveals after our third cockpit."""
+    body = b""
+    for turn in range(3):
+        body += BOMB_COCKPIT[turn] + deliver(answer(*PEER_FLEETS[1][turn][:2], 2))
+        if turn < 2:
+            body += deliver(shot(*FLEETS[own_fleet][turn][:2]))
+    return body + deliver(reveal(1))
 
 
 def main(folder):
@@ -104,6 +145,31 @@ def main(folder):
                                            BINC + water, events=b"\x01\x00", rnd=9)
     # Against the fair computer: a few bombs, then the game stopped from the menu.
     seeds["fair_computer"] = seed(6, PLACE + BINC + water[:10] + MENU, rnd=3)
+    # A peer that speaks the verified game, as a client: name, announcement, commitment,
+    # the first move, answers to our bombs, its reveal and its end choice.
+    hello = deliver(msg(6, list(b"Bob")) + announce())
+    seeds["verified_client_peer"] = seed(3, hello + deliver(commitment(1)) +
+                                         deliver(msg(4, [1])) + verified_game() +
+                                         deliver(msg(7, [1])) + BCONT + PLACE + BINC +
+                                         deliver(commitment(1, bytes(16))) +
+                                         deliver(msg(4, [0])) + deliver(shot(3, 1)))
+    # The peer committed, then fell back: its plain fleet follows, and the game is plain.
+    seeds["verified_peer_falls_back"] = seed(3, hello + deliver(commitment(1) + fleet(1)) +
+                                             deliver(msg(4, [1])) + network_game(True, 1) +
+                                             deliver(msg(7, [2])))
+    # As a server: its announcement comes with the accept byte and its name.
+    seeds["verified_server_peer"] = seed(0, deliver(b"\x01" + msg(6, list(b"Srv")) +
+                                                    announce()) + PLACE + BINC +
+                                         deliver(commitment(1)) + verified_game() +
+                                         deliver(msg(7, [2])))
+    # Malformed messages of the verified game among a plain one: another version, a short
+    # commitment, an answer off the board and with a bad result, a long reveal, a second
+    # commitment, and the longest message of an unknown type.
+    bad = (announce(2) + msg(0x40, b"KV") + msg(0x41, bytes(31)) + answer(0, 11, 2) +
+           answer(3, 1, 7) + msg(0x43, fleet_bytes(1) + SALT + b"\x00") + commitment(1) +
+           commitment(0) + msg(0xFF, bytes(255)))
+    seeds["verified_malformed"] = seed(3, hello + deliver(bad) + deliver(fleet(1)) +
+                                       deliver(msg(4, [1])) + network_game(True, 1))
     for n, data in seeds.items():
         with open(os.path.join(folder, n), "wb") as f:
             f.write(data)

@@ -84,7 +84,7 @@ void GamesFile(const QByteArray& bytes, bool lowerCase, uint8_t pick) {
     const std::vector<GameRecord> records = DecodeGameRecords(raw.records);
 
     GamesModel model;
-    model.SetRecords(raw.records);
+    Check(model.Open(Folder()) == GamesLoad::Loaded && model.ListsTheWholeFile());
     const int rows = static_cast<int>(whole / GameRecordSize);
     Check(model.rowCount() == rows && model.columnCount() == GamesModel::kColumns);
     int wins = 0;

@@ -54,7 +54,7 @@ struct Aeroport {
     friend bool operator==(const Aeroport&, const Aeroport&) = default;
 };
 
-// Packs the column into the low byte and the row into the high byte; no check.
+// The cell of a column and a row, each taken as it is; no check (see IsValidCell).
 inline constexpr CellPos MakeCell(uint8_t col, uint8_t row) {
     return CellPos{static_cast<int8_t>(col), static_cast<int8_t>(row)};
 }

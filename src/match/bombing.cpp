@@ -74,7 +74,10 @@ void Match::DropBomb() {
     if (guard.WasReset()) return;  // the match was ended while the boards were drawn
 
     if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
-    if (!VsComputer) SendToPeer(MsgShot(cell));
+    if (!VsComputer) {
+        turn_ = Turn::Peer;
+        SendToPeer(MsgShot(cell));
+    }
 
     if (EnemyView.PlaneCount == 3) {
         PlayerWon = true;
@@ -127,7 +130,7 @@ void Match::BDelClick() {
         for (int row = 1; row <= 10; ++row) {
             const int i = CellIndex(col, row);
             EnemyView.Marks[i] = 0;
-            if (!IsShot(EnemyView, MakeCell(col, row))) EnemyView.Cells[i] = 0;
+            if (!IsShot(EnemyView, MakeCell(uint8_t(col), uint8_t(row)))) EnemyView.Cells[i] = 0;
         }
     }
     display_.DrawBoard(display_.enemyImage, EnemyView);

@@ -132,6 +132,10 @@ void Match::BeginComputerGame(int difficulty, const QString& nick, bool fair) {
 }
 
 void Match::StartBattle() {
+    // Set before the battle's controls change: the caption waits for the first move.
+    battleStarting_ = true;
+    pendingFirstMove_ = -1;
+    turn_ = Turn::None;
     phase = Phase::Battle;
     controls_.setEnabled("GAdv", true);
     controls_.setEnabled("GLoc", false);
@@ -142,8 +146,6 @@ void Match::StartBattle() {
     controls_.setCaption("GAdv", GroupCaption(false, 3));
 
     const ResetGuard guard(*this);
-    battleStarting_ = true;
-    pendingFirstMove_ = -1;
     display_.RandomTransition(display_.enemyImage, EnemyView, LoadPicture(1));
     battleStarting_ = false;
     // The window takes input during this transition: the match may have been ended,
@@ -168,12 +170,14 @@ void Match::StartBattle() {
     } else if (net_.IsClientConnection(PeerSocket)) {
         // Only the client tosses for the first move; the server learns it from
         // MsgFirstMove, so exactly one side bombs first.
+        turn_ = first == 0 ? Turn::Own : Turn::Peer;
         controls_.setEnabled("BBomb", first == 0);
         SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
     } else if (pendingFirstMove_ >= 0) {
         // The client's toss came while the transition ran: a bomb dropped then would
-        // have been wiped from EnemyView by the transition's end.
-        controls_.setEnabled("BBomb", pendingFirstMove_ == 1);
+        // have been wiped from EnemyView by the transition's end. A shot the peer was
+        // given the turn for may have come meanwhile too: the turn says who bombs.
+        controls_.setEnabled("BBomb", turn_ == Turn::Own);
     }
 }
 
@@ -186,6 +190,7 @@ void Match::ResetMatch(bool closeSocket) {
     VsComputer = false;
     PeerSocket = nullptr;
     BombArmed = false;
+    turn_ = Turn::None;
 
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;
@@ -267,8 +272,27 @@ void Match::OnReadDone() {
     chatAnnounced_ = false;
 }
 
+void Match::PeerBrokeRules(const QString& text) {
+    const ResetGuard guard(*this);
+    host_.ask({text, "Korvalis", Buttons::Ok, Icon::Warning, kMainf});
+    // The box lets events run: a dropped connection may have ended the match already.
+    if (!guard.WasReset()) ResetMatch();
+}
+
+namespace {
+const QString kPeerOutOfTurn = QStringLiteral("Adversarul nu respecta regulile jocului");
+}
+
 void Match::OnFirstMove(uint8_t first) {
     FlushChat();
+    // The client tosses for the first move and the server learns it, once a battle:
+    // a first move sent to the client, outside the battle or a second time could hand
+    // the peer a turn that is ours.
+    if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
+        PeerBrokeRules(kPeerOutOfTurn);
+        return;
+    }
+    turn_ = first == 1 ? Turn::Own : Turn::Peer;
     if (battleStarting_) {
         pendingFirstMove_ = first;  // StartBattle applies it once its transition is over
         return;
@@ -278,10 +302,17 @@ void Match::OnFirstMove(uint8_t first) {
 
 void Match::OnShot(uint8_t col, uint8_t row) {
     FlushChat();
+    // A shot is the peer's only on its turn: any other (in placement, before the first
+    // move, on our turn, while its last bomb still falls, after the end) is refused.
+    if (!PeerMayShoot()) {
+        PeerBrokeRules(kPeerOutOfTurn);
+        return;
+    }
     const CellPos cell = MakeCell(col, row);
     // A cell off the board or bombed before is no shot at all: nothing falls, nothing
-    // is counted, so no aircraft can be shot down twice.
+    // is counted, so no aircraft can be shot down twice; the turn stays the peer's.
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
+    turn_ = Turn::Own;
     const ResetGuard guard(*this);
     display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer);
     // The falling bomb lets other events run; a disconnect may have reset the match.

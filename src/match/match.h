@@ -73,6 +73,8 @@ public:
     Match& operator=(const Match&) = delete;
 
     const MatchState& State() const { return *this; }
+    // The battle's opening transition runs: who moves first is not settled yet.
+    bool BattleStarting() const { return battleStarting_; }
 
     void SetConnectionWindows(ConnectionWindows* windows) { windows_ = windows; }
 
@@ -210,6 +212,15 @@ private:
     // in pendingFirstMove_ (-1: none) until it has ended.
     bool battleStarting_ = false;
     int pendingFirstMove_ = -1;
+    // Who bombs next in a network battle: nobody before the first move is known, then
+    // the two sides in turn. A peer's shot is taken only on its turn (PeerMayShoot).
+    enum class Turn : uint8_t { None, Own, Peer };
+    Turn turn_ = Turn::None;
+    bool PeerMayShoot() const { return phase == Phase::Battle && turn_ == Turn::Peer; }
+    // The peer sent what no copy of ours sends (a shot out of turn, a fleet outside the
+    // rules, a first move it had no say in): the player is told, the match ends and
+    // nothing of it is recorded.
+    void PeerBrokeRules(const QString& text);
     // The peer's chat lines of the read that runs, shown together at its end (or before
     // a message of another kind), and whether that read has announced a line yet.
     QList<QByteArray> pendingChat_;

@@ -105,11 +105,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
         fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
     }
     if (!fits) {
-        const ResetGuard guard(*this);
-        host_.ask({"Flota adversarului nu respecta regulile jocului", "Korvalis", Buttons::Ok,
-                   Icon::Warning, "Mainf"});
-        // The box lets events run: a dropped connection may have ended the match already.
-        if (!guard.WasReset()) ResetMatch();
+        PeerBrokeRules(QStringLiteral("Flota adversarului nu respecta regulile jocului"));
         return;
     }
     FleetReceived = true;

@@ -62,12 +62,21 @@ bool HeardGames::Heard(const QHostAddress& from, const Announcement& a, int64_t 
             return true;
         }
     }
-    if (games_.size() >= kMaxHeardGames) {
-        const auto oldest = std::min_element(
-            games_.begin(), games_.end(),
-            [](const HeardGame& x, const HeardGame& y) { return x.lastHeardMs < y.lastHeardMs; });
-        games_.erase(oldest);
-    }
+    // The entry heard longest ago among those of one host, or among all.
+    const auto dropOldest = [this](const QString* ofHost) {
+        auto oldest = games_.end();
+        for (auto g = games_.begin(); g != games_.end(); ++g)
+            if ((!ofHost || g->host == *ofHost) &&
+                (oldest == games_.end() || g->lastHeardMs < oldest->lastHeardMs))
+                oldest = g;
+        if (oldest != games_.end()) games_.erase(oldest);
+    };
+    const auto sameHost = std::count_if(games_.begin(), games_.end(),
+                                        [&](const HeardGame& g) { return g.host == host; });
+    if (static_cast<size_t>(sameHost) >= kMaxPerHost)
+        dropOldest(&host);
+    else if (games_.size() >= kMaxHeardGames)
+        dropOldest(nullptr);
     games_.push_back(HeardGame{host, a.port, name, nowMs});
     return true;
 }

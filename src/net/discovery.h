@@ -58,10 +58,13 @@ struct HeardGame {
 
 // The servers heard in the last keepMs milliseconds, one entry per address and port,
 // at most kMaxHeardGames whatever arrives: when full, a new server takes the place of
-// the one heard longest ago.
+// the one heard longest ago. One address holds at most kMaxPerHost entries: a new port
+// of a host that has them all takes the place of that host's own oldest, so one host
+// announcing on many ports pushes no other server off the list.
 class HeardGames {
 public:
     static constexpr size_t kMaxHeardGames = 32;
+    static constexpr size_t kMaxPerHost = 4;
 
     explicit HeardGames(int64_t keepMs) : keepMs_(keepMs) {}
     // True when the list as shown changed (a new server, or a new name for one).

@@ -63,7 +63,8 @@ public:
     virtual void OnReadDone() {}
 };
 
-// Reader state lives for the whole run; it is never reset on connect or disconnect.
+// Reader state lives as long as the reader; StartConnection resets it when a new
+// connection begins, so no connection reads on from the last one's half message.
 class Reader {
 public:
     uint8_t RxType = msg::Header;

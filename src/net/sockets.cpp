@@ -3,6 +3,8 @@
 // never runs our own disconnect handler: the match has already decided.
 #include "net/sockets.h"
 
+#include <sys/socket.h>
+
 #include <QHostInfo>
 #include <QSignalBlocker>
 #include <QTcpServer>
@@ -14,6 +16,22 @@
 namespace korvalis {
 
 namespace {
+
+// Drops what a connection not yet accepted has sent, from the socket's buffer and from
+// the system's. Reading the buffer empty also lets Qt read on: it stops reading a full
+// buffer (a waiting client keeps at most its read bound) and then would never see the
+// close behind the bytes. Qt has no call that throws away what waits in the system, so
+// that part is a plain non-blocking recv; it never takes the end of the stream away (a
+// close is seen by every read after it), so Qt still sees the client go.
+void DropUnread(QTcpSocket* socket) {
+    socket->readAll();
+    const qintptr fd = socket->socketDescriptor();
+    if (fd < 0) return;
+    char scratch[16384];
+    // At most 4 MiB a call: a client that sends more is read on at the next notification.
+    for (int i = 0; i < 256; ++i)
+        if (::recv(static_cast<int>(fd), scratch, sizeof scratch, MSG_DONTWAIT) <= 0) break;
+}
 
 // The socket layer's report in the program's language for the errors a player meets;
 // anything rarer keeps Qt's own description.
@@ -167,7 +185,7 @@ void Sockets::DeactivateServerClient() {
 Connection* Sockets::AcceptFirstClient() {
     if (!serverClient_ || serverClient_->state() != QAbstractSocket::ConnectedState) return nullptr;
     // A conforming client says nothing before it is accepted; what came is dropped.
-    serverClient_->readAll();
+    DropUnread(serverClient_);
     serverAccepted_ = true;
     serverConn_.setSocket(serverClient_);
     serverClient_->write(AcceptSignal());
@@ -303,6 +321,8 @@ void Sockets::ServSockClientConnect(QTcpSocket* socket) {
         turnAway();
         return;
     }
+    // The events may have let the window run, and even closed this client.
+    if (socket != serverClient_) return;
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         Scope scope(*this);
         if (socket != serverClient_) return;
@@ -317,12 +337,20 @@ void Sockets::ServSockClientConnect(QTcpSocket* socket) {
         Scope scope(*this);
         if (socket == serverClient_) ServerReadyRead();
     });
+    if (serverAccepted_) return;  // accepted while the events ran
+    // While the events ran nothing of ours listened: the bytes that came filled the
+    // buffer and were kept, and a close or a reset went unheard.
+    DropUnread(socket);
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        DeactivateServerClient();
+        events_->ClSockDisconnect(true);
+    }
 }
 
 void Sockets::ServerReadyRead() {
     // Bytes of a connection not accepted are dropped, so a close behind them is seen.
     if (!serverAccepted_) {
-        serverClient_->readAll();
+        DropUnread(serverClient_);
         return;
     }
     events_->SockReadable(serverConn_, true);

@@ -4,12 +4,16 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "platform/files.h"
 #include "records/byte_order.h"
+#include "records/own_files.h"
 
 namespace korvalis {
 
@@ -32,7 +36,7 @@ constexpr double kLastDay = 2958465;
 QDate DayZero() { return QDate(1899, 12, 30); }
 
 void PutName(QByteArray& out, int lenAt, const QByteArray& name) {
-    const int n = std::min<qsizetype>(name.size(), MaxRecordName);
+    const int n = static_cast<int>(std::min<qsizetype>(name.size(), MaxRecordName));
     out[lenAt] = static_cast<char>(n);
     for (int i = 0; i < n; ++i) out[lenAt + 1 + i] = name[i];
 }
@@ -90,25 +94,43 @@ std::vector<GameRecord> DecodeGameRecords(const QByteArray& bytes) {
     return out;
 }
 
+GamesLoad GamesFileReader::Open(const QDir& dir) {
+    Close();
+    if (!DataFileExists(GamesFileName, dir)) return GamesLoad::Missing;
+    file_.setFileName(ResolveDataFile(GamesFileName, dir));
+    if (!file_.open(QIODevice::ReadOnly)) return GamesLoad::Unreadable;
+    count_ = file_.size() / GameRecordSize;
+    return GamesLoad::Loaded;
+}
+
+void GamesFileReader::Close() {
+    file_.close();
+    count_ = 0;
+}
+
+QByteArray GamesFileReader::Read(qint64 first, qint64 count) {
+    if (first < 0 || first >= count_ || count <= 0 || !file_.isOpen()) return {};
+    count = std::min(count, count_ - first);
+    if (!file_.seek(first * GameRecordSize)) return {};
+    QByteArray bytes = file_.read(count * GameRecordSize);
+    bytes.truncate(bytes.size() / GameRecordSize * GameRecordSize);
+    return bytes;
+}
+
 LoadedGameBytes ReadGamesFileBytes(const QDir& dir) {
     LoadedGameBytes result;
-    if (!DataFileExists(GamesFileName, dir)) return result;
-    QFile file(ResolveDataFile(GamesFileName, dir));
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = GamesLoad::Unreadable;
-        return result;
-    }
+    GamesFileReader reader;
+    result.status = reader.Open(dir);
+    if (result.status != GamesLoad::Loaded) return result;
     // In blocks of whole records, so a file that fails half way keeps the games read
-    // so far, and a file that grows meanwhile is read no further than its size.
-    constexpr qint64 kBlock = GameRecordSize * 8192;
-    const qint64 whole = file.size() / GameRecordSize * GameRecordSize;
-    result.records.reserve(whole);
-    result.status = GamesLoad::Loaded;
-    while (result.records.size() < whole) {
-        const QByteArray block = file.read(std::min(kBlock, whole - result.records.size()));
-        result.records += block.left(block.size() / GameRecordSize * GameRecordSize);
-        if (block.size() == 0 || block.size() % GameRecordSize != 0) {
-            if (file.error() != QFileDevice::NoError) result.status = GamesLoad::Unreadable;
+    // so far.
+    constexpr qint64 kBlock = 8192;
+    while (result.records.size() / GameRecordSize < reader.Count()) {
+        const qint64 next = result.records.size() / GameRecordSize;
+        const QByteArray block = reader.Read(next, kBlock);
+        result.records += block;
+        if (block.size() < std::min(kBlock, reader.Count() - next) * GameRecordSize) {
+            result.status = GamesLoad::Unreadable;
             break;
         }
     }
@@ -126,7 +148,32 @@ bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error)
     const QByteArray bytes = EncodeGameRecord(record);
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+#ifdef Q_OS_UNIX
+    // Opened without following a link, and its owner looked at on the open file, so
+    // nothing can be swapped in between: the record never goes into a file the link
+    // points at or into a file of another user.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int cause = errno;
+        if (error)
+            *error = cause == ELOOP
+                         ? LinkRefusal()
+                         : FileFailureReason(cause, QString::fromLocal8Bit(::strerror(cause)));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (error) *error = OwnerRefusal();
+        return false;
+    }
+    const bool opened =
+        file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+#else
+    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+#endif
+    if (!opened) {
         if (error) *error = FileFailureReason(errno, file.errorString());
         return false;
     }

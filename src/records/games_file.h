@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <vector>
 
@@ -47,18 +48,40 @@ struct LoadedGames {
 LoadedGames ReadGamesFile(const QDir& dir = QDir::current());
 
 // The file's whole records as they lie on disk (120 bytes each, an incomplete tail
-// left out), for a list that decodes only the rows it shows.
+// left out), all of them in memory: for tools and checks of small files. The list
+// window reads through GamesFileReader, which holds only the records asked for.
 struct LoadedGameBytes {
     QByteArray records;
     GamesLoad status = GamesLoad::Missing;
 };
 LoadedGameBytes ReadGamesFileBytes(const QDir& dir = QDir::current());
 
+// The games-list file read where its records lie: opened once, its whole records
+// counted, and any run of them read when asked for, so a file of any size (a sparse
+// file of a hundred gigabytes too) costs only the records in hand.
+class GamesFileReader {
+public:
+    // Opens the file of dir (its name compared without regard to case); Missing when
+    // there is none, Unreadable when it cannot be opened. Closes any file opened before.
+    GamesLoad Open(const QDir& dir = QDir::current());
+    void Close();
+    // The whole records the file held when it was opened; a later growth is not read.
+    qint64 Count() const { return count_; }
+    // The records first .. first+count-1 as they lie in the file, cut to the records
+    // counted; fewer, but always whole records, when the file cannot be read so far.
+    QByteArray Read(qint64 first, qint64 count);
+
+private:
+    QFile file_;
+    qint64 count_ = 0;
+};
+
 // Writes the record after the last whole record, at floor(length / 120) * 120, so an
 // incomplete trailing record is overwritten; creates the file when there is none.
 // The record is flushed, synced and read back; one that is not written whole (a full
-// disk) is taken back, so the file holds what it held before, byte for byte. On
-// failure returns false and, when error is given, a readable reason.
+// disk) is taken back, so the file holds what it held before, byte for byte. A name
+// that is a symbolic link or a file of another user is never written (see
+// ReplaceRefusal). On failure returns false and, when error is given, a readable reason.
 bool AppendGameRecord(const GameRecord& record, const QDir& dir = QDir::current(),
                       QString* error = nullptr);
 

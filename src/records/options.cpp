@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "records/byte_order.h"
+#include "records/own_files.h"
 
 namespace korvalis {
 
@@ -67,6 +68,12 @@ bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir, QString* err
         if (error) *error = FileFailureReason(cause, reported);
         return false;
     };
+    // QSaveFile would follow a link and replace the file it points at.
+    if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+        if (error) *error = refusal;
+        return false;
+    }
+    RemoveSaveLeftovers(path, OptionsRecordSize);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     // Each step is looked at before the next: commit() alone can rename the new file

@@ -51,8 +51,10 @@ LoadedOptions ReadOptionsFile(const QDir& dir = QDir::current());
 
 // Writes the record to a new file beside the old one and renames it over, so a
 // failed save (a full disk, no permission) leaves the options saved before untouched,
-// byte for byte; the saved file is read back. On failure returns false and, when
-// error is given, a readable reason.
+// byte for byte; the saved file is read back. A name that is a symbolic link or a
+// file of another user is refused (see ReplaceRefusal); the temporary files of saves
+// killed before are removed first. On failure returns false and, when error is
+// given, a readable reason.
 bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir = QDir::current(),
                      QString* error = nullptr);
 

@@ -1,9 +1,9 @@
 #include "records/settings.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include "platform/files.h"
+#include "records/own_files.h"
 
 namespace korvalis {
 
@@ -35,9 +35,9 @@ bool Settings::SetText(const char* key, const QString& value, QString* error) {
 
 bool Settings::Store(const char* key, const QVariant& value, QString* error) {
     // A link in the data folder may point at another user's file: the settings are
-    // never written through one.
-    if (QFileInfo(path_).isSymLink()) {
-        if (error) *error = QStringLiteral("fisierul este o legatura simbolica");
+    // never written through one, nor over a file of another user.
+    if (const QString refusal = ReplaceRefusal(path_); !refusal.isEmpty()) {
+        if (error) *error = refusal;
         return false;
     }
     QSettings file(path_, QSettings::IniFormat);

@@ -16,7 +16,9 @@ struct Text {
 };
 
 // One row a control. The names are what a screen reader calls the control; the
-// descriptions what it does, in the words of the help.
+// descriptions what it does, in the words of the help. A label's name is the text it
+// shows (a status line is read, not called by what it is): what it is goes in its
+// description.
 constexpr Text kTexts[] = {
     // The main window.
     {"Mainf", "GLoc", nullptr, "Tabla proprie: numele dumneavoastra si cate avioane aveti"},
@@ -56,7 +58,7 @@ constexpr Text kTexts[] = {
     {"TColF", "BHelp", "Ajutor", "Ajutor despre culori"},
     // Conectare la Server.
     {"TConSF", "GBStare", nullptr, "Ce se intampla cu conexiunea"},
-    {"TConSF", "Lstat", "Stare Conexiune", "Starea conexiunii cu serverul"},
+    {"TConSF", "Lstat", nullptr, "Starea conexiunii cu serverul"},
     {"TConSF", "GBUser", nullptr, "Numele calculatorului serverului"},
     {"TConSF", "EUser", "User (Server)", "Numele calculatorului pe care asteapta serverul"},
     {"TConSF", "GBConM", nullptr, "Alegeti daca dati numele sau adresa serverului"},
@@ -77,7 +79,7 @@ constexpr Text kTexts[] = {
      "si portul"},
     // Creare Server.
     {"TCServF", "GBStatus", nullptr, "Ce face serverul"},
-    {"TCServF", "Lstat", "Starea Serverului", "Starea serverului si adresele la care asteapta"},
+    {"TCServF", "Lstat", nullptr, "Starea serverului si adresele la care asteapta"},
     {"TCServF", "CBPort", nullptr, "Portul pe care asteapta serverul"},
     {"TCServF", "EPort", "Portul Serverului", "Portul serverului, de obicei 33247"},
     {"TCServF", "GBNick", nullptr, "Numele dumneavoastra in joc"},
@@ -86,11 +88,13 @@ constexpr Text kTexts[] = {
     {"TCServF", "Bren", nullptr, "Opreste serverul si inchide fereastra"},
     {"TCServF", "BAcc", nullptr, "Incepe jocul cu adversarul conectat"},
     {"TCServF", "BRes", nullptr, "Refuza adversarul conectat; serverul asteapta mai departe"},
+    {"TCServF", "CBAnunt", nullptr,
+     "Calculatoarele din reteaua locala vad serverul in lista lor de jocuri"},
     {"TCServF", "BHelp", "Ajutor", "Ajutor despre crearea unui server"},
     // Lista Jocuri.
     {"TGListF", "SGgl", "Lista jocurilor",
      "Fiecare joc terminat: numele, data, rezultatul si bombele"},
-    {"TGListF", "LFull", "Numarul jocurilor", "Cate jocuri sunt in lista"},
+    {"TGListF", "LFull", nullptr, "Cate jocuri sunt in lista"},
     {"TGListF", "LTjc", nullptr, "Cate jocuri ati castigat"},
     {"TGListF", "ETjc", "Castigate", "Cate jocuri ati castigat"},
     {"TGListF", "BRes", nullptr, "Sterge lista de jocuri"},

@@ -10,7 +10,7 @@ namespace korvalis {
 BoardView::BoardView(BoardImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     image_.changed = [this] {
         update();
         if (hasFocus()) updateReport();
@@ -29,7 +29,7 @@ QPoint BoardView::cellCentre(CellPos cell) const {
 }
 
 void BoardView::setCursorCell(CellPos cell) {
-    cursor_ = MakeCell(std::clamp<int>(cell.col, 1, 10), std::clamp<int>(cell.row, 1, 10));
+    cursor_ = MakeCell(std::clamp<int8_t>(cell.col, 1, 10), std::clamp<int8_t>(cell.row, 1, 10));
     const QPoint p = cellCentre(cursor_);
     if (onMove) onMove(p.x(), p.y());
     updateReport();
@@ -181,6 +181,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* e) {
 
 void BoardView::mousePressEvent(QMouseEvent* e) {
     swallowed_ &= ~Qt::MouseButtons(e->button());  // in case a release went elsewhere
+    pressed_ |= e->button();
     const QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton) leftDown_ = true;
     if (onPress && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton))
@@ -188,12 +189,20 @@ void BoardView::mousePressEvent(QMouseEvent* e) {
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
-    // QWidget would take it for one more press.
+    // The platform has handed the second press on as a press already (Qt's own
+    // order: press, double click, release); QWidget would take it for one more.
     e->accept();
-    swallowed_ |= e->button();
+    if (doubleClickOnce & e->button()) {
+        swallowed_ |= e->button();
+    } else if (!(pressed_ & e->button())) {
+        // A platform that reports the second press as the double click alone: it is
+        // a press all the same.
+        mousePressEvent(e);
+    }
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* e) {
+    pressed_ &= ~Qt::MouseButtons(e->button());
     if (swallowed_ & e->button()) {
         swallowed_ &= ~Qt::MouseButtons(e->button());
         return;

@@ -4,7 +4,8 @@
 // PageUp/PageDown to the edges) and is handed on as the pointer resting on that cell
 // would be; Enter or Space is a left click on it, Shift+Enter or the menu key a right
 // click. The cell under the cursor and what is known of it is the board's accessible
-// description, for screen readers.
+// description, for screen readers. A board takes the focus from the keyboard only: a
+// click leaves it where it was (the chat line keeps its Enter).
 #pragma once
 
 #include <QCursor>
@@ -24,8 +25,10 @@ public:
 
     BoardImage& image() { return image_; }
 
-    // The second click of a double-click is not handed on (the platform reports its
-    // press as a double-click): each click here has acted already on the first.
+    // The buttons whose double click counts once: the second click of such a double
+    // click is not handed on. None by default, so every press of any other button acts
+    // (two quick right clicks turn an aircraft twice).
+    Qt::MouseButtons doubleClickOnce = Qt::NoButton;
     std::function<void(int x, int y)> onMove;
     std::function<void(bool right, int x, int y)> onPress;
     // A left press and release inside the image; comes before onRelease.
@@ -49,7 +52,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    // The second press of a double-click: not handed on, nor is its release.
+    // The second press of a double click: for doubleClickOnce's buttons not handed on,
+    // nor is its release.
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -63,6 +67,7 @@ private:
     BoardImage& image_;
     bool leftDown_ = false;
     Qt::MouseButtons swallowed_;  // buttons whose press was a double-click's second
+    Qt::MouseButtons pressed_;    // buttons pressed here and not released yet
     CellPos cursor_ = MakeCell(1, 1);
 };
 

@@ -1,6 +1,7 @@
 #include "ui/games_model.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "platform/text.h"
 #include "records/games_file.h"
@@ -31,7 +32,7 @@ QString ShownName(const QByteArray& name) { return PlainShown(FromSingleByte(nam
 
 }  // namespace
 
-QStringList GameRowTexts(int number, const GameRecord& r) {
+QStringList GameRowTexts(qint64 number, const GameRecord& r) {
     const QLocale locale = QLocale::system();
     const QDateTime when = DaysToDateTime(r.EndTime);
     return {QString::number(number),
@@ -50,32 +51,77 @@ void GamesModel::SetFixedColumnColours(const QBrush& background, const QBrush& t
     fixedText_ = text;
 }
 
-void GamesModel::SetRecords(QByteArray records) {
+GamesLoad GamesModel::Open(const QDir& dir) {
     beginResetModel();
-    records_ = std::move(records);
-    records_.truncate(records_.size() / GameRecordSize * GameRecordSize);
+    blocks_ = {};
+    added_.clear();
+    const GamesLoad status = reader_.Open(dir);
+    listed_ = static_cast<int>(std::min<qint64>(reader_.Count(), kMaxListedGames));
+    fileFirst_ = reader_.Count() - listed_;
+    // The wins, read in blocks of a megabyte that are let go at once: the system's
+    // cache holds the file, not this program.
     wins_ = 0;
-    for (qsizetype at = kWonAt; at < records_.size(); at += GameRecordSize)
-        wins_ += records_[at] != 0;
+    constexpr qint64 kCountBlock = 8192;
+    for (qint64 at = 0; at < listed_; at += kCountBlock) {
+        const QByteArray bytes = reader_.Read(fileFirst_ + at, std::min(kCountBlock, listed_ - at));
+        for (qsizetype won = kWonAt; won < bytes.size(); won += GameRecordSize)
+            wins_ += bytes[won] != 0;
+        if (bytes.isEmpty()) break;
+    }
     endResetModel();
+    return status;
 }
 
 void GamesModel::Append(const GameRecord& record) {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    records_ += EncodeGameRecord(record);
+    added_ += EncodeGameRecord(record);
     wins_ += record.Won;
     endInsertRows();
 }
 
-void GamesModel::Clear() { SetRecords({}); }
+void GamesModel::Clear() {
+    beginResetModel();
+    reader_.Close();
+    blocks_ = {};
+    fileFirst_ = 0;
+    listed_ = 0;
+    added_.clear();
+    wins_ = 0;
+    endResetModel();
+}
+
+qint64 GamesModel::HeldBytes() const {
+    qint64 held = added_.size();
+    for (const Block& b : blocks_) held += b.bytes.size();
+    return held;
+}
+
+QByteArray GamesModel::RecordBytes(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    if (row >= listed_)
+        return added_.mid(qsizetype(row - listed_) * GameRecordSize, GameRecordSize);
+    const qint64 record = fileFirst_ + row;
+    const qint64 first = record / kBlockRecords * kBlockRecords;
+    auto block = std::find_if(blocks_.begin(), blocks_.end(),
+                              [first](const Block& b) { return b.first == first; });
+    if (block == blocks_.end()) {
+        block = blocks_.begin() + static_cast<std::ptrdiff_t>(nextBlock_);
+        nextBlock_ = (nextBlock_ + 1) % blocks_.size();
+        *block = {first, reader_.Read(first, kBlockRecords)};
+    }
+    const qsizetype at = qsizetype(record - first) * GameRecordSize;
+    if (at + GameRecordSize > block->bytes.size()) return {};
+    return block->bytes.mid(at, GameRecordSize);
+}
 
 GameRecord GamesModel::Game(int row) const {
-    return DecodeGameRecord(records_, row * GameRecordSize);
+    const QByteArray bytes = RecordBytes(row);
+    return bytes.size() == GameRecordSize ? DecodeGameRecord(bytes) : GameRecord{};
 }
 
 int GamesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(records_.size() / GameRecordSize);
+    return parent.isValid() ? 0 : listed_ + static_cast<int>(added_.size() / GameRecordSize);
 }
 
 int GamesModel::columnCount(const QModelIndex& parent) const {
@@ -85,8 +131,12 @@ int GamesModel::columnCount(const QModelIndex& parent) const {
 QVariant GamesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {
-        case Qt::DisplayRole:
-            return GameRowTexts(index.row() + 1, Game(index.row())).value(index.column());
+        case Qt::DisplayRole: {
+            const QByteArray bytes = RecordBytes(index.row());
+            if (bytes.size() != GameRecordSize) return {};  // the file failed to read there
+            return GameRowTexts(fileFirst_ + index.row() + 1, DecodeGameRecord(bytes))
+                .value(index.column());
+        }
         case Qt::BackgroundRole:
             if (index.column() == 0) return fixedBackground_;
             break;

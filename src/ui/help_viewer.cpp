@@ -17,7 +17,10 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
+
+#include "ui/window_parts.h"
 
 #ifndef KORVALIS_DATA_DIR
 #define KORVALIS_DATA_DIR "/usr/local/share/korvalis"
@@ -354,12 +357,23 @@ QString HelpViewer::shownText() const { return view_ ? view_->toPlainText() : QS
 
 QString HelpViewer::shownTitle() const { return title_ ? title_->text() : QString(); }
 
+void HelpViewer::Present() {
+    if (owner_ && !isVisible()) {
+        if (!windowHandle()) create();
+        QWindow* own = windowHandle();
+        QWindow* main = owner_->window()->windowHandle();
+        if (own && main) own->setTransientParent(main);
+        PlaceOverCentre(this, owner_->window(), Centred::WholeFrame);
+    }
+    show();
+    raise();
+}
+
 void HelpViewer::ShowMessage(const QString& text) {
     shownTopic_.clear();
     title_->setText(QStringLiteral("Ajutor"));
     view_->setPlainText(text);
-    show();
-    raise();
+    Present();
 }
 
 void HelpViewer::Show(int index) {
@@ -370,8 +384,7 @@ void HelpViewer::Show(int index) {
     else
         view_->setSource(url, QTextDocument::HtmlResource);
     Opened(url);
-    show();
-    raise();
+    Present();
 }
 
 bool HelpViewer::Ready() {
@@ -379,8 +392,7 @@ bool HelpViewer::Ready() {
     EnsureLoaded();
     if (!topics_.isEmpty()) return true;
     // No help file: the viewer shows what it could not load.
-    show();
-    raise();
+    Present();
     return false;
 }
 

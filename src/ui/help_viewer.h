@@ -46,6 +46,10 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
     ~HelpViewer() override;
 
+    // The window the help opens over: each time it comes into view it is centred over
+    // that window and kept above it (transient for it).
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
     // Where the help file is looked for: beside the program, then in the data folder
     // of the prefix the program was installed into (found from where it runs), then in
     // the configured data folder. Empty when it is in none.
@@ -87,6 +91,8 @@ private:
     bool Ready();
     void Show(int index);
     void ShowMessage(const QString& text);
+    // Shows the viewer over its owner (placed there if it was out of view) and raises it.
+    void Present();
     // The page the browser has just opened, by its address.
     void Opened(const QUrl& url);
     void UpdateButtons();
@@ -103,6 +109,7 @@ private:
     QPushButton* forward_ = nullptr;
     QLineEdit* find_ = nullptr;
     QString shownTopic_;
+    QWidget* owner_ = nullptr;
 };
 
 }  // namespace korvalis

@@ -64,6 +64,7 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
     controls_->main = &m;
+    help_->SetOwner(&m);
     // Each deferred window, once made, is described and brought to the size the main
     // window's "Restul Ferestrelor" has set, as it would have been at start.
     const auto deferred = [this](const char* name, auto make) {

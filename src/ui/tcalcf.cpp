@@ -45,6 +45,7 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
     // The buttons are never default ones: Enter in the name field presses none.
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {16, 133, 65, 22}, 101);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {88, 133, 65, 22}, 102);
+    BAcc->setDefault(true);  // Enter starts the game
     AddHelpButton(152);
 
     connect(SBDif, &QSlider::valueChanged, this, [this] { SbDifChange(); });

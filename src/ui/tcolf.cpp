@@ -72,6 +72,7 @@ TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& 
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {144, 8, 65, 17}, 130);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {144, 24, 65, 17}, 131);
     BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {144, 40, 65, 17}, 132);
+    BAcc->setDefault(true);  // Enter keeps the colours chosen
     AddHelpButton(214);
 
     for (ColourSwatch* s : {Sca, Scav, Sip})

@@ -49,6 +49,7 @@ TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, 
     TBRet->setChecked(true);
     BStCon = MakeButton(this, "BStCon", QStringLiteral("Conectare"), {232, 56, 65, 25}, 123);
     BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {312, 56, 57, 25}, 124);
+    BStCon->setDefault(true);  // Enter connects
     GBIp = MakeGroup(this, "GBIp", QStringLiteral("IP (Server)"), {8, 96, 105, 41});
     EIp = MakeEdit(GBIp, "EIp", {8, 16, 89, 17}, 125);
     EIp->setEnabled(false);

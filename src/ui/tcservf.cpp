@@ -1,5 +1,7 @@
 #include "ui/tcservf.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include "net/sockets.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "records/settings.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 
@@ -24,7 +27,7 @@ const QString kInactive = QStringLiteral("Serverul este inactiv");
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
                  Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TCServF", QStringLiteral("Creare Server"), QSize(410, 122),
+                      {"TCServF", QStringLiteral("Creare Server"), QSize(410, 141),
                        Centred::WholeFrame, QStringLiteral("h_w_csr"), StaysOnTop}),
       host_(host),
       match_(match),
@@ -51,20 +54,28 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     Bren = MakeButton(this, "Bren", QStringLiteral("Renunta"), {336, 82, 65, 17}, 111);
     BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {280, 98, 57, 17}, 112);
     BRes = MakeButton(this, "BRes", QStringLiteral("Respinge"), {336, 98, 65, 17}, 113);
+    // The network choices, one row each below the fields.
+    CBAnunt = new QCheckBox(QStringLiteral("Anunta in reteaua locala"), this);
+    CBAnunt->setObjectName(QStringLiteral("CBAnunt"));
+    CBAnunt->setGeometry(8, 120, 257, 17);
+    CBAnunt->setChecked(true);
     AddHelpButton(392);
     BHelp->raise();
-    BAcc->setEnabled(false);
-    BRes->setEnabled(false);
+    SetB(false);
 
     connect(BWayt, &QPushButton::clicked, this, [this] { BWaytClick(); });
     connect(Bren, &QPushButton::clicked, this, [this] { BrenClick(); });
     connect(BAcc, &QPushButton::clicked, this, [this] { BAccClick(); });
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
+    connect(CBAnunt, &QCheckBox::clicked, this, [this] { CBAnuntClick(); });
     connect(EPort, &QLineEdit::textChanged, this, [this] { TxtType(); });
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
 }
 
 void TCServF::SetB(bool on) {
+    // Enter presses the step the window is at: Creaza, or Accepta once a client calls.
+    BAcc->setDefault(on);
+    BWayt->setDefault(!on);
     BWayt->setEnabled(!on);
     EPort->setEnabled(!on);
     ENick->setEnabled(!on);
@@ -72,7 +83,7 @@ void TCServF::SetB(bool on) {
     BRes->setEnabled(on);
 }
 
-void TCServF::SetStatus(const QString& text) { Lstat->setText(text); }
+void TCServF::SetStatus(const QString& text) { SetStatusText(Lstat, text); }
 
 QString TCServF::Status() const { return Lstat->text(); }
 
@@ -82,6 +93,30 @@ void TCServF::FormShow() {
     SetB(false);
     SetStatus(kInactive);
     Bren->setEnabled(true);
+    CBAnunt->setChecked(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
+}
+
+void TCServF::CBAnuntClick() {
+    const bool on = CBAnunt->isChecked();
+    QString error;
+    if (!Settings(QDir::current()).SetFlag(setting::AnnounceOnLan, on, &error)) {
+        // The choice holds for this run all the same.
+        host_.ask({QStringLiteral("Alegerea nu a putut fi pastrata: ") + error,
+                   QStringLiteral("Creare Server"), Buttons::Ok, Icon::Warning, objectName()});
+    }
+    if (!on) {
+        announcer_.stop();
+    } else if (net_.IsServerActive() && !match_.State().ConnectPending()) {
+        StartAnnouncing();
+    }
+}
+
+void TCServF::StartAnnouncing() {
+    if (!CBAnunt->isChecked()) return;
+    // The name the game will be played under: the one typed, else this machine's.
+    const QString name = ENick->text().isEmpty() ? net_.LocalHostName() : ENick->text();
+    announcer_.start(static_cast<uint16_t>(net_.ServerPort()), ToSingleByte(name),
+                     [this] { return net_.IsServerActive() && !match_.State().ConnectPending(); });
 }
 
 void TCServF::FormHide() {
@@ -105,13 +140,7 @@ void TCServF::BWaytClick() {
     Sockets& net = net_;
     net.SetServerPort(port);
     net.ActivateServer();
-    if (net.IsServerActive()) {
-        // The name the game will be played under: the one typed, else this machine's.
-        const QString name = ENick->text().isEmpty() ? net.LocalHostName() : ENick->text();
-        announcer_.start(static_cast<uint16_t>(port), ToSingleByte(name), [this] {
-            return net_.IsServerActive() && !match_.State().ConnectPending();
-        });
-    }
+    if (net.IsServerActive()) StartAnnouncing();
 }
 
 void TCServF::BAccClick() {

@@ -5,6 +5,7 @@
 #include "net/discovery.h"
 #include "ui/secondary_window.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,11 +51,18 @@ public:
     QPushButton* Bren = nullptr;
     QPushButton* BAcc = nullptr;
     QPushButton* BRes = nullptr;
+    // "Anunta in reteaua locala": whether the server is announced on the local network;
+    // on by default, the choice kept in the program's own settings file across runs.
+    QCheckBox* CBAnunt = nullptr;
 
 protected:
     void Cancel() override { BrenClick(); }
 
 private:
+    // Announces the listening server, when the player wants it announced.
+    void StartAnnouncing();
+    void CBAnuntClick();
+
     Host& host_;
     Match& match_;
     Sockets& net_;

@@ -3,17 +3,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/host.h"
-#include "platform/text.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/games_model.h"
+#include "ui/window_parts.h"
 
 namespace korvalis {
 
@@ -41,7 +42,8 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     SGgl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGgl->setSelectionMode(QAbstractItemView::SingleSelection);
     SGgl->setSelectionBehavior(QAbstractItemView::SelectItems);
-    SGgl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Needed only when the number column grows for numbers past 99,999.
+    SGgl->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGgl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGgl->setShowGrid(true);
     SGgl->setWordWrap(false);
@@ -91,6 +93,7 @@ void TGListF::Rescaled() { FitLabelTexts(this, {LTjc}); }
 
 void TGListF::FormShow() {
     LoadGames();
+    TellWhatIsNotListed();
     const bool enlarged = Enlarged();
     const int rowHeight = enlarged ? kRowHeightEnlarged : kRowHeight;
     // Every row has the default height: nothing is set row by row in a long list.
@@ -98,6 +101,15 @@ void TGListF::FormShow() {
     SGgl->horizontalHeader()->setFixedHeight(rowHeight);
     for (int c = 0; c < kColumns; ++c)
         SGgl->setColumnWidth(c, enlarged ? kWidths[c] * 15 / 10 : kWidths[c]);
+    FitNumberColumn();
+}
+
+void TGListF::FitNumberColumn() {
+    // The games' numbers show whole: a long list's numbers widen their column.
+    const int base = Enlarged() ? kWidths[0] * 15 / 10 : kWidths[0];
+    const int needed =
+        SGgl->fontMetrics().horizontalAdvance(QString::number(games->LastNumber())) + 8;
+    SGgl->setColumnWidth(0, std::max(base, needed));
 }
 
 void TGListF::AddGame(const GameRecord& record, bool append) {
@@ -118,11 +130,13 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
     }
     games->Append(record);
     ShowCounts();
+    FitNumberColumn();
 }
 
 void TGListF::ShowCounts() {
     WinCount = static_cast<uint16_t>(games->WinCount());
-    ETjc->setText(QStringLiteral(" ") + QString::number(WinCount));
+    // The whole count shows, past the 65535 the field holds too.
+    ETjc->setText(QStringLiteral(" ") + QString::number(games->WinCount()));
     if (!SGgl->currentIndex().isValid() && games->rowCount() > 0) {
         // The grid's cell starts on the first game's name, as a grid with a fixed
         // column and row does; only the player's own choice of a cell shows in LFull.
@@ -135,16 +149,30 @@ void TGListF::LoadGames() {
     if (loaded_) return;
     loaded_ = true;
     // A file that cannot be read leaves the list empty; the program goes on all the same.
-    LoadedGameBytes loaded = ReadGamesFileBytes(QDir::current());
-    if (loaded.records.isEmpty()) return;
-    games->SetRecords(std::move(loaded.records));
-    ShowCounts();
+    games->Open(QDir::current());
+    if (games->rowCount() > 0) ShowCounts();
+}
+
+void TGListF::TellWhatIsNotListed() {
+    if (games->ListsTheWholeFile() || cutTold_) return;
+    cutTold_ = true;
+    // After the window has come up, not from inside its showing.
+    QTimer::singleShot(0, this, [this] {
+        host_.ask({QStringLiteral("Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate "
+                                  "toate: lista arata ultimele %3. Fisierul ramane intreg, "
+                                  "iar jocurile noi se adauga la sfarsitul lui.")
+                       .arg(QString::fromLatin1(GamesFileName))
+                       .arg(games->FileGames())
+                       .arg(GamesModel::kMaxListedGames),
+                   QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Information,
+                   QStringLiteral("TGListF")});
+    });
 }
 
 void TGListF::SGglSelectCell(int row, int column) {
     // The fixed column is never selected.
     if (column < 1 || row < 0 || row >= games->rowCount()) return;
-    LFull->setText(games->index(row, column).data().toString());
+    SetStatusText(LFull, games->index(row, column).data().toString());
 }
 
 void TGListF::BResClick() {
@@ -162,7 +190,7 @@ void TGListF::BResClick() {
     games->Clear();
     WinCount = 0;
     ETjc->clear();
-    LFull->clear();
+    SetStatusText(LFull, QString());
 }
 
 void TGListF::BIncClick() {

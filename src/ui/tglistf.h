@@ -57,11 +57,17 @@ private:
     void FormCreate();
     // The win count and the grid's first cell after rows came.
     void ShowCounts();
+    // The number column as wide as the last game's number needs, never narrower than
+    // its own width.
+    void FitNumberColumn();
+    // A file too long to list whole says so, once, when the window shows.
+    void TellWhatIsNotListed();
 
     Host& host_;
     bool loaded_ = false;
     // A failed write is told once; the next good write makes the next failure heard.
     bool saveFailureTold_ = false;
+    bool cutTold_ = false;
 };
 
 }  // namespace korvalis

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "display/display.h"
@@ -49,6 +50,25 @@ QFont ProgramFont() {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     return f;
+}
+
+// A network match from its connection on; a game against the computer until it ends.
+bool GameRuns(const MatchState& s) {
+    return s.Connected() ||
+           (s.VsComputer && (s.phase == Phase::Placing || s.phase == Phase::Battle));
+}
+
+// Cut, copy, paste, select all and undo in a text field of this program (a read-only
+// one copies and selects).
+bool IsEditingKey(QObject* watched, const QKeyEvent& k) {
+    const bool field = qobject_cast<QLineEdit*>(watched) ||
+                       qobject_cast<QPlainTextEdit*>(watched) || qobject_cast<QTextEdit*>(watched);
+    if (!field) return false;
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo})
+        if (k.matches(key)) return true;
+    return false;
 }
 
 }  // namespace
@@ -112,6 +132,8 @@ void TMainf::BuildControls() {
     IAdv->setObjectName(QStringLiteral("IAdv"));
     IAdv->setGeometry(5, 13, 220, 220);
     IAdv->QWidget::setCursor(Qt::ForbiddenCursor);
+    // A double left click paints one guess, not a guess and its removal.
+    IAdv->doubleClickOnce = Qt::LeftButton;
 
     Binc = MakeButton(client, "Binc", QStringLiteral("Incepe"), {24, 256, 57, 17});
     Binc->setEnabled(false);
@@ -130,6 +152,8 @@ void TMainf::BuildControls() {
     MChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EChat = MakeEdit(GBChat, "EChat", {8, 96, 457, 21});
     EChat->setMaxLength(255);
+    // Out of view the panel takes no focus: not a Tab stop, no typing into it.
+    GBChat->hide();
 
     BChat = MakeButton(client, "BChat", QString::fromLatin1(kShowChat), {200, 256, 89, 17}, 10);
     BBomb = MakeButton(client, "BBomb", QStringLiteral("Bombardeaza"), {320, 256, 89, 17});
@@ -317,6 +341,10 @@ void TMainf::UpdateStateCaption() {
     // Every step of a match shows itself in the controls it changes, which all come
     // through here, so the caption follows the match without a call of its own.
     if (!match_ || !BBomb) return;
+    // The caption says what the player can do: it waits while the window takes no
+    // input (a transition runs) and while the battle's first move is not settled,
+    // and changes when the window is enabled again.
+    if (testAttribute(Qt::WA_ForceDisabled) || match_->BattleStarting()) return;
     const QString text = StateCaption(match_->State(), BBomb->isEnabled());
     if (windowTitle() != text) setWindowTitle(text);
 }
@@ -454,12 +482,30 @@ void TMainf::SetClientHeight(int h) {
         client->width() > 0 && client->minimumWidth() > 0 ? client->minimumWidth() : kClientWidth;
     client->setFixedSize(w, h);
     setFixedSize(w, h + menuBar()->sizeHint().height());
+    KeepOnScreen();
 }
 
 void TMainf::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
     for (QGroupBox* g : {GLoc, GAdv, GBChat})
         if (g) RefitTitle(g);
+    KeepOnScreen();
+}
+
+QRect TMainf::AvailableArea() const {
+    if (availableArea) return availableArea();
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+void TMainf::KeepOnScreen() {
+    // Before the first showing FormShow centres the window at the size it then has.
+    if (!isVisible()) return;
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) return;
+    const QRect frame = frameGeometry();
+    const int up = std::min(frame.bottom() - area.bottom(), frame.top() - area.top());
+    if (up > 0) move(pos() - QPoint(0, up));
 }
 
 // --- Menu commands --------------------------------------------------------------
@@ -569,6 +615,7 @@ void TMainf::BChatClick() {
     if (BChat->text() == QLatin1String(kShowChat)) {
         target = big ? 616 : 411;
         sound_.PlayCue(cue::Opens);
+        GBChat->show();
         for (int h = ClientHeight() / 5; h <= target / 5; ++h) {
             host_.sleepMs(slide.NextWait());
             SetClientHeight(5 * h);
@@ -585,6 +632,7 @@ void TMainf::BChatClick() {
             host_.pumpMessages();
         }
         BChat->setText(QString::fromLatin1(kShowChat));
+        GBChat->hide();
     }
     SetClientHeight(target);
     ChatSlideBusy = false;
@@ -624,13 +672,21 @@ void TMainf::FormShow() {
     }
     // Centred on the desktop at the size the window now has, the saved
     // enlargement included.
-    if (QScreen* s = screen()) PlaceOverCentre(this, s->availableGeometry(), Centred::WholeFrame);
+    const QRect area = AvailableArea();
+    if (!area.isEmpty()) PlaceOverCentre(this, area, Centred::WholeFrame);
+}
+
+void TMainf::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Enabled again (a transition or a dialog over it has ended): the caption catches up.
+    if (e->type() == QEvent::EnabledChange) UpdateStateCaption();
 }
 
 void TMainf::closeEvent(QCloseEvent* e) {
-    // A network match is not dropped by a stray Ctrl+X or close button: the player is
-    // asked first, and "Nu" keeps everything as it was.
-    if (!destroyed_ && match_ && match_->State().Connected() && match_->ConfirmEndMatch()) {
+    // A match, over the network or against the computer, is not dropped by a stray
+    // Ctrl+X or close button: the player is asked first, and "Nu" keeps everything as
+    // it was.
+    if (!destroyed_ && match_ && GameRuns(match_->State()) && match_->ConfirmEndMatch()) {
         e->ignore();
         return;
     }
@@ -656,24 +712,17 @@ bool TMainf::eventFilter(QObject* watched, QEvent* e) {
             Highlighted(a);
         }
     }
-    if (watched == EChat) {
-        if (e->type() == QEvent::ShortcutOverride) {
-            // The menu's Control shortcuts win over the line's own editing keys
-            // (Ctrl+C opens the colours window, Ctrl+X ends the program).
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->modifiers() & Qt::ControlModifier) {
-                const QKeySequence seq(k->keyCombination());
-                for (QAction* a : std::as_const(actions_)) {
-                    if (!a->shortcut().isEmpty() && a->shortcut() == seq) {
-                        e->ignore();
-                        return true;
-                    }
-                }
-            }
-        } else if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (EChatKeyPress(k->key())) return true;
-        }
+    if (e->type() == QEvent::ShortcutOverride &&
+        IsEditingKey(watched, *static_cast<QKeyEvent*>(e))) {
+        // In a text field the editing keys edit, as in every program; the menu's
+        // shortcuts for the same keys (Ctrl+X ends the program, Ctrl+C opens the
+        // colours) work everywhere else.
+        e->accept();
+        return true;
+    }
+    if (watched == EChat && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (EChatKeyPress(k->key())) return true;
     }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
         !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {

@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QHash>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/controls.h"
@@ -84,6 +86,11 @@ public:
 
     // Rescales the whole window (controls, client area, font) by m / d.
     void RescaleWindow(int multiplier, int divisor);
+    // The screen's area the window keeps to when it grows (enlarged, the chat open):
+    // it moves up as far as needed. The screen's available geometry unless set.
+    std::function<QRect()> availableArea;
+    QRect AvailableArea() const;
+
     // The client area's height (below the menu bar).
     int ClientHeight() const;
     void SetClientHeight(int h);
@@ -140,12 +147,14 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // The caption after the program's name: the state of the match.
     void UpdateStateCaption();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildControls();
+    void KeepOnScreen();
     void BuildMenu();
     void Highlighted(QAction* a);
     void FormShow();

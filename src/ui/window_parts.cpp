@@ -1,5 +1,6 @@
 #include "ui/window_parts.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -129,6 +130,15 @@ void FitLabelTexts(QWidget* window, std::initializer_list<QLabel*> labels) {
 
 namespace {
 
+AnnouncementListener g_listener = nullptr;
+
+// A screen reader reads a changed status at once.
+void AnnounceName(QWidget* w) {
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    if (g_listener) g_listener(w);
+}
+
 // The whole text a cut text was made from, kept on its control.
 const char* const kFullText = "korvalisFullText";
 
@@ -142,6 +152,14 @@ QString FullOr(const QWidget* w, const QString& shown) {
 void SetElidedText(QLabel* label, const QString& text) {
     label->setProperty(kFullText, text);
     RefitText(label);
+    AnnounceName(label);
+}
+
+void SetAnnouncementListener(AnnouncementListener listener) { g_listener = listener; }
+
+void SetStatusText(QLabel* label, const QString& text) {
+    label->setText(text);
+    AnnounceName(label);
 }
 
 QString FullText(const QLabel* label) { return FullOr(label, label->text()); }

@@ -10,6 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -19,7 +20,8 @@ class Host;
 
 // A help context of 0 sets none: F1 on the control then looks to its parents'.
 
-// A push button at r; never a default button, so Enter in a field presses none.
+// A push button at r; not a default button of its own, nor pressed by Enter when it
+// has the focus: Enter presses the window's default button (its accepting one).
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r,
                         int helpContext = 0);
 // A group box at r; an empty title draws none.
@@ -61,6 +63,14 @@ void SetFittedTitle(QGroupBox* group, const QString& title);
 void RefitTitle(QGroupBox* group);
 // The title as it was given, before any of it was cut.
 QString FullTitle(const QGroupBox* group);
+
+// Shows a status in a label and tells a screen reader that it changed (the label's
+// accessible name is its text).
+void SetStatusText(QLabel* label, const QString& text);
+// Hears every such announcement, also while no screen reader listens (Qt then passes
+// none on): for tests. Null, the default, hears none.
+using AnnouncementListener = void (*)(QObject* label);
+void SetAnnouncementListener(AnnouncementListener listener);
 
 // Shows a one-line text in a label; what does not fit its width is cut from the
 // middle ("…"), so both ends stay readable; the whole text is the label's tool tip and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -166,9 +167,63 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
     EXPECT_GT(certainSeen, 10);
 }
 
+// Two fleets left that share two cockpits, both bombed, and differ in the third: a
+// bomb on either third cockpit ends the game at once or leaves the other one certain
+// (1.5 bombs on average), while a cell that only tells the fleets apart needs that
+// bomb and one more (2). The play-out counts the bombs a single set of cockpits still
+// needs as the cockpits of three not yet down; counting one fewer makes the two
+// choices cost the same, and the tie goes to the telling cell half the time.
+TEST(FairCalc, ThePlayOutCountsTheLastCockpitsStillFlying) {
+    const FleetTable& t = FleetTable::Get();
+    auto cockpits = [&](uint32_t f) {
+        std::set<int> out;
+        for (uint8_t p : t.fleets[f]) out.insert(t.cells[p][0]);
+        return out;
+    };
+    // The first pair of fleets in the table that shares exactly two cockpits.
+    uint32_t a = 0, b = 0;
+    std::vector<int> shared;
+    for (uint32_t f = 1; f < t.fleets.size() && shared.empty(); ++f) {
+        const std::set<int> first = cockpits(0), next = cockpits(f);
+        std::vector<int> both;
+        std::set_intersection(first.begin(), first.end(), next.begin(), next.end(),
+                              std::back_inserter(both));
+        if (both.size() == 2) {
+            b = f;
+            shared = both;
+        }
+    }
+    ASSERT_EQ(shared.size(), 2u);
+    FairCalc::Bombed bombed{};
+    for (int c : shared) bombed[c] = true;
+    std::set<int> third;
+    for (uint32_t f : {a, b})
+        for (int c : cockpits(f))
+            if (!bombed[c]) third.insert(c);
+    ASSERT_EQ(third.size(), 2u);
+
+    FairCalc::Weights w;
+    w.lookAhead = 0;  // the play-out alone decides among the best cells
+    int telling = 0;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        Random random(seed);
+        const int cell = FairCalc::Choose({a, b}, bombed, 2, w, random);
+        EXPECT_TRUE(third.count(cell)) << "seed " << seed << " bombs " << cell;
+        telling += !third.count(cell);
+    }
+    EXPECT_EQ(telling, 0);
+}
+
 // The opening table holds, for every position its own bombs can reach with more than
 // kFairOpeningFleets fleets left, one cell not bombed before on that path, and nothing
 // else; its keys are sorted for the lookup.
+//
+// This is also why the opening's own check that its cell is not bombed yet
+// (OpeningBomb's !bombed_[cell]) changes no game and no test can tell it is gone: the
+// table is used only while every bomb so far was the table's own cell for the reveals
+// before it, so the bombed cells are exactly the cells of the path walked here, which
+// never holds the next cell; a reveal no fleet shows makes a key no path reaches, and
+// the table holds no such key. The check stays as a guard for a table made otherwise.
 TEST(FairOpening, CoversEveryPositionOfManyFleetsItsBombsReachAndNeverRepeatsACell) {
     const FleetTable& t = FleetTable::Get();
     ASSERT_GT(std::size(kFairOpening), 0u);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "board/shapes.h"
 #include "display/display.h"
 #include "display/surface_fill.h"
 #include "platform/resources.h"
@@ -45,7 +46,17 @@ inline Aeroport Cleared() {
 
 // A board with something of everything on it: three aircraft, marks, shots, a
 // highlighted cell and a red light.
-Aeroport Cluttered();
+inline Aeroport Cluttered() {
+    Aeroport b = Cleared();
+    PlacePlane(b, MakeCell(5, 5), 4);
+    PlacePlane(b, MakeCell(2, 3), 3);
+    PlacePlane(b, MakeCell(10, 8), 1);
+    for (int c = 1; c <= 10; c += 3) b.Marks[CellIndex(c, 2)] = 1;
+    for (int r = 1; r <= 10; ++r) AddShot(b, MakeCell(r, r));
+    b.Highlight = MakeCell(6, 9);
+    b.CornerColour = LightRed;
+    return b;
+}
 
 class DisplayTest : public ::testing::Test {
 protected:

@@ -5,18 +5,6 @@
 
 namespace korvalis::testing {
 
-Aeroport Cluttered() {
-    Aeroport b = Cleared();
-    PlacePlane(b, MakeCell(5, 5), 4);
-    PlacePlane(b, MakeCell(2, 3), 3);
-    PlacePlane(b, MakeCell(10, 8), 1);
-    for (int c = 1; c <= 10; c += 3) b.Marks[CellIndex(c, 2)] = 1;
-    for (int r = 1; r <= 10; ++r) AddShot(b, MakeCell(r, r));
-    b.Highlight = MakeCell(6, 9);
-    b.CornerColour = LightRed;
-    return b;
-}
-
 namespace {
 
 constexpr QRgb Yellow = 0xFFFFFF00, Navy = 0xFF000080, Black = 0xFF000000, White = 0xFFFFFFFF,

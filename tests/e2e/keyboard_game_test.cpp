@@ -32,10 +32,16 @@ protected:
     // Moves the focused board's cursor to the cell with the arrow keys only.
     void cursorTo(BoardView& board, CellPos cell) {
         ASSERT_EQ(QApplication::focusWidget(), &board);
-        while (board.cursorCell().col < cell.col) key(Qt::Key_Right);
-        while (board.cursorCell().col > cell.col) key(Qt::Key_Left);
-        while (board.cursorCell().row < cell.row) key(Qt::Key_Down);
-        while (board.cursorCell().row > cell.row) key(Qt::Key_Up);
+        // At most nine steps each way on a board of ten: a cursor that does not move
+        // fails here instead of spinning.
+        for (int step = 0; step < 10 && board.cursorCell().col < cell.col; ++step)
+            key(Qt::Key_Right);
+        for (int step = 0; step < 10 && board.cursorCell().col > cell.col; ++step)
+            key(Qt::Key_Left);
+        for (int step = 0; step < 10 && board.cursorCell().row < cell.row; ++step)
+            key(Qt::Key_Down);
+        for (int step = 0; step < 10 && board.cursorCell().row > cell.row; ++step) key(Qt::Key_Up);
+        ASSERT_EQ(board.cursorCell(), cell) << "the cursor does not follow the arrow keys";
     }
 };
 
@@ -58,7 +64,10 @@ TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
     ASSERT_TRUE(tabTo(main().ILoc));
     for (const PlaneSpot& p : kPlayerFleet) {
         cursorTo(*main().ILoc, p.cell());
-        while (match().State().Orientation != p.orientation) key(Qt::Key_Return, Qt::ShiftModifier);
+        // Four turns bring every orientation round once.
+        for (int turns = 0; turns < 4 && match().State().Orientation != p.orientation; ++turns)
+            key(Qt::Key_Return, Qt::ShiftModifier);
+        ASSERT_EQ(match().State().Orientation, p.orientation) << "the aircraft does not turn";
         EXPECT_TRUE(match().State().PreviewValid);
         EXPECT_EQ(match().State().PreviewBoard.Highlight, p.cell());
         const int before = match().State().OwnBoard.PlaneCount;

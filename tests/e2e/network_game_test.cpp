@@ -21,7 +21,9 @@ protected:
             cockpits.push_back(p.cell());
         const std::vector<CellPos> water = Water(winner.match().State().OwnBoard);
         size_t hit = 0, miss = 0;
-        while (!winner.match().State().GameFinished()) {
+        // Three cockpits and at most as many misses between them: a game that goes on
+        // longer has gone wrong.
+        for (int turn = 0; turn < 6 && !winner.match().State().GameFinished(); ++turn) {
             ASSERT_TRUE(SpinUntil([&] { return winner.myTurn() || loser.myTurn(); }));
             const bool winnersTurn = winner.myTurn();
             Copy& target = winnersTurn ? loser : winner;
@@ -35,6 +37,7 @@ protected:
                        target.match().State().GameFinished();
             }));
         }
+        ASSERT_TRUE(winner.match().State().GameFinished());
         ASSERT_TRUE(SpinUntil([&] { return winner.choosing() && loser.choosing(); }));
         EXPECT_TRUE(winner.match().State().PlayerWon);
         EXPECT_FALSE(loser.match().State().PlayerWon);
@@ -63,11 +66,13 @@ protected:
     std::vector<std::pair<int, int>> bombs;  // per game: the winner's and the loser's
 };
 
+// Every step asserts: a step that failed ends the test at once, so a connection that
+// never comes fails within seconds instead of playing on against nobody.
 TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     int port = CreateServer(server, FreePort(), "Ana");
     ASSERT_NE(port, 0);
-    ConnectClient(client, port, false, "Ion");
-    Accept(server, client, false);
+    ASSERT_NO_FATAL_FAILURE(ConnectClient(client, port, false, "Ion"));
+    ASSERT_NO_FATAL_FAILURE(Accept(server, client, false));
 
     // A chat line each way while placing.
     QTest::keyClicks(client.main().EChat, "salut Ana");
@@ -82,8 +87,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return client.lastChatLine() == "<Ana> noroc"; }));
 
     // The first game: the server wins. "Continua" on both sides starts the second.
-    PlaceBoth(server, client);
-    playOut(server, client);
+    ASSERT_NO_FATAL_FAILURE(PlaceBoth(server, client));
+    ASSERT_NO_FATAL_FAILURE(playOut(server, client));
     ASSERT_EQ(server.program->glistf().GameCount(), 1);
     ASSERT_EQ(client.program->glistf().GameCount(), 1);
     expectRows(0, true);
@@ -93,8 +98,8 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
 
     // The second game: the client wins; the server's player gives up.
-    PlaceBoth(server, client);
-    playOut(client, server);
+    ASSERT_NO_FATAL_FAILURE(PlaceBoth(server, client));
+    ASSERT_NO_FATAL_FAILURE(playOut(client, server));
     expectRows(1, false);
     QTest::mouseClick(server.main().BRen, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return client.asked("Adversarul a renutat") == 1; }));
@@ -105,10 +110,10 @@ TEST_F(NetworkGame, ByHostNameTwoGamesThenByAddressAThird) {
     // client's player gives up.
     port = CreateServer(server, port, "Ana");
     ASSERT_NE(port, 0);
-    ConnectClient(client, port, true, "Ion");
-    Accept(server, client, true);
-    PlaceBoth(server, client);
-    playOut(server, client);
+    ASSERT_NO_FATAL_FAILURE(ConnectClient(client, port, true, "Ion"));
+    ASSERT_NO_FATAL_FAILURE(Accept(server, client, true));
+    ASSERT_NO_FATAL_FAILURE(PlaceBoth(server, client));
+    ASSERT_NO_FATAL_FAILURE(playOut(server, client));
     QTest::mouseClick(client.main().BRen, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return server.asked("Adversarul a renutat") == 1; }));
     ASSERT_TRUE(SpinUntil([&] { return server.idle() && client.idle(); }));

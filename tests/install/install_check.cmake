@@ -179,7 +179,8 @@ if(EXISTS ${manpage})
   endif()
   # troff spells a minus sign \-.
   foreach(want "\\-\\-data\\-dir" "\\-\\-user\\-data" "\\-\\-help" "\\-\\-version" "Brevo.opt"
-               "Brevo.gls" "ajutor.hlp" "33247" "XDG_DATA_HOME" "QT_QPA_PLATFORM" ".SH EXIT STATUS")
+               "Brevo.gls" "ajutor.hlp" "33247" "UDP port 33248" "239.255.51.48"
+               "KORVALIS_SOUND_ERRORS" "XDG_DATA_HOME" "QT_QPA_PLATFORM" ".SH EXIT STATUS")
     string(FIND "${man_text}" "${want}" at)
     if(at EQUAL -1)
       fail("the manual page does not say ${want}")

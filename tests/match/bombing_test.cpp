@@ -28,6 +28,12 @@ struct Battle : ::testing::Test {
         rig.conn.sent.clear();
         rig.player.clear();
     }
+    // This side bombs water, so the peer's next shot is its turn's.
+    void givePeerTheTurn() {
+        rig.bomb(rig.enemyWater().front());
+        rig.conn.sent.clear();
+        rig.player.clear();
+    }
     MatchRig rig;
 };
 
@@ -249,9 +255,12 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
 }
 
+// On the peer's turn; the turn stays the peer's.
 TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
+    givePeerTheTurn();
     rig.match.OnShot(3, 1);  // a cockpit, counted once
     ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
+    givePeerTheTurn();
     const Aeroport board = rig.match.State().OwnBoard;
     const std::pair<int, int> shots[] = {{3, 1}, {0, 5}, {11, 1}, {5, 0}, {5, 11}, {255, 255}};
     for (auto [col, row] : shots) {
@@ -259,6 +268,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
         rig.player.clear();
         const QImage before = rig.display.ownImage.image;
         rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
+        EXPECT_TRUE(rig.match.State().Connected());
         EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
         EXPECT_EQ(rig.match.State().OwnBoard, board);
         EXPECT_EQ(rig.match.State().OwnPlanesLeft, 2);
@@ -268,6 +278,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
 }
 
 TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
+    givePeerTheTurn();
     rig.match.OnShot(1, 1);
     const auto cues = rig.cues();
     ASSERT_GE(cues.size(), 2u);
@@ -277,6 +288,7 @@ TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
 }
 
 TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
+    givePeerTheTurn();
     rig.match.BincClick();  // "Ascunde"
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
     const QImage covered = rig.display.ownImage.image;
@@ -294,6 +306,7 @@ TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
 }
 
 TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
+    givePeerTheTurn();
     bool busySeen = false;
     rig.host.whilePumping([&] {
         if (!rig.display.state.AnimationBusy) return false;

@@ -386,9 +386,34 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
     } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
     for (const auto& c : cases) {
         MatchRig rig;
+        Arrange(rig.match).PeerSocket = &rig.conn;
+        Arrange(rig.match).phase = Phase::Battle;  // the server's battle has started
         rig.controls.setEnabled("BBomb", !c.enabled);
         rig.match.OnFirstMove(c.byte);
+        EXPECT_TRUE(rig.match.State().Connected()) << int(c.byte);
         EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
+    }
+}
+
+// Only the byte of "Continua" plays on: any other end choice gives up, whether it comes
+// while the player still chooses or after the player chose "Continua".
+TEST(PeerMessages, EveryEndChoiceButContinueGivesUp) {
+    for (const Phase phase : {Phase::Choosing, Phase::Continued}) {
+        for (const uint8_t choice :
+             {uint8_t{0}, msg::Continue, msg::GiveUp, uint8_t{3}, uint8_t{255}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "phase " << int(phase) << ", byte " << int(choice));
+            MatchRig rig;
+            Arrange(rig.match).PeerSocket = &rig.conn;
+            Arrange(rig.match).phase = phase;
+            rig.match.OnEndChoice(choice);
+            const bool gaveUp = choice != msg::Continue;
+            EXPECT_EQ(!rig.match.State().Connected(), gaveUp);
+            ASSERT_EQ(rig.host.asked.size(), gaveUp ? 1u : 0u);
+            if (gaveUp) {
+                EXPECT_EQ(rig.host.asked[0].text, "Adversarul a renutat");
+            }
+        }
     }
 }
 

@@ -55,8 +55,10 @@ protected:
 
     void moveOwn(CellPos c) { QTest::mouseMove(main().ILoc, At(c)); }
     void place(const PlaneSpot& p) {
-        while (match().State().Orientation != p.orientation)
+        // Four right clicks bring every orientation round once: a fault fails here.
+        for (int turns = 0; turns < 4 && match().State().Orientation != p.orientation; ++turns)
             QTest::mouseClick(main().ILoc, Qt::RightButton, {}, At(p.cell()));
+        ASSERT_EQ(match().State().Orientation, p.orientation) << "the aircraft does not turn";
         moveOwn(p.cell());
         QTest::mouseClick(main().ILoc, Qt::LeftButton, {}, At(p.cell()));
     }

@@ -114,6 +114,24 @@ TEST(HeardGames, AFloodOfServersKeepsTheListBoundedAndTheNewestHeard) {
     for (const HeardGame& g : heard.games()) EXPECT_GT(g.lastHeardMs, 100000 - 40);
 }
 
+// A host announcing on 40 ports keeps its newest few and pushes no real server off.
+TEST(HeardGames, OneHostOnManyPortsKeepsAFewAndEvictsNoOtherServer) {
+    HeardGames heard(60000);
+    heard.Heard(kHostA, {33247, "Ana"}, 0);
+    heard.Heard(kHostB, {33247, "Dan"}, 1);
+    const QHostAddress loud("192.0.2.99");
+    for (int i = 0; i < 40; ++i) heard.Heard(loud, {uint16_t(40000 + i), "x"}, 10 + i);
+    ASSERT_EQ(heard.games().size(), 2 + HeardGames::kMaxPerHost);
+    EXPECT_EQ(heard.games()[0].name, QStringLiteral("Ana"));
+    EXPECT_EQ(heard.games()[1].name, QStringLiteral("Dan"));
+    for (size_t i = 2; i < heard.games().size(); ++i)
+        EXPECT_GE(heard.games()[i].port, 40000 + 40 - int(HeardGames::kMaxPerHost));
+    // A host's servers already listed are heard again without pushing each other out.
+    for (int round = 0; round < 3; ++round)
+        for (int i = 36; i < 40; ++i) heard.Heard(loud, {uint16_t(40000 + i), "x"}, 100 + i);
+    EXPECT_EQ(heard.games().size(), 2 + HeardGames::kMaxPerHost);
+}
+
 using testing::SpinUntil;
 
 // A port of the test's own, so a copy of the game running on this machine is not heard.
@@ -182,6 +200,28 @@ TEST(Discovery, BadDatagramsAndAFloodAreDroppedWithoutGrowingTheList) {
     })) << "the list still takes new servers after a flood";
     EXPECT_LE(listener.games().size(), HeardGames::kMaxHeardGames);
     for (const HeardGame& g : listener.games()) EXPECT_NE(g.name, QStringLiteral("hello"));
+}
+
+// The listener reads one byte more than the longest announcement: a datagram one byte
+// too long is not read cut down to a valid one.
+TEST(Discovery, ADatagramOneByteTooLongIsNotListed) {
+    const DiscoveryNetwork net = DiscoveryNetwork::LoopbackOnly(kTestPort + 4, 40, 5000);
+    GameListener listener(net);
+    if (!listener.start()) GTEST_SKIP() << "loopback multicast not available here";
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::AnyIPv4, 0));
+    sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
+    sender.setMulticastInterface(net.interfaces.first());
+    const QByteArray longest = EncodeAnnouncement(33250, QByteArray(kAnnounceMaxName, 'L'));
+    ASSERT_EQ(longest.size(), kAnnounceMaxSize);
+    const QByteArray tooLong = longest + "x";
+    ASSERT_EQ(sender.writeDatagram(tooLong, net.group, net.port), tooLong.size());
+    // A valid one behind it: once it is listed, the long one has been read.
+    const QByteArray marker = EncodeAnnouncement(33251, "Ana");
+    ASSERT_EQ(sender.writeDatagram(marker, net.group, net.port), marker.size());
+    ASSERT_TRUE(SpinUntil([&] { return !listener.games().empty(); }));
+    ASSERT_EQ(listener.games().size(), 1u);
+    EXPECT_EQ(listener.games()[0].port, 33251);
 }
 
 TEST(Discovery, APortTakenWithoutSharingLeavesTheListenerQuietlyOff) {

@@ -237,6 +237,8 @@ TEST(Reader, BadInputIsSkippedAndReadingGoesOn) {
         {"fleet of the wrong length", "0203010101", {}},
         {"shot with one byte", "050101", {}},
         {"first move with no byte", "0400", {}},
+        {"first move with two bytes", "04020100", {}},
+        {"shot with three bytes", "0503010101", {}},
         {"end choice with two bytes", "07020101", {}},
         {"cells outside the board pass raw", "0502000b0502ffff", {"shot 0,11", "shot 255,255"}},
         {"end choice other than 1 or 2", "070109", {"end 9"}},

@@ -1,13 +1,21 @@
 // Sockets over loopback, reporting to a recording SocketEvents: the life of a
 // connection as the match would hear it, with no match and no window at all.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/sockets.h"
@@ -28,6 +36,7 @@ struct RecordingEvents : SocketEvents {
     void ServSockListen() override { log.push_back("listen"); }
     bool ServSockClientConnect() override {
         log.push_back("client");
+        if (whileTaking) whileTaking();
         return takeClients;
     }
     void ClSockConnecting() override { log.push_back("connecting"); }
@@ -46,6 +55,8 @@ struct RecordingEvents : SocketEvents {
     std::vector<std::string> log;
     bool takeClients = true;
     Connection* readable = nullptr;
+    // Runs while a new client is taken, as a window that shows it lets events run.
+    std::function<void()> whileTaking;
 };
 
 struct Pair {
@@ -141,6 +152,115 @@ TEST(Sockets, APortTheSystemCannotGiveIsAnError) {
         EXPECT_EQ(events.log, std::vector<std::string>{"error"}) << port;
         EXPECT_FALSE(s.IsServerActive());
     }
+}
+
+// The server is listening with a recording events; the test dials it with plain sockets.
+struct Listening {
+    Listening() {
+        server.SetEvents(&events);
+        server.SetServerPort(UnusedPort());
+        server.ActivateServer();
+    }
+    int count(const std::string& event) const {
+        return static_cast<int>(std::count(events.log.begin(), events.log.end(), event));
+    }
+    // A new caller is taken as the waiting client: the slot is free.
+    bool slotFree() {
+        const int before = count("client");
+        QTcpSocket next;
+        next.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.ServerPort()));
+        const bool taken = SpinUntil([&] { return count("client") > before; }, 3000);
+        next.abort();
+        SpinUntil([&] { return count("gone on server") >= count("client"); }, 3000);
+        return taken;
+    }
+    Sockets server;
+    RecordingEvents events;
+};
+
+// A caller that sends as fast as it can, far more than the server keeps for a waiting
+// client, and then closes: its close is seen and the slot is free again.
+TEST(Sockets, AWaitingClientThatFloodsAndClosesIsSeenGone) {
+    Listening l;
+    l.events.whileTaking = [] { testing::SpinFor(300); };
+    std::atomic<long long> sent{0};
+    std::atomic<bool> closed{false};
+    // Another program's sending, on a thread of its own so it never waits for our loop.
+    std::thread flood([&, port = l.server.ServerPort()] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval patience{0, 300 * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+            const std::vector<char> chunk(64 * 1024, 'x');
+            while (sent < (8 << 20)) {
+                const ssize_t n = ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                if (n <= 0) break;  // the server has stopped reading
+                sent += n;
+            }
+        }
+        ::close(fd);
+        closed = true;
+    });
+    const bool done = SpinUntil([&] { return closed.load(); }, 10000);
+    flood.join();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(l.count("client"), 1);
+    EXPECT_TRUE(SpinUntil([&] { return l.count("gone on server") == 1; }, 3000))
+        << sent << " bytes sent";
+    EXPECT_TRUE(l.server.WaitingClientAddress().isNull());
+    EXPECT_TRUE(l.slotFree());
+}
+
+// Callers that connect and reset at once, one after another, while the window that
+// shows each lets events run: none keeps the slot.
+TEST(Sockets, CallersThatConnectAndResetLeaveTheSlotFree) {
+    Listening l;
+    l.events.whileTaking = [] { testing::SpinFor(5); };
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket caller;
+        caller.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(l.server.ServerPort()));
+        ASSERT_TRUE(caller.waitForConnected(2000)) << i;
+        // A reset rather than a close: no lingering.
+        const linger reset{1, 0};
+        ::setsockopt(static_cast<int>(caller.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                     sizeof reset);
+        caller.write(QByteArray(i % 7 * 1000, 'x'));
+        caller.flush();
+        caller.abort();
+        if (i % 3 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(SpinUntil([&] { return l.count("gone on server") == l.count("client"); }, 3000))
+        << l.count("client") << " taken, " << l.count("gone on server") << " gone";
+    EXPECT_TRUE(l.server.WaitingClientAddress().isNull());
+    EXPECT_TRUE(l.slotFree());
+}
+
+// What a client sent before it was accepted never reaches the reader, even when the
+// player accepts while the window that shows the client lets events run.
+TEST(Sockets, BytesQueuedBeforeTheAcceptNeverReachTheReader) {
+    Listening l;
+    QTcpSocket caller;
+    Connection* accepted = nullptr;
+    l.events.whileTaking = [&] {
+        testing::SpinFor(100);  // the early bytes arrive
+        accepted = l.server.AcceptFirstClient();
+    };
+    caller.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(l.server.ServerPort()));
+    ASSERT_TRUE(caller.waitForConnected(2000));
+    caller.write(MsgShot(MakeCell(3, 1)));
+    caller.flush();
+    ASSERT_TRUE(SpinUntil([&] { return accepted != nullptr; }));
+    ASSERT_TRUE(SpinUntil([&] { return caller.bytesAvailable() >= 1; }));
+    EXPECT_EQ(caller.readAll(), AcceptSignal());
+    // After the accept byte, the client speaks.
+    caller.write(MsgName("Ion"));
+    ASSERT_TRUE(SpinUntil([&] { return accepted->bytesAvailable() >= 5; }));
+    testing::SpinFor(50);
+    EXPECT_EQ(accepted->receive(100), MsgName("Ion"));
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ TEST_F(NetGameTest, TheCaptionFollowsBothSidesOfANetworkMatch) {
     Copy& first = a.myTurn() ? a : b;
     Copy& second = a.myTurn() ? b : a;
     EXPECT_EQ(first.main().windowTitle(), "Korvalis - Randul tau");
-    EXPECT_EQ(second.main().windowTitle(), "Korvalis - Randul adversarului");
+    // The server learns who moves first from the client's toss: its caption tells the
+    // turn once the toss is in.
+    EXPECT_TRUE(
+        SpinUntil([&] { return second.main().windowTitle() == "Korvalis - Randul adversarului"; }));
     first.bomb(MakeCell(10, 10));
     ASSERT_TRUE(SpinUntil([&] { return second.myTurn(); }));
     EXPECT_EQ(first.main().windowTitle(), "Korvalis - Randul adversarului");

@@ -1,14 +1,21 @@
 // The server and connect dialogs on their own: layout, opening state, the enabling
 // routines, refused entries and their boxes, the cues, and the pictures of both.
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 
 #include "netgame_fixture.h"
+#include "records/settings.h"
 #include "support/match_access.h"
 #include "support/text_fit.h"
 #include "ui/help_viewer.h"
+#include "ui/tcalcf.h"
+#include "ui/tcolf.h"
 
 namespace korvalis::testing {
 namespace {
@@ -49,7 +56,7 @@ TEST_F(NetGameTest, ServerDialogLayout) {
     TCServF& d = a.serv();
     EXPECT_EQ(d.objectName(), "TCServF");
     EXPECT_EQ(d.windowTitle(), "Creare Server");
-    EXPECT_EQ(d.size(), QSize(410, 122));
+    EXPECT_EQ(d.size(), QSize(410, 141));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.property("helpContext").toInt(), 113);
@@ -64,6 +71,7 @@ TEST_F(NetGameTest, ServerDialogLayout) {
         {"Bren", "TCServF", {336, 82, 65, 17}, "Renunta", 111},
         {"BAcc", "TCServF", {280, 98, 57, 17}, "Accepta", 112},
         {"BRes", "TCServF", {336, 98, 65, 17}, "Respinge", 113},
+        {"CBAnunt", "TCServF", {8, 120, 257, 17}, "Anunta in reteaua locala", 0},
         {"BHelp", "TCServF", {392, 0, 17, 17}, "?", 0},
     };
     CheckLayout(&d, places);
@@ -343,7 +351,7 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
             a.con().RescaleWindow(3, 2);
         }
     }
-    EXPECT_EQ(a.serv().size(), QSize(615, 183));
+    EXPECT_EQ(a.serv().size(), QSize(615, 212));
     EXPECT_EQ(a.con().size(), QSize(578, 350));
     // The connect status, cut to its line, is still there whole for whoever asks.
     EXPECT_EQ(
@@ -351,6 +359,89 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
         "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
     EXPECT_TRUE(a.con().Lstat->text().endsWith("exemplu.ro\" )"));
     EXPECT_EQ(a.con().Lstat->toolTip(), a.con().Status());
+}
+
+// "Anunta in reteaua locala", on at first: off, the listening server is not announced
+// on the local network; on again, it is. The choice is kept across runs in the
+// program's own settings file, the options file left alone.
+TEST_F(NetGameTest, TheServerIsAnnouncedOnTheLanOnlyWhenChosen) {
+    QFile::remove(QDir::current().filePath(SettingsFileName));
+    QUdpSocket probe;
+    probe.bind(QHostAddress::AnyIPv4, 0);
+    const DiscoveryNetwork net = DiscoveryNetwork::LoopbackOnly(probe.localPort(), 40, 400);
+    Copy& a = copy(net);
+    a.main().MCreareClick();
+    TCServF& d = a.serv();
+    EXPECT_TRUE(d.CBAnunt->isChecked()) << "on by default";
+    d.CBAnunt->click();
+    ASSERT_NE(listen(a, "Ana"), 0);
+    EXPECT_FALSE(d.announcer().active()) << "announced although the player chose not to";
+    d.CBAnunt->click();
+    EXPECT_TRUE(d.announcer().active());
+    d.CBAnunt->click();
+    EXPECT_FALSE(d.announcer().active());
+    d.Bren->click();
+    d.Bren->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("Brevo.opt")));
+
+    // The next run remembers it; on again, it announces again.
+    drop(a);
+    Copy& b = copy(net);
+    b.main().MCreareClick();
+    EXPECT_FALSE(b.serv().CBAnunt->isChecked());
+    b.serv().CBAnunt->click();
+    ASSERT_NE(listen(b, "Ion"), 0);
+    EXPECT_TRUE(b.serv().announcer().active());
+    EXPECT_TRUE(Settings(QDir::current()).Flag(setting::AnnounceOnLan, false));
+    QFile::remove(QDir::current().filePath(SettingsFileName));
+}
+
+// Each dialog's accepting button is its default: Enter, in a field or anywhere in the
+// dialog, presses it.
+TEST_F(NetGameTest, EnterPressesEachDialogsAcceptingButton) {
+    struct Case {
+        const char* what;
+        std::function<void(Copy&)> open;
+        std::function<QPushButton*(Copy&)> button;
+        std::function<QWidget*(Copy&)> enterIn;
+    };
+    const std::vector<Case> cases{
+        {"the computer's: Accepta", [](Copy& c) { c.main().MCalculatorClick(); },
+         [](Copy& c) { return c.program->calcf().BAcc; },
+         [](Copy& c) -> QWidget* { return c.program->calcf().ENick; }},
+        {"the colours: Accepta", [](Copy& c) { c.main().MColClick(); },
+         [](Copy& c) { return c.program->colf().BAcc; },
+         [](Copy& c) -> QWidget* { return &c.program->colf(); }},
+        {"the server's: Creaza",
+         [](Copy& c) {
+             c.main().MCreareClick();
+             c.serv().EPort->setText(QString::number(FreePort()));
+         },
+         [](Copy& c) { return c.serv().BWayt; },
+         [](Copy& c) -> QWidget* { return c.serv().ENick; }},
+        {"the server's with a caller: Accepta",
+         [](Copy& c) {
+             c.main().MCreareClick();
+             c.serv().SetB(true);
+         },
+         [](Copy& c) { return c.serv().BAcc; }, [](Copy& c) -> QWidget* { return &c.serv(); }},
+        {"the connect dialog's: Conectare", [](Copy& c) { c.main().MConectareClick(); },
+         [](Copy& c) { return c.con().BStCon; }, [](Copy& c) -> QWidget* { return c.con().EPort; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Copy& a = copy();
+        c.open(a);
+        QPushButton* accept = c.button(a);
+        ASSERT_TRUE(accept->isVisible());
+        EXPECT_TRUE(accept->isDefault());
+        QSignalSpy pressed(accept, &QPushButton::clicked);
+        QTest::keyClick(c.enterIn(a), Qt::Key_Return);
+        EXPECT_EQ(pressed.count(), 1);
+        drop(a);
+    }
 }
 
 }  // namespace

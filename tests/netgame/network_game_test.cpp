@@ -620,5 +620,46 @@ TEST_F(NetGameTest, AClientLeavingInsideTheAcceptStartsNoGame) {
     }
 }
 
+// A hostile client over a real connection: it reads the server's fleet from its MsgFleet,
+// then sends its own, "you bomb first" and three shots at the server's cockpits, all in
+// one write. The server refuses the first shot out of turn: no game is lost or recorded.
+TEST_F(NetGameTest, AClientThatShootsOutOfTurnWinsNothing) {
+    Copy& a = copy();
+    const int games = a.program->glistf().GameCount();  // the suite's copies share a list
+    const int port = listen(a, "Ana");
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    ASSERT_TRUE(SpinUntil([&] { return a.serv().Status().startsWith("Accesare"); }));
+    a.serv().BAcc->click();
+    ASSERT_TRUE(SpinUntil([&] { return a.placing(); }));
+    a.commit(kFleetA);
+
+    // The accept byte, the server's name, then its fleet.
+    QByteArray heard;
+    int fleetAt = -1;
+    ASSERT_TRUE(SpinUntil([&] {
+        heard += raw.readAll();
+        for (int i = 1; i + 1 < heard.size(); i += 2 + static_cast<uint8_t>(heard[i + 1]))
+            if (heard[i] == char(msg::Fleet) && i + 11 <= heard.size()) fleetAt = i + 2;
+        return fleetAt > 0;
+    }));
+    Aeroport own;  // what the builder reads of a board: its three aircraft
+    own.Planes = kFleetB;
+    QByteArray attack = MsgFleet(own);
+    attack += QByteArray::fromHex("040101");
+    for (int k = 0; k < 3; ++k)
+        attack += MsgShot(MakeCell(static_cast<uint8_t>(heard[fleetAt + 3 * k]),
+                                   static_cast<uint8_t>(heard[fleetAt + 3 * k + 1])));
+    raw.write(attack);
+
+    ASSERT_TRUE(SpinUntil([&] { return a.asked("Adversarul nu respecta regulile jocului") == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return a.idle(); }));
+    EXPECT_EQ(a.program->glistf().GameCount(), games);
+    EXPECT_EQ(a.state().OwnPlanesLeft, 3);
+    EXPECT_EQ(a.asked("Conexiune Intrerupta"), 0);
+    // The connection is closed from the server's side.
+    EXPECT_TRUE(SpinUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+}
+
 }  // namespace
 }  // namespace korvalis::testing

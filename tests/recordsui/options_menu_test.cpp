@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "display/display.h"
 #include "records/options.h"
@@ -110,6 +112,29 @@ TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
     EXPECT_EQ(box.caption, "Optiuni");
     EXPECT_TRUE(box.text.startsWith("Optiunile nu au putut fi salvate")) << box.text.toStdString();
     EXPECT_TRUE(rig.Files().isEmpty());
+}
+
+// A link planted as the options file: the save is refused with its reason, the file
+// it points at stays as it was, and no "saved" is said.
+TEST(MSalOClick, ALinkAsTheOptionsFileIsRefusedWithItsReason) {
+    RecordsRig rig;
+    QTemporaryDir other;
+    const QString target = other.filePath("theirs");
+    {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("theirs");
+    }
+    ASSERT_TRUE(QFile::link(target, rig.path("Brevo.opt")));
+    TMainf& main = rig.Start().main();
+    main.MSalOClick();
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    EXPECT_EQ(rig.host.asked[0].text,
+              "Optiunile nu au putut fi salvate (Brevo.opt): fisierul este o legatura simbolica");
+    EXPECT_EQ(rig.host.asked[0].icon, Icon::Warning);
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), "theirs");
 }
 
 TEST(MSalOClick, SavesTheSettingsAsTheyStand) {

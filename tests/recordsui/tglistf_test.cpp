@@ -1,8 +1,10 @@
 #include "ui/tglistf.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +366,68 @@ TEST(TGListF, AHundredThousandGamesStayUsable) {
     rig.Finish(false, "Ion", true, 12);
     EXPECT_EQ(Row(f, kGames)[0], "100001");
     EXPECT_EQ(rig.Read("Brevo.gls").size(), (kGames + 1) * GameRecordSize);
+}
+
+// The most memory the process has held so far, in bytes.
+qint64 PeakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// A games list of a hundred gigabytes (a sparse file: no disk is used) opens in the
+// memory of a few blocks: the newest million games are listed and numbered by their
+// place in the file, the player is told that the older ones are not shown, the file
+// is not changed, and the next game goes after its last record.
+TEST(TGListF, AHugeFileOpensInBoundedMemoryAndSaysWhatIsNotListed) {
+    constexpr qint64 kSize = 100LL << 30;
+    constexpr qint64 kGames = kSize / GameRecordSize;  // 894784853, and a tail of 40
+    ListRig rig;
+    {
+        QFile f(rig.path("Brevo.gls"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (!f.resize(kSize)) GTEST_SKIP() << "no sparse file of 100 GB here";
+        // The newest game is a real one.
+        ASSERT_TRUE(f.seek((kGames - 1) * GameRecordSize));
+        f.write(EncodeGameRecord(Game("Ana", "Dan", true, 33)));
+    }
+    const qint64 peakBefore = PeakResidentBytes();
+    rig.Show();
+    TGListF& f = rig.list();
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.GameCount(), GamesModel::kMaxListedGames);
+    EXPECT_LT(f.games->HeldBytes(), 1 << 20);
+    EXPECT_LT(PeakResidentBytes() - peakBefore, qint64(64) << 20);
+    ASSERT_EQ(rig.host.asked.size(), 1u);
+    EXPECT_EQ(rig.host.asked[0].text,
+              "Fisierul Brevo.gls are 894784853 jocuri, prea multe pentru a fi aratate toate: "
+              "lista arata ultimele 1000000. Fisierul ramane intreg, iar jocurile noi se adauga "
+              "la sfarsitul lui.");
+    EXPECT_EQ(rig.host.asked[0].owner, "TGListF");
+    EXPECT_EQ(Row(f, 0)[0], QString::number(kGames - GamesModel::kMaxListedGames + 1));
+    EXPECT_EQ(Row(f, GamesModel::kMaxListedGames - 1).mid(0, 5),
+              (QStringList{QString::number(kGames), "Ana", "Dan", "   DA", "   33"}));
+    EXPECT_EQ(f.ETjc->text(), " 1");
+    // The numbers show whole: their column grows for them.
+    EXPECT_GT(f.SGgl->columnWidth(0),
+              f.SGgl->fontMetrics().horizontalAdvance(QString::number(kGames)));
+
+    rig.Finish(false, "Ion", false, 12);
+    EXPECT_EQ(Row(f, GamesModel::kMaxListedGames).mid(0, 3),
+              (QStringList{QString::number(kGames + 1), "Ana", "Ion"}));
+    EXPECT_EQ(QFileInfo(rig.path("Brevo.gls")).size(), (kGames + 1) * GameRecordSize);
+    QFile file(rig.path("Brevo.gls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.seek((kGames - 1) * GameRecordSize));
+    EXPECT_EQ(file.read(GameRecordSize), EncodeGameRecord(Game("Ana", "Dan", true, 33)));
+    EXPECT_EQ(DecodeGameRecord(file.read(GameRecordSize)).OpponentName, "Ion");
+
+    // Shown again, the window does not tell it twice.
+    f.hide();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rig.host.asked.size(), 1u);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -211,6 +214,63 @@ TEST(SdlPlayerWithoutDevice, EveryRequestIsSilentAndNothingWaits) {
         setenv("SDL_AUDIODRIVER", before.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// What the process writes on its standard error while run() runs.
+std::string StandardErrorOf(const std::function<void()>& run) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = ::dup(2);
+    ::dup2(::fileno(capture), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string out;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) out += char(c);
+    std::fclose(capture);
+    return out;
+}
+
+// ALSA with no output at all (a configuration that names no device, as on a machine
+// without a sound card): opening it fails, silently. ALSA's own lines ("ALSA lib
+// pcm.c:...: Unknown PCM default") do not reach the player's terminal.
+TEST(SdlPlayerWithoutDevice, AlsaWithoutACardLeavesTheTerminalQuiet) {
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / "korvalis-no-sound-card.conf";
+    std::ofstream(config) << "# no card, no devices\n";
+    const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedEnv alsaConfig("ALSA_CONFIG_PATH", config.string());
+    const std::string said = StandardErrorOf([] {
+        SdlWavePlayer player;
+        player.play("#131", true, false);
+        EXPECT_FALSE(player.hasDevice());
+    });
+    std::filesystem::remove(config);
+    EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
 }
 
 }  // namespace

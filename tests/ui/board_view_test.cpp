@@ -27,15 +27,23 @@ struct Recorded {
     }
 };
 
-// A double-click as the platform delivers it: press, release, then the second press
-// as a double-click event, and its release.
-void DoubleClick(QWidget* w, Qt::MouseButton b, QPoint p) {
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+// A double click sent to the board as Qt hands it on (press, release, the second press
+// and the double click, release) or, where the second press comes as the double click
+// alone, without that press.
+void DoubleClick(QWidget* w, Qt::MouseButton b, QPoint p, bool secondPress = true) {
+    std::vector<QEvent::Type> types{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    if (secondPress) types.push_back(QEvent::MouseButtonPress);
+    types.insert(types.end(), {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
+    for (QEvent::Type t : types) {
         const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : b;
         QMouseEvent e(t, p, w->mapToGlobal(p), b, held, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+}
+
+// A double click through the window system, timed as one, so that Qt makes it.
+void PlatformDoubleClick(QWidget* w, Qt::MouseButton b, QPoint p) {
+    QTest::mouseDClick(w->window()->windowHandle(), b, {}, w->mapTo(w->window(), p));
 }
 
 TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
@@ -43,6 +51,7 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
         const char* what;
         std::function<void(BoardView&)> act;
         QStringList want;
+        Qt::MouseButtons once = Qt::NoButton;  // the board's doubleClickOnce
     };
     const std::vector<Case> cases{
         {"move", [](BoardView& v) { QTest::mouseMove(&v, QPoint(31, 47)); }, {"move 31,47"}},
@@ -58,29 +67,51 @@ TEST(BoardView, HandsOnMouseEventsInWidgetPixels) {
              QTest::mouseRelease(&v, Qt::LeftButton, {}, QPoint(300, 10));
          },
          {"press L 10,10", "release L 300,10"}},
-        // The second press of a double-click is not a second click: a painted guess
-        // would be painted and unpainted, a plane placed and removed.
+        // Every press of a double click acts, unless the board counts the button's
+        // double click once (a painted guess would be painted and unpainted).
         {"left double-click",
          [](BoardView& v) {
              DoubleClick(&v, Qt::LeftButton, {40, 50});
          },
-         {"press L 40,50", "click", "release L 40,50"}},
+         {"press L 40,50", "click", "release L 40,50", "press L 40,50", "click",
+          "release L 40,50"}},
+        {"left double-click counted once",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::LeftButton, {40, 50});
+         },
+         {"press L 40,50", "click", "release L 40,50", "press L 40,50"},
+         Qt::LeftButton},
+        {"left double-click counted once, second press as the double click",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::LeftButton, {40, 50}, false);
+         },
+         {"press L 40,50", "click", "release L 40,50"},
+         Qt::LeftButton},
         {"right double-click",
          [](BoardView& v) {
              DoubleClick(&v, Qt::RightButton, {7, 8});
          },
-         {"press R 7,8", "release R 7,8"}},
-        {"a click after a double-click counts again",
+         {"press R 7,8", "release R 7,8", "press R 7,8", "release R 7,8"},
+         Qt::LeftButton},
+        {"right double-click, second press as the double click",
          [](BoardView& v) {
-             DoubleClick(&v, Qt::RightButton, {7, 8});
-             QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(9, 9));
+             DoubleClick(&v, Qt::RightButton, {7, 8}, false);
          },
-         {"press R 7,8", "release R 7,8", "press R 9,9", "release R 9,9"}},
+         {"press R 7,8", "release R 7,8", "press R 7,8", "release R 7,8"}},
+        {"a click after a double-click counted once counts again",
+         [](BoardView& v) {
+             DoubleClick(&v, Qt::LeftButton, {7, 8});
+             QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(9, 9));
+         },
+         {"press L 7,8", "click", "release L 7,8", "press L 7,8", "press L 9,9", "click",
+          "release L 9,9"},
+         Qt::LeftButton},
     };
     BoardImage image(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoardView view(image);
+        view.doubleClickOnce = c.once;
         view.resize(220, 220);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -114,29 +145,78 @@ TEST(BoardView, StretchesItsPictureAndRepaintsWhenTold) {
     EXPECT_EQ(image.image.size(), QSize(220, 220));
 }
 
-// A right double-click on the opponent's board puts one guess on; the second press
-// does not take it off again.
-TEST_F(UiTest, ADoubleClickOnTheOpponentsBoardPaintsOneGuess) {
-    TMainf& m = main();
-    m.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
-    Match& match = program->match();
-    Arrange(match).VsComputer = true;
-    match.StartNewGame();
-    const int s = match.SquareSize();
-    for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
-        match.ILocMouseMove(p.col * s + s / 2, p.row * s + s / 2);
-        match.ILocClick();
+// A double click through the window system, on each board in its phase, with each
+// button: every right press turns the aircraft or toggles a mark; only a double left
+// click on the opponent's board counts once (one guess painted, not painted and wiped).
+TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
+    struct Case {
+        const char* what;
+        bool battle;  // else placement
+        Qt::MouseButton button;
+        std::function<void(const MatchState&, const RecordingWavePlayer&)> check;
+    };
+    const auto cues = [](const RecordingWavePlayer& p, int cue) {
+        const std::vector<int> played = p.cues();
+        return static_cast<int>(std::count(played.begin(), played.end(), cue));
+    };
+    const CellPos target = MakeCell(2, 9);
+    const std::vector<Case> cases{
+        {"placement, right: turned twice", false, Qt::RightButton,
+         [&](const MatchState& s, const RecordingWavePlayer& p) {
+             EXPECT_EQ(cues(p, cue::PlaneTurned), 2);
+             EXPECT_EQ(s.Orientation, 2);
+         }},
+        {"placement, left: one aircraft, the second click on it places nothing", false,
+         Qt::LeftButton,
+         [&](const MatchState& s, const RecordingWavePlayer& p) {
+             EXPECT_EQ(s.OwnBoard.PlaneCount, 1);
+             EXPECT_EQ(cues(p, cue::PlanePlaced), 1);
+         }},
+        {"battle, left: one guess", true, Qt::LeftButton,
+         [&](const MatchState& s, const RecordingWavePlayer& p) {
+             EXPECT_EQ(s.EnemyView.Cells[CellIndex(target)], 1);
+             EXPECT_EQ(cues(p, cue::NoteOn), 1);
+             EXPECT_EQ(cues(p, cue::NoteOff), 0);
+         }},
+        {"battle, right: the mark put on and taken off", true, Qt::RightButton,
+         [&](const MatchState& s, const RecordingWavePlayer& p) {
+             EXPECT_EQ(s.EnemyView.Marks[CellIndex(target)], 0);
+             EXPECT_EQ(cues(p, cue::NoteOn), 1);
+             EXPECT_EQ(cues(p, cue::NoteOff), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program = std::make_unique<Program>(host, player);
+        TMainf& m = main();
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        Match& match = program->match();
+        Arrange(match).VsComputer = true;
+        match.StartNewGame();
+        const int s = match.SquareSize();
+        const auto at = [s](CellPos cell) {
+            return QPoint(cell.col * s + s / 2, cell.row * s + s / 2);
+        };
+        BoardView* board = m.ILoc;
+        if (c.battle) {
+            for (const PlaneSpot& p :
+                 {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
+                match.ILocMouseMove(at(p.cell()).x(), at(p.cell()).y());
+                match.ILocClick();
+            }
+            match.BincClick();
+            ASSERT_TRUE(m.isEnabled("GAdv"));
+            board = m.IAdv;
+        }
+        const CellPos cell = c.battle ? target : MakeCell(5, 5);
+        QMouseEvent move(QEvent::MouseMove, at(cell), board->mapToGlobal(at(cell)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        player.clear();
+        PlatformDoubleClick(board, c.button, at(cell));
+        c.check(match.State(), player);
     }
-    match.BincClick();
-    ASSERT_TRUE(m.isEnabled("GAdv"));
-    const QPoint cell(2 * s + s / 2, 9 * s + s / 2);
-    QTest::mouseMove(m.IAdv, cell);
-    player.clear();
-    DoubleClick(m.IAdv, Qt::RightButton, cell);
-    EXPECT_EQ(count(cue::NoteOn), 1);
-    EXPECT_EQ(count(cue::NoteOff), 0);
-    EXPECT_EQ(match.State().EnemyView.Marks[CellIndex(MakeCell(2, 9))], 1);
 }
 
 TEST_F(UiTest, TheBoardImagesReachTheMatch) {

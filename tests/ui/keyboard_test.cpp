@@ -102,8 +102,8 @@ TEST_F(UiTest, TheCursorMovesWithTheArrowsAndStopsAtTheEdges) {
 TEST_F(UiTest, TheBoardsTakeFocusAfterTheButtonsOfTheirGroup) {
     EXPECT_EQ(main().BDelU->nextInFocusChain(), main().ILoc);
     EXPECT_EQ(main().BDel->nextInFocusChain(), main().IAdv);
-    EXPECT_EQ(main().ILoc->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(main().IAdv->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(main().ILoc->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(main().IAdv->focusPolicy(), Qt::TabFocus);
 }
 
 QString Accessible(QWidget* w, QAccessible::Text t) {

@@ -190,10 +190,8 @@ TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
         std::function<bool(Program&)> done;
         const char* what;
     } cases[] = {
-        {Qt::Key_C, [](Program& p) { return p.colf().isVisible(); }, "Ctrl+C opens the colours"},
         {Qt::Key_I, [](Program& p) { return p.glistf().isVisible(); },
          "Ctrl+I opens the games list"},
-        {Qt::Key_A, [](Program& p) { return p.about().isVisible(); }, "Ctrl+A opens the About box"},
         {Qt::Key_F, [](Program& p) { return p.main().isChecked("MMd"); }, "Ctrl+F enlarges"},
         {Qt::Key_H, [](Program& p) { return p.help().isVisible(); }, "Ctrl+H opens the contents"},
     };
@@ -214,13 +212,87 @@ TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
     }
 }
 
-TEST_F(ShownWindow, CtrlXInTheChatLineEndsTheProgram) {
+// In a text field the editing keys edit; the menu's commands on the same keys (Ctrl+X
+// ends the program, Ctrl+C opens the colours, Ctrl+A the About box) stay out of it.
+TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
+    struct Case {
+        const char* what;
+        std::function<void(TMainf&)> keys;
+        const char* line;  // the chat line afterwards
+    } cases[] = {
+        {"Ctrl+X cuts",
+         [](TMainf& m) {
+             m.EChat->setSelection(0, 2);
+             QTest::keyClick(m.EChat, Qt::Key_X, Qt::ControlModifier);
+         },
+         "lut"},
+        {"Ctrl+C copies, Ctrl+V pastes",
+         [](TMainf& m) {
+             m.EChat->setSelection(0, 2);
+             QTest::keyClick(m.EChat, Qt::Key_C, Qt::ControlModifier);
+             m.EChat->end(false);
+             QTest::keyClick(m.EChat, Qt::Key_V, Qt::ControlModifier);
+         },
+         "salutsa"},
+        {"Ctrl+A selects all",
+         [](TMainf& m) {
+             QTest::keyClick(m.EChat, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(m.EChat, Qt::Key_Delete);
+         },
+         ""},
+        {"Ctrl+Z undoes",
+         [](TMainf& m) {
+             m.EChat->end(false);
+             QTest::keyClicks(m.EChat, "!");
+             QTest::keyClick(m.EChat, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "salut"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program = std::make_unique<Program>(host, player);
+        TMainf& m = main();
+        m.show();
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        QSignalSpy finished(&m, &TMainf::finished);
+        m.BChatClick();
+        m.EChat->setFocus();
+        m.EChat->setText("salut");
+        c.keys(m);
+        EXPECT_EQ(m.EChat->text(), c.line);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_FALSE(program->colf().isVisible());
+        EXPECT_FALSE(program->about().isVisible());
+    }
+    // The chat memo, read-only, selects and copies.
+    TMainf& m = main();
+    m.MChat->setPlainText("mesaj");
+    m.MChat->setFocus();
+    QTest::keyClick(m.MChat, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m.MChat, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(m.MChat->textCursor().selectedText(), "mesaj");
+    EXPECT_FALSE(program->colf().isVisible());
+    EXPECT_FALSE(program->about().isVisible());
+}
+
+// Elsewhere the same keys are the menu's.
+TEST_F(ShownWindow, CtrlXOutsideATextFieldEndsTheProgram) {
     QSignalSpy finished(&main(), &TMainf::finished);
-    main().EChat->setText("salut");
-    main().EChat->selectAll();
-    QTest::keyClick(main().EChat, Qt::Key_X, Qt::ControlModifier);
+    main().BChat->setFocus();
+    QTest::keyClick(main().BChat, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(program->colf().isVisible());
+    program->colf().hide();
+    main().BChat->setFocus();
+    QTest::keyClick(main().BChat, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(program->about().isVisible());
+    program->about().hide();
+    main().activateWindow();
+    main().BChat->setFocus();
+    player.clear();
+    QTest::keyClick(main().BChat, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(main().EChat->text(), "salut");
     EXPECT_FALSE(main().isVisible());
     // The closing cue played to its end, once.
     ASSERT_FALSE(player.requests.empty());
@@ -567,34 +639,39 @@ TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
     }
 }
 
-// Closing the window while a match runs: against the computer, even from inside a
-// transition's frame, it asks nothing; a connected network match asks first, and "Nu"
-// keeps everything. Once it closes, the closing cue plays to its end once and the
-// program ends.
+// Closing the window while a match runs, against the computer (even from inside a
+// transition's frame) or over the network, asks first, and "Nu" keeps everything. Once it closes,
+// the closing cue plays to its end once and the program ends.
 TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
-    enum When { ComputerGame, InsideATransition, NetworkYes, NetworkNo };
-    for (When when : {ComputerGame, InsideATransition, NetworkYes, NetworkNo}) {
+    enum When { ComputerGame, ComputerNo, InsideATransition, NetworkYes, NetworkNo };
+    for (When when : {ComputerGame, ComputerNo, InsideATransition, NetworkYes, NetworkNo}) {
         SCOPED_TRACE(when);
         program = std::make_unique<Program>(host, player);
         TMainf& m = main();
         m.show();
         QSignalSpy finished(&m, &TMainf::finished);
         PipeConnection pipe;
-        if (when == ComputerGame) program->match().BeginComputerGame(3, "Ana");
+        if (when == ComputerGame || when == ComputerNo)
+            program->match().BeginComputerGame(3, "Ana");
         if (when == NetworkYes || when == NetworkNo) StartNetworkBattle(*program, pipe);
         host.asked.clear();
         player.clear();
-        if (when == NetworkNo) host.answer(Answer::No);
+        if (when == NetworkNo || when == ComputerNo) host.answer(Answer::No);
         if (when == InsideATransition) {
             host.atPump(3, [&] { m.close(); });
             program->match().BeginComputerGame(3, "Ana");
         } else {
             m.close();
         }
-        const bool network = when == NetworkYes || when == NetworkNo;
-        ASSERT_EQ(host.asked.size(), network ? 1u : 0u);
-        if (network) {
-            EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+        // Any game that runs asks before it is dropped, the computer's too.
+        ASSERT_EQ(host.asked.size(), 1u);
+        EXPECT_EQ(host.asked[0].text, "Exista o conexiune activa, deconectati ?");
+        if (when == ComputerNo) {
+            EXPECT_TRUE(m.isVisible());
+            EXPECT_EQ(finished.count(), 0);
+            EXPECT_EQ(program->match().State().phase, Phase::Placing);
+            EXPECT_TRUE(m.isEnabled("GLoc"));
+            continue;
         }
         if (when == NetworkNo) {
             EXPECT_TRUE(m.isVisible());

@@ -8,6 +8,9 @@
 #
 # build-dir defaults to build-screenshots in the source tree (configured when missing);
 # out-dir defaults to docs/screenshots.
+#
+# The boards alone, every animation's frames and the artwork come from another program
+# built with the tests: build/tests/tools_screenshots/board_shots OUT-DIR.
 set -eu
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
