@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libgtest-dev
           libbenchmark-dev fonts-liberation2 qt6-l10n-tools
-          dpkg-dev file appstream desktop-file-utils)
+          dpkg-dev file appstream desktop-file-utils reuse lintian
+          weston qt6-wayland)
 build_dir=${KORVALIS_BUILD_DIR:-build}
 
 install_missing() {

@@ -36,6 +36,21 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz
 add_custom_target(korvalis_manpage ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/korvalis.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The package's documentation as Debian keeps it: the machine-readable copyright file
+# and the changelog of the package, compressed (gzip -n, the same on every build).
+set(KORVALIS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/korvalis)
+# The package's own revision (the n of <version>-n), as the changelog tells its history.
+set(KORVALIS_PACKAGE_RELEASE 2)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${KORVALIS_DOC_DIR})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in
+               ${PROJECT_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+  COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${PROJECT_BINARY_DIR}/packaging/changelog.Debian
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian
+  COMMENT "Compressing the package's changelog")
+add_custom_target(korvalis_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${KORVALIS_DOC_DIR})
+
 # Everything the installed game is made of, for `setup.sh play` and `setup.sh package`
 # to build without the tests and the benchmarks.
-add_custom_target(korvalis_game DEPENDS korvalis korvalis_manpage)
+add_custom_target(korvalis_game DEPENDS korvalis korvalis_manpage korvalis_changelog)

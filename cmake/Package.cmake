@@ -9,25 +9,32 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Korvalis developers")
 set(CPACK_PACKAGE_CONTACT "The Korvalis developers <korvalis@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player board game of hidden aircraft")
+# Each line of the description within 80 columns, as Debian asks (lintian counts them).
 set(CPACK_PACKAGE_DESCRIPTION "\
-Each player hides three aircraft on a 10 x 10 grid, then the players take turns
-bombing each other's grid: a bomb on a cockpit shoots that aircraft down. Play
-against a second copy over the network, with a chat, or against the computer at a
-strength from 1 to 10. Sound cues, spoken commentary, a games list and a help file.
-The game's texts are Romanian.")
+Each player hides three aircraft on a 10 x 10 grid, then the players take
+turns bombing each other's grid: a bomb on a cockpit shoots that aircraft
+down. Play against a second copy over the network, with a chat, or against
+the computer at a strength from 1 to 10. Sound cues, spoken commentary, a
+games list and a help file, in Romanian or English.")
+# The program's built-in help path is the install prefix's: a package made from a
+# build for another prefix would look for its help in the wrong place first.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL CPACK_PACKAGING_INSTALL_PREFIX)
+  message(STATUS "Note: CMAKE_INSTALL_PREFIX is ${CMAKE_INSTALL_PREFIX}: the package installs into "
+                  "/usr, so build it from a build configured with -DCMAKE_INSTALL_PREFIX=/usr")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KORVALIS_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KORVALIS_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL 2 is loaded at the first sound rather than linked, so dpkg-shlibdeps does not
 # see it; 2.0.18 brought SDL_GetTicks64.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-2.0-0 (>= 2.0.18)")
-# Without it Qt runs a Wayland session's windows through XWayland.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# qt6-wayland is Qt's Wayland platform plugin: without it a Wayland desktop shows the
+# windows only through XWayland, and one without XWayland not at all.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-2.0-0 (>= 2.0.18), qt6-wayland")
 # Only what is installed is built before packaging, not the tests and benchmarks.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)

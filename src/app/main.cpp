@@ -5,36 +5,30 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
+#include "records/settings.h"
 #include "sound/sdl_wave_player.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
+#include "ui/qt_texts.h"
 #include "ui/tmainf.h"
-
-namespace {
-// Qt aborts with a terse message when no display can be opened; say what is wrong.
-// A platform named on the command line (-platform offscreen) needs no display.
-bool HaveDisplay(int argc, char** argv) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     korvalis::SetApplicationIdentity();
-    if (!HaveDisplay(argc, argv)) {
+    // Qt aborts when no platform it tries can open a display; say what is wrong
+    // instead, or take the platform that works.
+    const korvalis::DisplayChoice display =
+        korvalis::ChooseDisplay(korvalis::CurrentDisplayEnvironment(argc, argv));
+    if (!display.usable) {
         // --help and --version need no display, and a wrong option is named as such.
         const QCoreApplication core(argc, argv);
         const korvalis::CommandLine line = korvalis::ParseCommandLine(core.arguments());
         if (line.action != korvalis::CommandLine::Action::Play)
             return korvalis::EndWithoutPlaying(line);
-        std::fprintf(stderr,
-                     "korvalis: no display found. Run it inside a graphical session "
-                     "(DISPLAY or WAYLAND_DISPLAY must be set).\n");
+        std::fprintf(stderr, "korvalis: %s.\n", qPrintable(display.reason));
         return 2;
     }
+    if (!display.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", display.platform);
     // QApplication takes its own options (-platform, -style, ...) off the line first.
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("korvalis"));
@@ -48,6 +42,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The language of the texts: the one chosen in the menu, else the system's.
+    korvalis::SetLanguage(korvalis::LanguageOf(
+        korvalis::Settings(QDir::current()).Text(korvalis::setting::Language)));
     // The secondary windows and the help viewer live for the whole run; the loop ends
     // with the main window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,7 @@
 // accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -91,7 +92,8 @@ void Match::ClSockDisconnect(bool serverSide) {
     // The waiting connection is gone, so a new one may come.
     if (phase == Phase::Connecting) phase = Phase::Idle;
     if (windows_ && windows_->WaitingConnectionGone(serverSide)) return;
-    host_.ask({"Conexiune Intrerupta", "Conexiune", Buttons::Ok, Icon::Information, "Mainf"});
+    host_.ask(
+        {Tr("Conexiune Intrerupta"), Tr("Conexiune"), Buttons::Ok, Icon::Information, "Mainf"});
     ResetMatch(false);  // the connection is already gone
     // Nothing should go on listening for a match that has ended.
     if (serverSide) net_.StopListening();
@@ -103,7 +105,7 @@ void Match::ServSockClientError(const QString& report) {
     const bool wasConnected = Connected();
     net_.CloseAll();
     // The socket layer's own report follows the status lines.
-    host_.ask({report, "Eroare Socket", Buttons::Ok, Icon::Warning, owner});
+    host_.ask({report, Tr("Eroare Socket"), Buttons::Ok, Icon::Warning, owner});
     // A match whose connection broke cannot go on.
     if (wasConnected && Connected()) {
         if (GameFinished())

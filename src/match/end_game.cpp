@@ -3,6 +3,7 @@
 // "Renunta" exchanged with the peer).
 #include "match/match.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 
@@ -23,13 +24,13 @@ void Match::EndGame() {
     if (guard.WasReset()) return;
 
     phase = Phase::Ending;
-    controls_.setCaption("Binc", "Incepe");
+    controls_.setCaption("Binc", Tr("Incepe"));
     controls_.setEnabled("BDel", false);
     if (!display_.state.OwnBoardShown) {
         ToggleOwnBoard();
         // Raising the curtain turns the button's caption over; the next game's
         // placement must find it reading "Incepe".
-        controls_.setCaption("Binc", "Incepe");
+        controls_.setCaption("Binc", Tr("Incepe"));
     }
     OwnCommitted = false;
     const auto resetMeanwhile = [&] {
@@ -66,7 +67,7 @@ void Match::EndGame() {
     controls_.setEnabled("BCont", true);
 
     if (VsComputer) {
-        const MessageBox question{"Incercati un joc nou ?", "Computer ?", Buttons::YesNo,
+        const MessageBox question{Tr("Incercati un joc nou ?"), Tr("Computer ?"), Buttons::YesNo,
                                   Icon::Question, kMainf};
         if (host_.ask(question) == Answer::Yes) {
             StartNewGame();
@@ -126,7 +127,7 @@ void Match::PeerEndAnswer(uint8_t value) {
 
 void Match::OpponentGaveUp() {
     SetEndButtons(false);
-    host_.ask({"Adversarul a renutat", "Korvalis", Buttons::Ok, Icon::Information, kMainf});
+    host_.ask({Tr("Adversarul a renutat"), "Korvalis", Buttons::Ok, Icon::Information, kMainf});
     ResetMatch();
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/shapes.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -29,8 +30,8 @@ Match::Match(MatchServices s)
     display_.state.DrawPumpsMessages = true;
     display_.state.AnimationBusy = false;
     ClearBoard(PreviewBoard);
-    controls_.setCaption("BChat", "Arata Chatul");
-    controls_.setCaption("Binc", "Incepe");
+    controls_.setCaption("BChat", Tr("Arata Chatul"));
+    controls_.setCaption("Binc", Tr("Incepe"));
 }
 
 QString Match::GroupCaption(bool own, int count) const {
@@ -41,16 +42,16 @@ QString Match::GroupCaption(bool own, int count) const {
     QString text = "<" + name + "> : ";
     switch (count) {
         case 0:
-            text += "Nici un Avion";
+            text += Tr("Nici un Avion");
             break;
         case 1:
-            text += "Un Avion";
+            text += Tr("Un Avion");
             break;
         case 2:
-            text += "Doua Avioane";
+            text += Tr("Doua Avioane");
             break;
         case 3:
-            text += "Trei Avioane";
+            text += Tr("Trei Avioane");
             break;
         default:
             break;
@@ -196,7 +197,7 @@ void Match::ResetMatch(bool closeSocket) {
     display_.state.OwnBoardShown = true;
 
     controls_.setEnabled("BBomb", false);
-    controls_.setCaption("Binc", "Incepe");
+    controls_.setCaption("Binc", Tr("Incepe"));
     controls_.setEnabled("Binc", false);
 
     display_.ShowIdlePicture(PreviewBoard, EnemyView);
@@ -211,7 +212,7 @@ void Match::ResetMatch(bool closeSocket) {
 
 bool Match::ConfirmEndMatch() {
     if (!Connected() && !VsComputer) return false;
-    const MessageBox question{"Exista o conexiune activa, deconectati ?", "Conexiune",
+    const MessageBox question{Tr("Exista o conexiune activa, deconectati ?"), Tr("Conexiune"),
                               Buttons::YesNo, Icon::Information, kMainf};
     if (host_.ask(question) == Answer::Yes) {
         ResetMatch();
@@ -242,14 +243,14 @@ void Match::OnChat(const QByteArray& text) {
     if (!reader_.RxBusy) {
         controls_.appendLine("MChat", ChatLine(PlainShown(PeerNick), text));
         sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+        controls_.setBold("BChat", controls_.caption("BChat") == Tr("Arata Chatul"));
         return;
     }
     // A read may bring thousands of lines: they are shown together and announced once.
     if (!chatAnnounced_) {
         chatAnnounced_ = true;
         sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", controls_.caption("BChat") == "Arata Chatul");
+        controls_.setBold("BChat", controls_.caption("BChat") == Tr("Arata Chatul"));
     }
     // Lines beyond what the memo keeps would leave it at once.
     if (pendingChat_.size() >= kChatLinesKept) pendingChat_.removeFirst();
@@ -280,7 +281,7 @@ void Match::PeerBrokeRules(const QString& text) {
 }
 
 namespace {
-const QString kPeerOutOfTurn = QStringLiteral("Adversarul nu respecta regulile jocului");
+const char* const kPeerOutOfTurn = QT_TRID_NOOP("Adversarul nu respecta regulile jocului");
 }
 
 void Match::OnFirstMove(uint8_t first) {
@@ -289,7 +290,7 @@ void Match::OnFirstMove(uint8_t first) {
     // a first move sent to the client, outside the battle or a second time could hand
     // the peer a turn that is ours.
     if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
-        PeerBrokeRules(kPeerOutOfTurn);
+        PeerBrokeRules(Tr(kPeerOutOfTurn));
         return;
     }
     turn_ = first == 1 ? Turn::Own : Turn::Peer;
@@ -305,7 +306,7 @@ void Match::OnShot(uint8_t col, uint8_t row) {
     // A shot is the peer's only on its turn: any other (in placement, before the first
     // move, on our turn, while its last bomb still falls, after the end) is refused.
     if (!PeerMayShoot()) {
-        PeerBrokeRules(kPeerOutOfTurn);
+        PeerBrokeRules(Tr(kPeerOutOfTurn));
         return;
     }
     const CellPos cell = MakeCell(col, row);

@@ -2,6 +2,7 @@
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
 #include "board/shapes.h"
 #include "match/match.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 
 namespace korvalis {
@@ -90,7 +91,7 @@ void Match::CommitFleet() {
     if (guard.WasReset()) return;
     display_.DrawBoard(display_.ownImage, OwnBoard);
     if (guard.WasReset()) return;
-    controls_.setCaption("Binc", "Ascunde");
+    controls_.setCaption("Binc", Tr("Ascunde"));
 }
 
 void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
@@ -105,7 +106,7 @@ void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
         fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
     }
     if (!fits) {
-        PeerBrokeRules(QStringLiteral("Flota adversarului nu respecta regulile jocului"));
+        PeerBrokeRules(Tr("Flota adversarului nu respecta regulile jocului"));
         return;
     }
     FleetReceived = true;
@@ -122,7 +123,8 @@ void Match::ToggleOwnBoard() {
     if (!OwnCommitted || st.AnimationBusy) return;
     const ResetGuard guard(*this);
     st.OwnBoardShown = !st.OwnBoardShown;
-    controls_.setCaption("Binc", controls_.caption("Binc") == "Ascunde" ? "Arata" : "Ascunde");
+    controls_.setCaption("Binc",
+                         controls_.caption("Binc") == Tr("Ascunde") ? Tr("Arata") : Tr("Ascunde"));
     {
         const AnimationScope animation(st);
         if (!st.OwnBoardShown) {

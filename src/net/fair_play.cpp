@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/shapes.h"
+#include "platform/tr.h"
 
 namespace korvalis::fair {
 namespace {
@@ -55,13 +56,13 @@ QString CellName(CellPos cell) {
 QString HitName(ShotHit hit) {
     switch (hit) {
         case ShotHit::Body:
-            return QStringLiteral("avion");
+            return Tr("avion");
         case ShotHit::Cockpit:
-            return QStringLiteral("cabina");
+            return Tr("cabina");
         case ShotHit::Water:
             break;
     }
-    return QStringLiteral("apa");
+    return Tr("apa");
 }
 
 }  // namespace
@@ -240,54 +241,53 @@ QString CheatText(const Verdict& v) {
         case Cheat::None:
             return {};
         case Cheat::WrongReveal:
-            what = QStringLiteral(
-                "flota aratata la sfarsit nu este cea pecetluita la inceputul "
-                "jocului.");
+            what =
+                Tr("flota aratata la sfarsit nu este cea pecetluita la inceputul "
+                   "jocului.");
             break;
         case Cheat::AnswerLie:
-            what = QStringLiteral("a mintit la bomba din %1: a spus %2, dar acolo era %3.")
+            what = Tr("a mintit la bomba din %1: a spus %2, dar acolo era %3.")
                        .arg(cell, HitName(v.said), HitName(v.truth));
             break;
         case Cheat::ImpossibleAnswers:
-            what = QStringLiteral(
-                       "raspunsul pentru %1 nu se potriveste cu nicio asezare a trei "
-                       "avioane, dupa raspunsurile de pana acum.")
+            what = Tr("raspunsul pentru %1 nu se potriveste cu nicio asezare a trei "
+                      "avioane, dupa raspunsurile de pana acum.")
                        .arg(cell);
             break;
         case Cheat::FleetOutsideRules:
-            what = QStringLiteral("avioanele lui ies din tabla sau se suprapun.");
+            what = Tr("avioanele lui ies din tabla sau se suprapun.");
             break;
         case Cheat::MissingReveal:
-            what = QStringLiteral("nu si-a aratat flota la sfarsitul jocului.");
+            what = Tr("nu si-a aratat flota la sfarsitul jocului.");
             break;
         case Cheat::StalledAnswer:
-            what = QStringLiteral("nu a raspuns in %1 de secunde la bomba din %2.")
+            what = Tr("nu a raspuns in %1 de secunde la bomba din %2.")
                        .arg(kAnswerTimeoutMs / 1000)
                        .arg(cell);
             break;
         case Cheat::AnswerOutOfTurn:
-            what = QStringLiteral("a raspuns la o bomba pe care nu a primit-o.");
+            what = Tr("a raspuns la o bomba pe care nu a primit-o.");
             break;
         case Cheat::SecondCommitment:
-            what = QStringLiteral("a pecetluit a doua flota in acelasi joc.");
+            what = Tr("a pecetluit a doua flota in acelasi joc.");
             break;
         case Cheat::CopiedCommitment:
-            what = QStringLiteral("a trimis inapoi pecetea flotei noastre.");
+            what = Tr("a trimis inapoi pecetea flotei noastre.");
             break;
         case Cheat::ShotOutOfTurn:
-            what = QStringLiteral("a bombardat cand nu era randul lui.");
+            what = Tr("a bombardat cand nu era randul lui.");
             break;
         case Cheat::BadShot:
-            what = QStringLiteral("a bombardat o casuta din afara tablei sau bombardata deja.");
+            what = Tr("a bombardat o casuta din afara tablei sau bombardata deja.");
             break;
         case Cheat::EarlyReveal:
-            what = QStringLiteral("si-a aratat flota inainte de sfarsitul jocului.");
+            what = Tr("si-a aratat flota inainte de sfarsitul jocului.");
             break;
         case Cheat::BadMessage:
-            what = QStringLiteral("a trimis un mesaj stricat.");
+            what = Tr("a trimis un mesaj stricat.");
             break;
     }
-    return QStringLiteral("Adversarul a trisat: ") + what;
+    return Tr("Adversarul a trisat: ") + what;
 }
 
 Verdict Ledger::Found(Verdict v) {

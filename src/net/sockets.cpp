@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "net/host_names.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -38,23 +39,23 @@ void DropUnread(QTcpSocket* socket) {
 QString SocketErrorReport(QAbstractSocket::SocketError error, const QString& qtText) {
     switch (error) {
         case QAbstractSocket::ConnectionRefusedError:
-            return QStringLiteral("Serverul a refuzat conexiunea (nu asteapta pe acest port).");
+            return Tr("Serverul a refuzat conexiunea (nu asteapta pe acest port).");
         case QAbstractSocket::HostNotFoundError:
-            return QStringLiteral("Calculatorul cautat nu a fost gasit.");
+            return Tr("Calculatorul cautat nu a fost gasit.");
         case QAbstractSocket::SocketTimeoutError:
-            return QStringLiteral("Serverul nu raspunde.");
+            return Tr("Serverul nu raspunde.");
         case QAbstractSocket::AddressInUseError:
-            return QStringLiteral("Portul este deja folosit de alt program.");
+            return Tr("Portul este deja folosit de alt program.");
         case QAbstractSocket::SocketAccessError:
-            return QStringLiteral("Portul nu poate fi folosit (acces interzis).");
+            return Tr("Portul nu poate fi folosit (acces interzis).");
         case QAbstractSocket::NetworkError:
-            return QStringLiteral("Eroare de retea: ") + qtText;
+            return Tr("Eroare de retea: ") + qtText;
         default:
             return qtText;
     }
 }
 
-const QString kBadPortRange = QStringLiteral("Portul trebuie sa fie intre 1 si 65535");
+const char* const kBadPortRange = QT_TRID_NOOP("Portul trebuie sa fie intre 1 si 65535");
 
 }  // namespace
 
@@ -157,7 +158,7 @@ void Sockets::ActivateServer() {
         DeactivateServer();
     }
     if (serverPort_ < 1 || serverPort_ > 65535) {
-        Report(kBadPortRange);
+        Report(Tr(kBadPortRange));
         return;
     }
     // The dual-stack any-address: IPv4 and IPv6 clients alike.
@@ -249,7 +250,7 @@ bool Sockets::IsClientActive() const {
 void Sockets::ActivateClient() {
     DeactivateClient();
     if (clientPort_ < 1 || clientPort_ > 65535) {
-        Report(kBadPortRange);
+        Report(Tr(kBadPortRange));
         return;
     }
     QTcpSocket* socket = new QTcpSocket(this);

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "platform/tr.h"
+
 namespace korvalis {
 
 namespace {
@@ -30,21 +32,21 @@ QString FileFailureReason(int systemError, const QString& reported) {
     switch (systemError) {
         case ENOSPC:
         case EDQUOT:
-            return QStringLiteral("nu mai este loc pe disc");
+            return Tr("nu mai este loc pe disc");
         case EFBIG:
-            return QStringLiteral("fisierul ar depasi marimea permisa");
+            return Tr("fisierul ar depasi marimea permisa");
         case EACCES:
         case EPERM:
-            return QStringLiteral("acces interzis");
+            return Tr("acces interzis");
         case EROFS:
-            return QStringLiteral("discul este protejat la scriere");
+            return Tr("discul este protejat la scriere");
         case ENOENT:
         case ENOTDIR:
-            return QStringLiteral("dosarul sau fisierul nu exista");
+            return Tr("dosarul sau fisierul nu exista");
         case EIO:
-            return QStringLiteral("eroare de scriere pe disc");
+            return Tr("eroare de scriere pe disc");
         default:
-            return reported.isEmpty() ? QStringLiteral("eroare necunoscuta") : reported;
+            return reported.isEmpty() ? Tr("eroare necunoscuta") : reported;
     }
 }
 

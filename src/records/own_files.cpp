@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "platform/tr.h"
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +13,9 @@
 
 namespace korvalis {
 
-QString LinkRefusal() { return QStringLiteral("fisierul este o legatura simbolica"); }
+QString LinkRefusal() { return Tr("fisierul este o legatura simbolica"); }
 
-QString OwnerRefusal() { return QStringLiteral("fisierul apartine altui utilizator"); }
+QString OwnerRefusal() { return Tr("fisierul apartine altui utilizator"); }
 
 QString ReplaceRefusal(const QString& path) {
 #ifdef Q_OS_UNIX

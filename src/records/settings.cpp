@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "platform/files.h"
+#include "platform/tr.h"
 #include "records/own_files.h"
 
 namespace korvalis {
@@ -44,7 +45,7 @@ bool Settings::Store(const char* key, const QVariant& value, QString* error) {
     file.setValue(QLatin1String(key), value);
     file.sync();
     if (file.status() != QSettings::NoError) {
-        if (error) *error = QStringLiteral("fisierul nu poate fi scris");
+        if (error) *error = Tr("fisierul nu poate fi scris");
         return false;
     }
     return true;

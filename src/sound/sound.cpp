@@ -43,6 +43,8 @@ void Sound::SayShot(CellPos cell, int shotClass) {
     Say(result + 220);
 }
 
-void Sound::Say(int cue) { PlayWave(CueName(cue), false, false); }
+void Sound::Say(int cue) {
+    PlayWave(EnglishWords ? QStringLiteral("en") + CueName(cue) : CueName(cue), false, false);
+}
 
 }  // namespace korvalis

@@ -17,6 +17,8 @@ public:
     // changes them; an operation that wants silence for a while takes a Mute.
     bool SoundOn = true;
     bool CommentaryOn = false;
+    // The commentary's words in English (the recordings en#<cue>), not Romanian.
+    bool EnglishWords = false;
 
     // Silences every cue while it lives, beside the player's switch: a switch the
     // player makes meanwhile is the player's and stands once the mute is gone.

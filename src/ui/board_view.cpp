@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/tr.h"
+
 namespace korvalis {
 
 BoardView::BoardView(BoardImage& image, QWidget* parent) : QWidget(parent), image_(image) {
@@ -140,24 +142,20 @@ QString OwnCellReport(const Aeroport& own, CellPos cell) {
     const bool plane = own.Cells[CellIndex(cell)] != 0;
     const bool cockpit = plane && IsCockpitOf(own, cell);
     if (IsShot(own, cell))
-        return cockpit ? QStringLiteral("cabina lovita")
-               : plane ? QStringLiteral("avion lovit")
-                       : QStringLiteral("ratat");
-    return cockpit ? QStringLiteral("cabina")
-           : plane ? QStringLiteral("avion")
-                   : QStringLiteral("gol");
+        return cockpit ? Tr("cabina lovita") : plane ? Tr("avion lovit") : Tr("ratat");
+    return cockpit ? Tr("cabina") : plane ? Tr("avion") : Tr("gol");
 }
 
 QString EnemyCellReport(const Aeroport& view, CellPos cell) {
     if (!IsValidCell(cell)) return QString();
     const int i = CellIndex(cell);
     if (IsShot(view, cell)) {
-        if (view.Cells[i] == 0) return QStringLiteral("ratat");
-        return IsCockpitOf(view, cell) ? QStringLiteral("cabina lovita") : QStringLiteral("lovit");
+        if (view.Cells[i] == 0) return Tr("ratat");
+        return IsCockpitOf(view, cell) ? Tr("cabina lovita") : Tr("lovit");
     }
-    if (view.Cells[i] != 0) return QStringLiteral("banuit");
-    if (view.Marks[i] != 0) return QStringLiteral("marcat");
-    return QStringLiteral("necunoscut");
+    if (view.Cells[i] != 0) return Tr("banuit");
+    if (view.Marks[i] != 0) return Tr("marcat");
+    return Tr("necunoscut");
 }
 
 BoardView::~BoardView() { image_.changed = nullptr; }

@@ -5,6 +5,7 @@
 
 #include "net/host_names.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 
@@ -12,30 +13,30 @@ namespace korvalis {
 
 namespace {
 const QString kQ = QStringLiteral("\"");
-const QString kSocketError = QStringLiteral("Eroare in crearea conexiunii");
+const char* const kSocketError = QT_TRID_NOOP("Eroare in crearea conexiunii");
 }  // namespace
 
 void ConnectionStatus::ServerListening() {
     // The server listens on every address; the player is shown those a client on
     // another computer can type, not the any-address.
-    server_().SetStatus(QStringLiteral("Asteapta ( User: ") + kQ +
-                        PlainShown(sockets_.LocalHostName()) + kQ + QStringLiteral("  IP: ") + kQ +
+    server_().SetStatus(Tr("Asteapta ( User: ") + kQ + PlainShown(sockets_.LocalHostName()) + kQ +
+                        QStringLiteral("  IP: ") + kQ +
                         ClientUsableAddresses().join(QStringLiteral(", ")) + kQ +
                         QStringLiteral(" )"));
 }
 
 void ConnectionStatus::ClientWaiting() {
     TCServF* dialog = &server_();
-    dialog->SetStatus(QStringLiteral("Accesare : ( User: ") + kQ +
-                      PlainShown(sockets_.WaitingClientName()) + kQ + QStringLiteral(" IP: ") + kQ +
+    dialog->SetStatus(Tr("Accesare : ( User: ") + kQ + PlainShown(sockets_.WaitingClientName()) +
+                      kQ + QStringLiteral(" IP: ") + kQ +
                       ShownAddress(sockets_.WaitingClientAddress()) + kQ + QStringLiteral(" )"));
     dialog->SetB(true);
     dialog->Bren->setEnabled(false);
 }
 
 void ConnectionStatus::Connecting() {
-    client_().SetStatus(QStringLiteral("Conectare ( User: ") + kQ +
-                        PlainShown(sockets_.ClientHost()) + kQ + QStringLiteral(" )"));
+    client_().SetStatus(Tr("Conectare ( User: ") + kQ + PlainShown(sockets_.ClientHost()) + kQ +
+                        QStringLiteral(" )"));
 }
 
 bool ConnectionStatus::WaitingConnectionGone(bool serverSide) {
@@ -50,16 +51,16 @@ bool ConnectionStatus::WaitingConnectionGone(bool serverSide) {
         }
     }
     if (connectShown) {
-        client_().SetStatus(QStringLiteral("Serverul nu accepta"));
+        client_().SetStatus(Tr("Serverul nu accepta"));
         client_().SetInputs(true);
     }
     return serverShown || connectShown;
 }
 
 QString ConnectionStatus::ConnectionFailed() {
-    server_().SetStatus(kSocketError);
+    server_().SetStatus(Tr(kSocketError));
     server_().SetB(false);
-    client_().SetStatus(kSocketError);
+    client_().SetStatus(Tr(kSocketError));
     client_().SetInputs(true);
     if (server_().isVisible()) return server_().objectName();
     if (client_().isVisible()) return client_().objectName();

@@ -4,13 +4,18 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 
 namespace korvalis {
 
 namespace {
-const char* const kHeader[GamesModel::kColumns] = {"  #",      "Nume (nick)", "Adversar",
-                                                   "Victorie", "Lovituri",    "Data si Ora"};
+const char* const kHeader[GamesModel::kColumns] = {"  #",
+                                                   QT_TRID_NOOP("Nume (nick)"),
+                                                   QT_TRID_NOOP("Adversar"),
+                                                   QT_TRID_NOOP("Victorie"),
+                                                   QT_TRID_NOOP("Lovituri"),
+                                                   QT_TRID_NOOP("Data si Ora")};
 // The result byte of a record: any value but 0 is a win.
 constexpr int kWonAt = 112;
 
@@ -38,7 +43,7 @@ QStringList GameRowTexts(qint64 number, const GameRecord& r) {
     return {QString::number(number),
             ShownName(r.PlayerName),
             ShownName(r.OpponentName),
-            r.Won ? QStringLiteral("   DA") : QStringLiteral("   NU"),
+            r.Won ? Tr("   DA") : Tr("   NU"),
             QStringLiteral("   ") + QString::number(r.Bombs),
             QStringLiteral(" ") + locale.toString(when.date(), QLocale::ShortFormat) +
                 QStringLiteral(" - ") + locale.toString(when.time(), LongTimeFormat(locale))};
@@ -153,7 +158,7 @@ QVariant GamesModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumns)
         return {};
-    return QString::fromLatin1(kHeader[section]);
+    return Tr(kHeader[section]);
 }
 
 Qt::ItemFlags GamesModel::flags(const QModelIndex& index) const {

@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <functional>
 
+#include "platform/tr.h"
+#include "ui/qt_texts.h"
 #include "ui/window_parts.h"
 
 #ifndef KORVALIS_DATA_DIR
@@ -30,6 +32,13 @@ namespace korvalis {
 
 namespace {
 const char* const kHelpFile = "ajutor.hlp";
+// The English help: the same topics, names and context numbers.
+const char* const kEnglishHelpFile = "help_en.hlp";
+
+// The help file of the language spoken.
+const char* HelpFileName() {
+    return CurrentLanguage() == Language::English ? kEnglishHelpFile : kHelpFile;
+}
 const char* const kScheme = "hlp";
 
 QUrl TopicUrl(const QString& name) {
@@ -137,7 +146,7 @@ QList<HelpTopic> ParseHelp(const QString& text) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Ajutor Korvalis"));
+    setWindowTitle(Tr("Ajutor Korvalis"));
     resize(800, 500);
 }
 
@@ -149,27 +158,29 @@ void HelpViewer::Build() {
     // the page on the right.
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    back_ = new QPushButton(QStringLiteral("< Inapoi"), this);
+    // The translation's keys hold no "<", quote or line break (lupdate writes them
+    // unescaped): those stay outside the translated parts.
+    back_ = new QPushButton(QStringLiteral("< ") + Tr("Inapoi"), this);
     back_->setObjectName(QStringLiteral("HelpBack"));
-    forward_ = new QPushButton(QStringLiteral("Inainte >"), this);
+    forward_ = new QPushButton(Tr("Inainte >"), this);
     forward_->setObjectName(QStringLiteral("HelpForward"));
-    auto* contents = new QPushButton(QStringLiteral("Cuprins"), this);
+    auto* contents = new QPushButton(Tr("Cuprins"), this);
     contents->setObjectName(QStringLiteral("HelpContents"));
-    auto* findLabel = new QLabel(QStringLiteral("Cauta:"), this);
+    auto* findLabel = new QLabel(Tr("Cauta:"), this);
     findLabel->setTextFormat(Qt::PlainText);
     find_ = new QLineEdit(this);
     find_->setObjectName(QStringLiteral("HelpFind"));
-    find_->setPlaceholderText(QStringLiteral("text din pagina (Enter: urmatorul)"));
+    find_->setPlaceholderText(Tr("text din pagina (Enter: urmatorul)"));
     find_->setClearButtonEnabled(true);
     findLabel->setBuddy(find_);
     for (QWidget* w : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_),
                        static_cast<QWidget*>(contents)})
         w->setFocusPolicy(Qt::TabFocus);
-    back_->setAccessibleName(QStringLiteral("Inapoi"));
-    back_->setAccessibleDescription(QStringLiteral("Pagina de ajutor aratata inainte"));
-    forward_->setAccessibleName(QStringLiteral("Inainte"));
-    forward_->setAccessibleDescription(QStringLiteral("Pagina de ajutor de dupa cea aratata"));
-    find_->setAccessibleName(QStringLiteral("Cauta in pagina"));
+    back_->setAccessibleName(Tr("Inapoi"));
+    back_->setAccessibleDescription(Tr("Pagina de ajutor aratata inainte"));
+    forward_->setAccessibleName(Tr("Inainte"));
+    forward_->setAccessibleDescription(Tr("Pagina de ajutor de dupa cea aratata"));
+    find_->setAccessibleName(Tr("Cauta in pagina"));
     bar->addWidget(back_);
     bar->addWidget(forward_);
     bar->addWidget(contents);
@@ -182,7 +193,7 @@ void HelpViewer::Build() {
     layout->addWidget(splitter, 1);
     list_ = new QListWidget(splitter);
     list_->setObjectName(QStringLiteral("HelpTopics"));
-    list_->setAccessibleName(QStringLiteral("Subiectele ajutorului"));
+    list_->setAccessibleName(Tr("Subiectele ajutorului"));
     auto* page = new QWidget(splitter);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -198,7 +209,7 @@ void HelpViewer::Build() {
         return it == byName_.constEnd() ? QString() : TopicHtml(topics_[*it], topics_);
     });
     view_->setObjectName(QStringLiteral("HelpText"));
-    view_->setAccessibleName(QStringLiteral("Textul ajutorului"));
+    view_->setAccessibleName(Tr("Textul ajutorului"));
     view_->setOpenExternalLinks(false);
     QFont vf = view_->font();
     vf.setPixelSize(13);
@@ -284,8 +295,7 @@ bool HelpViewer::Find(const QString& text, bool backward) {
         found = view_->find(text, flags);
     }
     find_->setStyleSheet(found ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
-    find_->setToolTip(found ? QString()
-                            : QStringLiteral("Textul nu a fost gasit in aceasta pagina."));
+    find_->setToolTip(found ? QString() : Tr("Textul nu a fost gasit in aceasta pagina."));
     return found;
 }
 
@@ -307,12 +317,14 @@ QString HelpViewer::FindHelpFile() { return FindHelpFile(QCoreApplication::appli
 
 QString HelpViewer::FindHelpFile(const QString& programDir) {
     const QDir dir(programDir);
-    const QStringList places{
-        dir.filePath(QLatin1String(kHelpFile)),
-        QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN)))
-            .filePath(QLatin1String(kHelpFile)),
-        QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(kHelpFile)),
-    };
+    // The language's own file first, in each place; then the Romanian one.
+    QStringList places;
+    for (const char* name : {HelpFileName(), kHelpFile}) {
+        places << dir.filePath(QLatin1String(name))
+               << QDir(dir.filePath(QStringLiteral(KORVALIS_DATA_DIR_FROM_BIN)))
+                      .filePath(QLatin1String(name))
+               << QDir(QStringLiteral(KORVALIS_DATA_DIR)).filePath(QLatin1String(name));
+    }
     for (const QString& p : places)
         if (QFileInfo(p).isFile()) return QFileInfo(p).absoluteFilePath();
     return QString();
@@ -330,9 +342,10 @@ bool HelpViewer::Load(const QString& path) {
     shownTopic_.clear();
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        ShowMessage(QStringLiteral("Fisierul de ajutor \"%1\" nu a fost gasit.\n\n"
-                                   "Cautat langa program si in %2.")
-                        .arg(QLatin1String(kHelpFile), QStringLiteral(KORVALIS_DATA_DIR)));
+        ShowMessage(Tr("Fisierul de ajutor %1 nu a fost gasit.")
+                        .arg(QLatin1Char('"') + QLatin1String(HelpFileName()) + QLatin1Char('"')) +
+                    QStringLiteral("\n\n") +
+                    Tr("Cautat langa program si in %1.").arg(QStringLiteral(KORVALIS_DATA_DIR)));
         return false;
     }
     // The help is small; a larger file is not ours and is read only in part.
@@ -371,7 +384,7 @@ void HelpViewer::Present() {
 
 void HelpViewer::ShowMessage(const QString& text) {
     shownTopic_.clear();
-    title_->setText(QStringLiteral("Ajutor"));
+    title_->setText(Tr("Ajutor"));
     view_->setPlainText(text);
     Present();
 }
@@ -400,7 +413,8 @@ void HelpViewer::ShowTopic(const QString& name) {
     if (!Ready()) return;
     auto it = byName_.constFind(name.toLower());
     if (it == byName_.constEnd()) {
-        ShowMessage(QStringLiteral("Subiectul \"%1\" nu exista in fisierul de ajutor.").arg(name));
+        ShowMessage(Tr("Subiectul %1 nu exista in fisierul de ajutor.")
+                        .arg(QLatin1Char('"') + name + QLatin1Char('"')));
         return;
     }
     Show(*it);
@@ -410,7 +424,7 @@ void HelpViewer::ShowContext(int number) {
     if (!Ready()) return;
     auto it = byContext_.constFind(number);
     if (it == byContext_.constEnd()) {
-        ShowMessage(QStringLiteral("Nu exista ajutor pentru contextul %1.").arg(number));
+        ShowMessage(Tr("Nu exista ajutor pentru contextul %1.").arg(number));
         return;
     }
     Show(*it);

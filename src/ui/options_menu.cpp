@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "platform/controls.h"
 #include "platform/host.h"
+#include "platform/tr.h"
 #include "records/options.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -13,12 +14,11 @@ namespace korvalis {
 
 namespace {
 
-const char* const kSoundIsOn = "&Opreste";
-const char* const kSoundIsOff = "&Porneste";
+const char* const kSoundIsOn = QT_TRID_NOOP("&Opreste");
+const char* const kSoundIsOff = QT_TRID_NOOP("&Porneste");
 
 void SetSoundCaption(Controls& controls, bool soundOn) {
-    controls.setCaption(QStringLiteral("MSnd"),
-                        QString::fromLatin1(soundOn ? kSoundIsOn : kSoundIsOff));
+    controls.setCaption(QStringLiteral("MSnd"), Tr(soundOn ? kSoundIsOn : kSoundIsOff));
 }
 
 }  // namespace
@@ -57,21 +57,20 @@ void MSalOClick(const OptionsParts& parts) {
 
     QString error;
     if (!SaveOptionsFile(o, QDir::current(), &error)) {
-        parts.host.ask({QStringLiteral("Optiunile nu au putut fi salvate (%1): %2")
+        parts.host.ask({Tr("Optiunile nu au putut fi salvate (%1): %2")
                             .arg(QString::fromLatin1(OptionsFileName), error),
-                        QStringLiteral("Optiuni"), Buttons::Ok, Icon::Warning,
-                        QStringLiteral("Mainf")});
+                        Tr("Optiuni"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")});
         return;
     }
-    parts.host.ask({QStringLiteral("Optiunile au fost salvate"), QStringLiteral("Optiuni"),
-                    Buttons::Ok, Icon::Information, QStringLiteral("Mainf")});
+    parts.host.ask({Tr("Optiunile au fost salvate"), Tr("Optiuni"), Buttons::Ok, Icon::Information,
+                    QStringLiteral("Mainf")});
 }
 
 void MSndClick(Controls& c, Sound& sound) {
     // The caption flips on its own text and the switch on its own value; start-up
     // sets both together, so they stay in step.
-    const bool captionOn = c.caption(QStringLiteral("MSnd")) == QLatin1String(kSoundIsOn);
-    c.setCaption(QStringLiteral("MSnd"), QString::fromLatin1(captionOn ? kSoundIsOff : kSoundIsOn));
+    const bool captionOn = c.caption(QStringLiteral("MSnd")) == Tr(kSoundIsOn);
+    c.setCaption(QStringLiteral("MSnd"), Tr(captionOn ? kSoundIsOff : kSoundIsOn));
     if (sound.SoundOn) sound.PlayCue(cue::SwitchedOff);  // heard before the sound goes off
     sound.SoundOn = !sound.SoundOn;
     if (sound.SoundOn) sound.PlayCue(cue::SwitchedOn);

@@ -61,6 +61,8 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       controls_(std::make_unique<ControlsOfMain>()),
       display_(std::make_unique<Display>(host_, random_, sound_, *controls_)),
       net_(std::make_unique<Sockets>()) {
+    // The spoken commentary speaks the language of the texts.
+    sound_.EnglishWords = CurrentLanguage() == Language::English;
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
     controls_->main = &m;

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/tr.h"
+
 namespace korvalis {
 
 void QtHost::pumpMessages() { QCoreApplication::processEvents(); }
@@ -39,10 +41,10 @@ Answer QtHost::ask(const MessageBox& box) {
                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                    FindWindow(box.owner));
     mb.setTextFormat(Qt::PlainText);
-    // The program speaks Romanian, whatever the desktop's language.
+    // The program's language, whatever the desktop's.
     if (yesNo) {
-        mb.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
-        mb.button(QMessageBox::No)->setText(QStringLiteral("&Nu"));
+        mb.button(QMessageBox::Yes)->setText(Tr("&Da"));
+        mb.button(QMessageBox::No)->setText(Tr("&Nu"));
     }
     const int r = mb.exec();
     if (!yesNo) return Answer::Ok;

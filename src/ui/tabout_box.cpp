@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/resources.h"
+#include "platform/tr.h"
 #include "ui/window_parts.h"
 
 namespace korvalis {
@@ -16,7 +17,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Despre"));
+    setWindowTitle(Tr("Despre"));
     setModal(false);
     setFixedSize(185, 193);
 
@@ -37,10 +38,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Korvalis"), {80, 16});
     Version = MakeLabel(Panel1, "Version", QStringLiteral("1.3.3.5"), {80, 40});
-    WebLabel =
-        MakeLabel(Panel1, "WebLabel", QStringLiteral("Korvalis \u2014 joc de strategie"), {8, 80});
-    AuthorLabel =
-        MakeLabel(Panel1, "AuthorLabel", QStringLiteral("Echipa Korvalis"), {8, 104, 138, 26});
+    WebLabel = MakeLabel(Panel1, "WebLabel", Tr("Korvalis \u2014 joc de strategie"), {8, 80});
+    AuthorLabel = MakeLabel(Panel1, "AuthorLabel", Tr("Echipa Korvalis"), {8, 104, 138, 26});
     AuthorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     AuthorLabel->setWordWrap(true);
 

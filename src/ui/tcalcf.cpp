@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "match/match.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 
@@ -14,7 +15,7 @@ namespace korvalis {
 
 TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TCalcF", QStringLiteral("Clculator"), QSize(170, 163), Centred::ClientArea,
+                      {"TCalcF", Tr("Clculator"), QSize(170, 163), Centred::ClientArea,
                        QStringLiteral("h_w_comp")}),
       match_(match) {
     setProperty("helpContext", 103);
@@ -31,20 +32,20 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
     SBDif->setProperty("helpContext", 100);
 
     // Under the strength bar; the controls below it sit lower by its height.
-    CBPriv = new QCheckBox(QStringLiteral("Fara privire"), this);
+    CBPriv = new QCheckBox(Tr("Fara privire"), this);
     CBPriv->setObjectName(QStringLiteral("CBPriv"));
     CBPriv->setGeometry(16, 60, 137, 17);
     CBPriv->setProperty("helpContext", 104);
 
-    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {8, 82, 153, 41}, 10);
+    GBNick = MakeGroup(this, "GBNick", Tr("Nume (nick)"), {8, 82, 153, 41}, 10);
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
     // The name's reading order follows the program's layout direction: left to right
     // on a left-to-right desktop, right to left on a right-to-left one.
 
     // The buttons are never default ones: Enter in the name field presses none.
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {16, 133, 65, 22}, 101);
-    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {88, 133, 65, 22}, 102);
+    BAcc = MakeButton(this, "BAcc", Tr("Accepta"), {16, 133, 65, 22}, 101);
+    BRen = MakeButton(this, "BRen", Tr("Renunta"), {88, 133, 65, 22}, 102);
     BAcc->setDefault(true);  // Enter starts the game
     AddHelpButton(152);
 
@@ -69,7 +70,7 @@ void TCalcF::CBPrivClick() { SBDif->setEnabled(!CBPriv->isChecked()); }
 
 void TCalcF::ShowDifficulty() {
     const int position = SBDif->value();
-    GBCmp->setTitle(QStringLiteral("Grad de Dificultate : ") + QString::number(position));
+    GBCmp->setTitle(Tr("Grad de Dificultate : ") + QString::number(position));
     sound().PlayCue(cue::Blip + position);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "display/display.h"
+#include "platform/tr.h"
 #include "records/options.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -58,20 +59,20 @@ ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
 
 TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TColF", QStringLiteral("Culori"), QSize(232, 65), Centred::ClientArea,
+                      {"TColF", Tr("Culori"), QSize(232, 65), Centred::ClientArea,
                        QStringLiteral("h_w_col"), NoHelpButton}),
       display_(display) {
     // The labels end before the swatches begin, and "?" stands clear of the buttons.
-    Cca = MakeLabel(this, "Cca", QStringLiteral("Corp Avion :"), {8, 8, 72, 13});
-    Ccra = MakeLabel(this, "Ccra", QStringLiteral("Cap Avion :"), {8, 24, 72, 13});
-    Cip = MakeLabel(this, "Cip", QStringLiteral("Index Pozitie :"), {8, 40, 72, 13});
+    Cca = MakeLabel(this, "Cca", Tr("Corp Avion :"), {8, 8, 72, 13});
+    Ccra = MakeLabel(this, "Ccra", Tr("Cap Avion :"), {8, 24, 72, 13});
+    Cip = MakeLabel(this, "Cip", Tr("Index Pozitie :"), {8, 40, 72, 13});
     FitLabelTexts(this, {Cca, Ccra, Cip});
     Sca = MakeSwatch(this, "Sca", {84, 8, 49, 17});
     Scav = MakeSwatch(this, "Scav", {84, 24, 49, 17});
     Sip = MakeSwatch(this, "Sip", {84, 40, 49, 17});
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {144, 8, 65, 17}, 130);
-    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {144, 24, 65, 17}, 131);
-    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {144, 40, 65, 17}, 132);
+    BAcc = MakeButton(this, "BAcc", Tr("Accepta"), {144, 8, 65, 17}, 130);
+    BRen = MakeButton(this, "BRen", Tr("Renunta"), {144, 24, 65, 17}, 131);
+    BRes = MakeButton(this, "BRes", Tr("Reseteaza"), {144, 40, 65, 17}, 132);
     BAcc->setDefault(true);  // Enter keeps the colours chosen
     AddHelpButton(214);
 

@@ -11,6 +11,7 @@
 #include "match/match.h"
 #include "net/sockets.h"
 #include "platform/host.h"
+#include "platform/tr.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 
@@ -31,35 +32,35 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
                Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TConSF", QStringLiteral("Conectare"), QSize(385, 233), Centred::WholeFrame,
+                      {"TConSF", Tr("Conectare"), QSize(385, 233), Centred::WholeFrame,
                        QStringLiteral("h_w_con"), StaysOnTop}),
       host_(host),
       match_(match),
       net_(net),
       listener_(discovery) {
-    GBStare = MakeGroup(this, "GBStare", QStringLiteral("Stare Conexiune"), {8, 8, 369, 33});
+    GBStare = MakeGroup(this, "GBStare", Tr("Stare Conexiune"), {8, 8, 369, 33});
     // Plain text: the host name is typed text.
-    Lstat = MakeLabel(GBStare, "Lstat", QStringLiteral("Conexiune Inactiva"), {8, 13, 353, 15});
+    Lstat = MakeLabel(GBStare, "Lstat", Tr("Conexiune Inactiva"), {8, 13, 353, 15});
 
-    GBUser = MakeGroup(this, "GBUser", QStringLiteral("User (Server)"), {8, 48, 105, 41});
+    GBUser = MakeGroup(this, "GBUser", Tr("User (Server)"), {8, 48, 105, 41});
     EUser = MakeEdit(GBUser, "EUser", {8, 16, 89, 17}, 120);
-    GBConM = MakeGroup(this, "GBConM", QStringLiteral("Conectare Prin :"), {120, 48, 97, 41});
+    GBConM = MakeGroup(this, "GBConM", Tr("Conectare Prin :"), {120, 48, 97, 41});
     TBRet = Radio(GBConM, "TBRet", QStringLiteral("User"), {8, 16, 49, 17}, 121);
     TBInt = Radio(GBConM, "TBInt", QStringLiteral("IP"), {56, 16, 33, 17}, 122);
     TBRet->setChecked(true);
-    BStCon = MakeButton(this, "BStCon", QStringLiteral("Conectare"), {232, 56, 65, 25}, 123);
-    BRen = MakeButton(this, "BRen", QStringLiteral("Renunta"), {312, 56, 57, 25}, 124);
+    BStCon = MakeButton(this, "BStCon", Tr("Conectare"), {232, 56, 65, 25}, 123);
+    BRen = MakeButton(this, "BRen", Tr("Renunta"), {312, 56, 57, 25}, 124);
     BStCon->setDefault(true);  // Enter connects
     GBIp = MakeGroup(this, "GBIp", QStringLiteral("IP (Server)"), {8, 96, 105, 41});
     EIp = MakeEdit(GBIp, "EIp", {8, 16, 89, 17}, 125);
     EIp->setEnabled(false);
-    GBPort = MakeGroup(this, "GBPort", QStringLiteral("Port (Server)"), {120, 96, 97, 41});
+    GBPort = MakeGroup(this, "GBPort", Tr("Port (Server)"), {120, 96, 97, 41});
     EPort = MakeEdit(GBPort, "EPort", {8, 16, 81, 17}, 11);
-    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {224, 96, 153, 41});
+    GBNick = MakeGroup(this, "GBNick", Tr("Nume (nick)"), {224, 96, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
     // The games heard on the local network, below the fields they fill.
-    LGames = MakeLabel(this, "LGames", QStringLiteral("Jocuri in retea"), {8, 144, 185, 15});
+    LGames = MakeLabel(this, "LGames", Tr("Jocuri in retea"), {8, 144, 185, 15});
     LBGames = new QListWidget(this);
     LBGames->setObjectName(QStringLiteral("LBGames"));
     LBGames->setGeometry(8, 160, 369, 65);
@@ -129,7 +130,7 @@ void TConSF::Rescaled() { RefitText(Lstat); }
 
 void TConSF::FormShow() {
     ENick->setText(match_.State().OwnNick);
-    SetStatus(QStringLiteral("Conexiune Inactiva"));
+    SetStatus(Tr("Conexiune Inactiva"));
     const Sockets& net = net_;
     EPort->setText(QString::number(net.ClientPort()));
     EUser->setText(net.ClientHost());
@@ -153,11 +154,11 @@ void TConSF::TBConMClick() {
 void TConSF::BStConClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
-    if (!ReadPortField(host_, objectName(), QStringLiteral("Eroare"), EPort->text(), port)) return;
+    if (!ReadPortField(host_, objectName(), Tr("Eroare"), EPort->text(), port)) return;
     const bool byName = TBRet->isChecked();
     if (port < 1 || (byName && EUser->text().isEmpty()) || (!byName && EIp->text().isEmpty())) {
-        host_.ask({QStringLiteral("User sau port invalid"), QStringLiteral("Eroare"), Buttons::Ok,
-                   Icon::Warning, objectName()});
+        host_.ask(
+            {Tr("User sau port invalid"), Tr("Eroare"), Buttons::Ok, Icon::Warning, objectName()});
         return;
     }
     SetInputs(false);

@@ -12,6 +12,7 @@
 #include "net/sockets.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "platform/tr.h"
 #include "records/settings.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -20,42 +21,42 @@ namespace korvalis {
 
 namespace {
 
-const QString kInactive = QStringLiteral("Serverul este inactiv");
+const char* const kInactive = QT_TRID_NOOP("Serverul este inactiv");
 
 }  // namespace
 
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
                  Sockets& net, const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TCServF", QStringLiteral("Creare Server"), QSize(410, 141),
-                       Centred::WholeFrame, QStringLiteral("h_w_csr"), StaysOnTop}),
+                      {"TCServF", Tr("Creare Server"), QSize(410, 141), Centred::WholeFrame,
+                       QStringLiteral("h_w_csr"), StaysOnTop}),
       host_(host),
       match_(match),
       net_(net),
       announcer_(discovery) {
     setProperty("helpContext", 113);
 
-    GBStatus = MakeGroup(this, "GBStatus", QStringLiteral("Starea Serverului"), {8, 8, 393, 59});
+    GBStatus = MakeGroup(this, "GBStatus", Tr("Starea Serverului"), {8, 8, 393, 59});
     // Plain text: host names come from outside. The waiting status names this machine
     // and up to three addresses, longer than a line: it wraps between its words (an
     // address is never split), on up to three lines, so each address can be read
     // whole and typed on the other computer; cutting it short would hide the very
     // addresses the other player needs.
-    Lstat = MakeLabel(GBStatus, "Lstat", kInactive, {8, 13, 377, 41});
+    Lstat = MakeLabel(GBStatus, "Lstat", Tr(kInactive), {8, 13, 377, 41});
     Lstat->setWordWrap(true);
 
-    CBPort = MakeGroup(this, "CBPort", QStringLiteral("Portul Serverului"), {8, 74, 97, 41});
+    CBPort = MakeGroup(this, "CBPort", Tr("Portul Serverului"), {8, 74, 97, 41});
     EPort = MakeEdit(CBPort, "EPort", {8, 16, 81, 16}, 11);
-    GBNick = MakeGroup(this, "GBNick", QStringLiteral("Nume (nick)"), {112, 74, 153, 41});
+    GBNick = MakeGroup(this, "GBNick", Tr("Nume (nick)"), {112, 74, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
 
-    BWayt = MakeButton(this, "BWayt", QStringLiteral("Creaza"), {280, 82, 57, 17}, 110);
-    Bren = MakeButton(this, "Bren", QStringLiteral("Renunta"), {336, 82, 65, 17}, 111);
-    BAcc = MakeButton(this, "BAcc", QStringLiteral("Accepta"), {280, 98, 57, 17}, 112);
-    BRes = MakeButton(this, "BRes", QStringLiteral("Respinge"), {336, 98, 65, 17}, 113);
+    BWayt = MakeButton(this, "BWayt", Tr("Creaza"), {280, 82, 57, 17}, 110);
+    Bren = MakeButton(this, "Bren", Tr("Renunta"), {336, 82, 65, 17}, 111);
+    BAcc = MakeButton(this, "BAcc", Tr("Accepta"), {280, 98, 57, 17}, 112);
+    BRes = MakeButton(this, "BRes", Tr("Respinge"), {336, 98, 65, 17}, 113);
     // The network choices, one row each below the fields.
-    CBAnunt = new QCheckBox(QStringLiteral("Anunta in reteaua locala"), this);
+    CBAnunt = new QCheckBox(Tr("Anunta in reteaua locala"), this);
     CBAnunt->setObjectName(QStringLiteral("CBAnunt"));
     CBAnunt->setGeometry(8, 120, 257, 17);
     CBAnunt->setChecked(true);
@@ -91,7 +92,7 @@ void TCServF::FormShow() {
     ENick->setText(match_.State().OwnNick);
     EPort->setText(QString::number(net_.ServerPort()));
     SetB(false);
-    SetStatus(kInactive);
+    SetStatus(Tr(kInactive));
     Bren->setEnabled(true);
     CBAnunt->setChecked(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
 }
@@ -101,8 +102,8 @@ void TCServF::CBAnuntClick() {
     QString error;
     if (!Settings(QDir::current()).SetFlag(setting::AnnounceOnLan, on, &error)) {
         // The choice holds for this run all the same.
-        host_.ask({QStringLiteral("Alegerea nu a putut fi pastrata: ") + error,
-                   QStringLiteral("Creare Server"), Buttons::Ok, Icon::Warning, objectName()});
+        host_.ask({Tr("Alegerea nu a putut fi pastrata: ") + error, Tr("Creare Server"),
+                   Buttons::Ok, Icon::Warning, objectName()});
     }
     if (!on) {
         announcer_.stop();
@@ -127,11 +128,10 @@ void TCServF::FormHide() {
 void TCServF::BWaytClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
-    if (!ReadPortField(host_, objectName(), QStringLiteral("Eroare Port"), EPort->text(), port))
-        return;
+    if (!ReadPortField(host_, objectName(), Tr("Eroare Port"), EPort->text(), port)) return;
     if (port == 0) {
-        host_.ask({QStringLiteral("Port Invalid"), QStringLiteral("Eroare Port"), Buttons::Ok,
-                   Icon::Warning, objectName()});
+        host_.ask(
+            {Tr("Port Invalid"), Tr("Eroare Port"), Buttons::Ok, Icon::Warning, objectName()});
         return;
     }
     match_.BeginListen();

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "platform/tr.h"
 #include "records/games_file.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
@@ -29,8 +30,8 @@ constexpr int kRowHeightEnlarged = 24;
 
 TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TGListF", QStringLiteral("Lista de Jocuri"), QSize(489, 353),
-                       Centred::ClientArea, QStringLiteral("h_w_lst"), NoHelpButton}),
+                      {"TGListF", Tr("Lista de Jocuri"), QSize(489, 353), Centred::ClientArea,
+                       QStringLiteral("h_w_lst"), NoHelpButton}),
       host_(host) {
     games = new GamesModel(this);
     games->SetFixedColumnColours(palette().button(), palette().buttonText());
@@ -64,7 +65,7 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
 
     LFull = MakeLabel(this, "LFull", QString(), {11, 328, 225, 13});
 
-    LTjc = MakeLabel(this, "LTjc", QStringLiteral("Castigate :"), {240, 328, 50, 13});
+    LTjc = MakeLabel(this, "LTjc", Tr("Castigate :"), {240, 328, 50, 13});
     FitLabelTexts(this, {LTjc});
 
     ETjc = MakeEdit(this, "ETjc", {296, 328, 33, 17}, 141);
@@ -72,8 +73,8 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     ETjc->setFrame(false);
     ETjc->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
-    BRes = MakeButton(this, "BRes", QStringLiteral("Reseteaza"), {344, 328, 73, 17}, 142);
-    BInc = MakeButton(this, "BInc", QStringLiteral("Inchide"), {424, 328, 57, 17}, 143);
+    BRes = MakeButton(this, "BRes", Tr("Reseteaza"), {344, 328, 73, 17}, 142);
+    BInc = MakeButton(this, "BInc", Tr("Inchide"), {424, 328, 57, 17}, 143);
     AddHelpButton(472);
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(BInc, &QPushButton::clicked, this, [this] { BIncClick(); });
@@ -121,11 +122,10 @@ void TGListF::AddGame(const GameRecord& record, bool append) {
         } else if (!saveFailureTold_) {
             // The game still shows in the list for this run; only the file missed it.
             saveFailureTold_ = true;
-            host_.ask({QStringLiteral("Jocul nu a putut fi salvat in lista de jocuri "
-                                      "(%1): %2")
+            host_.ask({Tr("Jocul nu a putut fi salvat in lista de jocuri "
+                          "(%1): %2")
                            .arg(QString::fromLatin1(GamesFileName), error),
-                       QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Warning,
-                       QStringLiteral("Mainf")});
+                       Tr("Lista de Jocuri"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")});
         }
     }
     games->Append(record);
@@ -158,13 +158,13 @@ void TGListF::TellWhatIsNotListed() {
     cutTold_ = true;
     // After the window has come up, not from inside its showing.
     QTimer::singleShot(0, this, [this] {
-        host_.ask({QStringLiteral("Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate "
-                                  "toate: lista arata ultimele %3. Fisierul ramane intreg, "
-                                  "iar jocurile noi se adauga la sfarsitul lui.")
+        host_.ask({Tr("Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate "
+                      "toate: lista arata ultimele %3. Fisierul ramane intreg, "
+                      "iar jocurile noi se adauga la sfarsitul lui.")
                        .arg(QString::fromLatin1(GamesFileName))
                        .arg(games->FileGames())
                        .arg(GamesModel::kMaxListedGames),
-                   QStringLiteral("Lista de Jocuri"), Buttons::Ok, Icon::Information,
+                   Tr("Lista de Jocuri"), Buttons::Ok, Icon::Information,
                    QStringLiteral("TGListF")});
     });
 }
@@ -177,9 +177,9 @@ void TGListF::SGglSelectCell(int row, int column) {
 
 void TGListF::BResClick() {
     sound().PlayCue(cue::Cancel);
-    const Answer a = host_.ask(
-        {QStringLiteral("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
-         QStringLiteral("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
+    const Answer a =
+        host_.ask({Tr("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"),
+                   Tr("Resetare"), Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")});
     if (a != Answer::Yes) {
         sound().PlayCue(cue::Confirm);
         return;

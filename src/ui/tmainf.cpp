@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 
 #include "display/display.h"
@@ -24,11 +25,14 @@
 #include "net/protocol.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "platform/tr.h"
+#include "records/settings.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 #include "ui/board_view.h"
 #include "ui/help_viewer.h"
 #include "ui/options_menu.h"
+#include "ui/qt_texts.h"
 #include "ui/scaling.h"
 #include "ui/secondary_window.h"
 #include "ui/window_caption.h"
@@ -40,8 +44,8 @@ namespace {
 
 constexpr int kClientWidth = 490;
 constexpr int kClientHeight = 279;
-const char* const kShowChat = "Arata Chatul";
-const char* const kHideChat = "Ascunde Chatul";
+const char* const kShowChat = QT_TRID_NOOP("Arata Chatul");
+const char* const kHideChat = QT_TRID_NOOP("Ascunde Chatul");
 
 // The program's font: "MS Sans Serif" 8 points is not on Linux; Liberation Sans at
 // 11 pixels is the same size on a 96 dots-per-inch screen.
@@ -135,13 +139,12 @@ void TMainf::BuildControls() {
     // A double left click paints one guess, not a guess and its removal.
     IAdv->doubleClickOnce = Qt::LeftButton;
 
-    Binc = MakeButton(client, "Binc", QStringLiteral("Incepe"), {24, 256, 57, 17});
+    Binc = MakeButton(client, "Binc", Tr("Incepe"), {24, 256, 57, 17});
     Binc->setEnabled(false);
-    BDelU = MakeButton(client, "BDelU", QStringLiteral("Serge Ultimul"), {88, 256, 81, 17});
+    BDelU = MakeButton(client, "BDelU", Tr("Serge Ultimul"), {88, 256, 81, 17});
     BDelU->setEnabled(false);
 
-    GBChat =
-        MakeGroup(client, "GBChat", QStringLiteral("Portiune pentru Chat"), {8, 280, 473, 125});
+    GBChat = MakeGroup(client, "GBChat", Tr("Portiune pentru Chat"), {8, 280, 473, 125});
     MChat = new QPlainTextEdit(GBChat);
     MChat->setObjectName(QStringLiteral("MChat"));
     MChat->setGeometry(8, 16, 457, 73);
@@ -155,14 +158,14 @@ void TMainf::BuildControls() {
     // Out of view the panel takes no focus: not a Tab stop, no typing into it.
     GBChat->hide();
 
-    BChat = MakeButton(client, "BChat", QString::fromLatin1(kShowChat), {200, 256, 89, 17}, 10);
-    BBomb = MakeButton(client, "BBomb", QStringLiteral("Bombardeaza"), {320, 256, 89, 17});
+    BChat = MakeButton(client, "BChat", Tr(kShowChat), {200, 256, 89, 17}, 10);
+    BBomb = MakeButton(client, "BBomb", Tr("Bombardeaza"), {320, 256, 89, 17});
     BBomb->setEnabled(false);
-    BDel = MakeButton(client, "BDel", QStringLiteral("Sterge"), {416, 256, 49, 17});
+    BDel = MakeButton(client, "BDel", Tr("Sterge"), {416, 256, 49, 17});
     BDel->setEnabled(false);
-    BCont = MakeButton(client, "BCont", QStringLiteral("Continua"), {320, 256, 73, 17});
+    BCont = MakeButton(client, "BCont", Tr("Continua"), {320, 256, 73, 17});
     BCont->hide();
-    BRen = MakeButton(client, "BRen", QStringLiteral("Renunta"), {400, 256, 67, 17});
+    BRen = MakeButton(client, "BRen", Tr("Renunta"), {400, 256, 67, 17});
     BRen->hide();
 
     // Each board comes after the buttons of its group.
@@ -256,35 +259,39 @@ void TMainf::BuildMenu() {
         return m;
     };
 
-    QMenu* fisier = menu(nullptr, "Fisier1", QStringLiteral("&Fisier"));
-    item(fisier, "MSc", QStringLiteral("&Lista Jocuri"), "Ctrl+I", &TMainf::MScClick);
-    item(fisier, "MIes", QStringLiteral("&Iesire"), "Ctrl+X", &TMainf::MIesClick);
+    QMenu* fisier = menu(nullptr, "Fisier1", Tr("&Fisier"));
+    item(fisier, "MSc", Tr("&Lista Jocuri"), "Ctrl+I", &TMainf::MScClick);
+    item(fisier, "MIes", Tr("&Iesire"), "Ctrl+X", &TMainf::MIesClick);
 
-    QMenu* joc = menu(nullptr, "MConexiune", QStringLiteral("&Joc"));
-    item(joc, "MConectare", QStringLiteral("C&onectare la Server"), "Ctrl+O",
-         &TMainf::MConectareClick);
-    item(joc, "MCreare", QStringLiteral("C&reare Server"), "Ctrl+R", &TMainf::MCreareClick);
-    item(joc, "MCalculator", QStringLiteral("Impotriva Calc&ulatorului"), "Ctrl+U",
-         &TMainf::MCalculatorClick);
-    item(joc, "MDeconectare", QStringLiteral("&Deconectare/Oprire"), "Ctrl+D",
-         &TMainf::MDeconectareClick);
+    QMenu* joc = menu(nullptr, "MConexiune", Tr("&Joc"));
+    item(joc, "MConectare", Tr("C&onectare la Server"), "Ctrl+O", &TMainf::MConectareClick);
+    item(joc, "MCreare", Tr("C&reare Server"), "Ctrl+R", &TMainf::MCreareClick);
+    item(joc, "MCalculator", Tr("Impotriva Calc&ulatorului"), "Ctrl+U", &TMainf::MCalculatorClick);
+    item(joc, "MDeconectare", Tr("&Deconectare/Oprire"), "Ctrl+D", &TMainf::MDeconectareClick);
 
-    QMenu* optiuni = menu(nullptr, "MOptiuni", QStringLiteral("&Optiuni"));
-    QMenu* marire = menu(optiuni, "MMarire", QStringLiteral("&Marire"));
-    item(marire, "MMd", QStringLiteral("&Fereastra Principala"), "Ctrl+F", &TMainf::MMdClick)
+    QMenu* optiuni = menu(nullptr, "MOptiuni", Tr("&Optiuni"));
+    QMenu* marire = menu(optiuni, "MMarire", Tr("&Marire"));
+    item(marire, "MMd", Tr("&Fereastra Principala"), "Ctrl+F", &TMainf::MMdClick)
         ->setCheckable(true);
-    item(marire, "MRF", QStringLiteral("&Restul Ferestrelor"), "Ctrl+E", &TMainf::MRFClick)
+    item(marire, "MRF", Tr("&Restul Ferestrelor"), "Ctrl+E", &TMainf::MRFClick)->setCheckable(true);
+    QMenu* sunet = menu(optiuni, "MSunet", Tr("&Sunet"));
+    item(sunet, "MSnd", Tr("&Opreste"), "Ctrl+P", &TMainf::MSndClick);
+    item(sunet, "MCom", Tr("&Comentarii"), "Ctrl+M", &TMainf::MComClick)->setCheckable(true);
+    item(optiuni, "MCol", Tr("&Culori"), "Ctrl+C", &TMainf::MColClick);
+    item(optiuni, "MSalO", Tr("Salvare &Optiuni"), "Ctrl+S", &TMainf::MSalOClick);
+    // The language of the texts, kept in the program's own settings file; the windows
+    // speak it from the next start.
+    QMenu* limba = menu(optiuni, "MLimba", Tr("&Limba"));
+    item(limba, "MLimbaRo", QStringLiteral("&Romana"), nullptr, &TMainf::MLimbaRoClick)
         ->setCheckable(true);
-    QMenu* sunet = menu(optiuni, "MSunet", QStringLiteral("&Sunet"));
-    item(sunet, "MSnd", QStringLiteral("&Opreste"), "Ctrl+P", &TMainf::MSndClick);
-    item(sunet, "MCom", QStringLiteral("&Comentarii"), "Ctrl+M", &TMainf::MComClick)
+    item(limba, "MLimbaEn", QStringLiteral("&English"), nullptr, &TMainf::MLimbaEnClick)
         ->setCheckable(true);
-    item(optiuni, "MCol", QStringLiteral("&Culori"), "Ctrl+C", &TMainf::MColClick);
-    item(optiuni, "MSalO", QStringLiteral("Salvare &Optiuni"), "Ctrl+S", &TMainf::MSalOClick);
+    action(QStringLiteral("MLimbaRo"))->setChecked(CurrentLanguage() == Language::Romanian);
+    action(QStringLiteral("MLimbaEn"))->setChecked(CurrentLanguage() == Language::English);
 
-    QMenu* ajutor = menu(nullptr, "Ajutor1", QStringLiteral("&Ajutor"));
-    item(ajutor, "MGen", QStringLiteral("&General"), "Ctrl+H", &TMainf::MGenClick);
-    item(ajutor, "MDes", QStringLiteral("&Despre"), "Ctrl+A", &TMainf::MDesClick);
+    QMenu* ajutor = menu(nullptr, "Ajutor1", Tr("&Ajutor"));
+    item(ajutor, "MGen", Tr("&General"), "Ctrl+H", &TMainf::MGenClick);
+    item(ajutor, "MDes", Tr("&Despre"), "Ctrl+A", &TMainf::MDesClick);
 
     // "?" is a command on the menu bar itself.
     auto* helpPag = bar->addAction(QStringLiteral("?"));
@@ -571,8 +578,29 @@ void TMainf::MGenClick() { help_.ShowContents(); }
 
 void TMainf::MDesClick() {
     if (!windows_.about) return;
+    // Transient for the main window, so a compositor (which places the windows itself
+    // on Wayland) shows it over the main window; set before the window is shown.
+    windows_.about->winId();
+    if (QWindow* own = windows_.about->windowHandle()) own->setTransientParent(windowHandle());
     windows_.about->show();
     windows_.about->raise();
+}
+
+void TMainf::MLimbaRoClick() { ChooseLanguage(Language::Romanian); }
+void TMainf::MLimbaEnClick() { ChooseLanguage(Language::English); }
+
+void TMainf::ChooseLanguage(Language language) {
+    action(QStringLiteral("MLimbaRo"))->setChecked(language == Language::Romanian);
+    action(QStringLiteral("MLimbaEn"))->setChecked(language == Language::English);
+    QString error;
+    if (!Settings(QDir::current()).SetText(setting::Language, SettingOf(language), &error)) {
+        host_.ask({Tr("Limba aleasa nu a putut fi pastrata: ") + error, Tr("Limba"), Buttons::Ok,
+                   Icon::Warning, objectName()});
+        return;
+    }
+    if (language != CurrentLanguage())
+        host_.ask({Tr("Limba aleasa se va folosi de la urmatoarea pornire a programului."),
+                   Tr("Limba"), Buttons::Ok, Icon::Information, objectName()});
 }
 
 void TMainf::MHelpPagClick() {
@@ -612,7 +640,7 @@ void TMainf::BChatClick() {
     SlideClock slide(host_);
     const bool big = isChecked(QStringLiteral("MMd"));
     int target;
-    if (BChat->text() == QLatin1String(kShowChat)) {
+    if (BChat->text() == Tr(kShowChat)) {
         target = big ? 616 : 411;
         sound_.PlayCue(cue::Opens);
         GBChat->show();
@@ -621,7 +649,7 @@ void TMainf::BChatClick() {
             SetClientHeight(5 * h);
             host_.pumpMessages();
         }
-        BChat->setText(QString::fromLatin1(kHideChat));
+        BChat->setText(Tr(kHideChat));
         setBold(QStringLiteral("BChat"), false);
     } else {
         target = big ? 421 : 279;
@@ -631,7 +659,7 @@ void TMainf::BChatClick() {
             SetClientHeight(5 * h);
             host_.pumpMessages();
         }
-        BChat->setText(QString::fromLatin1(kShowChat));
+        BChat->setText(Tr(kShowChat));
         GBChat->hide();
     }
     SetClientHeight(target);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "ui/qt_texts.h"
 
 class QAction;
 class QGroupBox;
@@ -110,6 +111,8 @@ public:
     void MSalOClick();
     void MGenClick();
     void MDesClick();
+    void MLimbaRoClick();
+    void MLimbaEnClick();
     void MHelpPagClick();
     // The menu-selection notification: cue 125.
     void MenuSelect();
@@ -153,6 +156,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Keeps the language chosen in the menu for the next start.
+    void ChooseLanguage(Language language);
     void BuildControls();
     void KeepOnScreen();
     void BuildMenu();

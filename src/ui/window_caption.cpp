@@ -1,13 +1,15 @@
 #include "ui/window_caption.h"
 
+#include "platform/tr.h"
+
 namespace korvalis {
 
 QString BombCount(int n) {
-    if (n == 1) return QStringLiteral("1 bomba");
+    if (n == 1) return Tr("1 bomba");
     const int lastTwo = n % 100;
     // From twenty on (and at every whole hundred) Romanian puts "de" before the noun.
     const bool de = lastTwo >= 20 || (n > 0 && lastTwo == 0);
-    return QString::number(n) + (de ? QStringLiteral(" de bombe") : QStringLiteral(" bombe"));
+    return QString::number(n) + (de ? Tr(" de bombe") : Tr(" bombe"));
 }
 
 QString StateCaption(const MatchState& s, bool ownTurn) {
@@ -18,18 +20,16 @@ QString StateCaption(const MatchState& s, bool ownTurn) {
         case Phase::Accepting:
             return name;
         case Phase::Placing:
-            return name + (s.OwnCommitted ? QStringLiteral(" - Asteptati flota adversarului")
-                                          : QStringLiteral(" - Asezati avioanele"));
+            return name + (s.OwnCommitted ? Tr(" - Asteptati flota adversarului")
+                                          : Tr(" - Asezati avioanele"));
         case Phase::Battle:
-            return name + (ownTurn || s.BombArmed ? QStringLiteral(" - Randul tau")
-                                                  : QStringLiteral(" - Randul adversarului"));
+            return name +
+                   (ownTurn || s.BombArmed ? Tr(" - Randul tau") : Tr(" - Randul adversarului"));
         case Phase::Ending:
         case Phase::Finished:
         case Phase::Choosing:
         case Phase::Continued:
-            return name +
-                   (s.PlayerWon ? QStringLiteral(" - Ai castigat")
-                                : QStringLiteral(" - Ai pierdut")) +
+            return name + (s.PlayerWon ? Tr(" - Ai castigat") : Tr(" - Ai pierdut")) +
                    QStringLiteral(" (") + BombCount(s.ShotsFired) + QStringLiteral(")");
     }
     return name;

@@ -13,6 +13,7 @@
 
 #include "net/sockets.h"
 #include "platform/host.h"
+#include "platform/tr.h"
 
 namespace korvalis {
 
@@ -76,8 +77,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 bool ReadPortField(Host& host, const QString& owner, const QString& caption, const QString& text,
                    int& port) {
     if (Sockets::ParsePort(text, port)) return true;
-    host.ask({QStringLiteral("Portul trebuie sa fie un numar"), caption, Buttons::Ok, Icon::Warning,
-              owner});
+    host.ask({Tr("Portul trebuie sa fie un numar"), caption, Buttons::Ok, Icon::Warning, owner});
     return false;
 }
 

@@ -11,12 +11,19 @@
 #include <optional>
 
 #include "e2e_fixture.h"
+#include "platform/tr.h"
 #include "support/loopback.h"
+#include "ui/qt_texts.h"
 #include "ui/tconsf.h"
 #include "ui/tcservf.h"
 #include "ui/tglistf.h"
 
 namespace korvalis::testing {
+
+// The Alt key of the "&Joc" menu ("&Game" in English); its items keep their keys.
+inline Qt::Key GameMenuKey() {
+    return CurrentLanguage() == Language::English ? Qt::Key_G : Qt::Key_J;
+}
 
 // Replaces an edit's text by typing.
 inline void Type(QLineEdit* edit, const QString& text) {
@@ -40,15 +47,15 @@ struct Copy : LoopbackCopy {
 // "C&reare Server": port and name typed, "Creaza". Should another program take the
 // port in the meantime, a fresh one is typed; returns the port listened on, 0 if none.
 inline int CreateServer(Copy& server, int port, const QString& nick) {
-    server.hands().menu(Qt::Key_J, Qt::Key_R);
+    server.hands().menu(GameMenuKey(), Qt::Key_R);
     TCServF& d = server.program->cservf();
     EXPECT_TRUE(d.isVisible());
     Type(d.ENick, nick);
     for (int attempt = 0; attempt < 5; ++attempt, port = FreePort()) {
         Type(d.EPort, QString::number(port));
         QTest::mouseClick(d.BWayt, Qt::LeftButton);
-        if (SpinUntil([&] { return d.Status() != "Serverul este inactiv"; }) &&
-            d.Status().startsWith("Asteapta"))
+        if (SpinUntil([&] { return d.Status() != Tr("Serverul este inactiv"); }) &&
+            d.Status().startsWith(Tr("Asteapta ( User: ")))
             return port;
     }
     ADD_FAILURE() << "the server did not listen: " << d.Status().toStdString();
@@ -56,7 +63,7 @@ inline int CreateServer(Copy& server, int port, const QString& nick) {
 }
 // "C&onectare la Server": by host name or by address, then "Conectare".
 inline void ConnectClient(Copy& client, int port, bool byAddress, const QString& nick) {
-    client.hands().menu(Qt::Key_J, Qt::Key_O);
+    client.hands().menu(GameMenuKey(), Qt::Key_O);
     TConSF& d = client.program->consf();
     ASSERT_TRUE(d.isVisible());
     QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
@@ -72,11 +79,11 @@ inline void ConnectClient(Copy& client, int port, bool byAddress, const QString&
 // The server's "Accepta" once the client is through; both copies start placing.
 inline void Accept(Copy& server, Copy& client, bool byAddress) {
     TCServF& s = server.program->cservf();
-    ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith("Accesare"); }));
+    ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith(Tr("Accesare : ( User: ")); }));
     const QString q = "\"";
     ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));
     EXPECT_EQ(client.program->consf().Status(),
-              "Conectare ( User: " + q + (byAddress ? "" : "localhost") + q + " )");
+              Tr("Conectare ( User: ") + q + (byAddress ? "" : "localhost") + q + " )");
     QTest::mouseClick(s.BAcc, Qt::LeftButton);
     ASSERT_TRUE(SpinUntil([&] { return server.placing() && client.placing(); }));
     ASSERT_TRUE(SpinUntil([&] { return server.match().State().PeerNickSet; }));

@@ -3,8 +3,9 @@
 // colours and games-list windows, the help viewer and the About box. Every text of a
 // button, label, check box, radio button and group title must fit the control that
 // shows it, inside its window and clear of the controls beside it.
-// With KORVALIS_SCREENSHOT_DIR set the pictures are also written there as PNG files
-// (tools/screenshots/make_screenshots.sh does that for docs/screenshots).
+// The same in English, the pictures named with "_en". With KORVALIS_SCREENSHOT_DIR set
+// the pictures are also written there as PNG files (tools/screenshots/make_screenshots.sh
+// does that for docs/screenshots).
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -18,8 +19,10 @@
 #include <QTableView>
 
 #include "e2e_network.h"
+#include "platform/tr.h"
 #include "support/text_fit.h"
 #include "ui/help_viewer.h"
+#include "ui/qt_texts.h"
 #include "ui/tabout_box.h"
 #include "ui/tcalcf.h"
 #include "ui/tcolf.h"
@@ -30,8 +33,22 @@
 namespace korvalis::testing {
 namespace {
 
-class ScreenshotsTest : public InTempDir {
+// The language the windows are made in, set before the program's copy is made and
+// Romanian again afterwards.
+struct SpeakingLanguage {
+    explicit SpeakingLanguage(Language language) {
+        SetLanguage(language);
+        InstallQtTexts();
+    }
+    ~SpeakingLanguage() {
+        SetLanguage(Language::Romanian);
+        InstallQtTexts();
+    }
+};
+
+class ScreenshotsTest : public InTempDir, public ::testing::WithParamInterface<Language> {
 protected:
+    ScreenshotsTest() : language_(GetParam()) {}
     void SetUp() override {
         InTempDir::SetUp();
         outDir = qEnvironmentVariable("KORVALIS_SCREENSHOT_DIR");
@@ -69,7 +86,8 @@ protected:
         EXPECT_EQ(picture.size(), window->size());
         const QStringList tight = TextsThatDoNotFit(window);
         EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
-        const QString file = name + (enlarged ? "_enlarged" : "") + ".png";
+        const QString file = name + (enlarged ? "_enlarged" : "") +
+                             (GetParam() == Language::English ? "_en" : "") + ".png";
         shots << file;
         if (!outDir.isEmpty()) {
             EXPECT_TRUE(picture.save(QDir(outDir).filePath(file)));
@@ -83,7 +101,8 @@ protected:
         shoot(&me.program->cservf(), "server");
         // Waiting, as a machine with a long name and three addresses shows it.
         me.program->cservf().SetStatus(
-            "Asteapta ( User: \"statie-de-lucru-7.laborator.exemplu.ro\"  IP: \"192.168.100.200, "
+            Tr("Asteapta ( User: ") +
+            "\"statie-de-lucru-7.laborator.exemplu.ro\"  IP: \"192.168.100.200, "
             "2a02:2f0e:d10f:b500:1234:5678:9abc:def0, fd00::2\" )");
         shoot(&me.program->cservf(), "server_waiting");
         me.program->cservf().Bren->click();
@@ -134,13 +153,17 @@ protected:
         ConnectClient(peer, port, false, "Ion");
         Accept(me, peer, false);
         Hands hands{main(), me.program->match()};
-        peer.hands().chat("salut Ana, gata de joc?");
-        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> salut"); }));
+        // The players chat in the language of the pictures.
+        const bool english = GetParam() == Language::English;
+        peer.hands().chat(english ? "hi Ana, ready to play?" : "salut Ana, gata de joc?");
+        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> "); }));
         QTest::mouseClick(main().BChat, Qt::LeftButton);
-        ASSERT_EQ(main().BChat->text(), "Ascunde Chatul");
-        hands.chat("gata, noroc!");
-        peer.hands().chat("multumesc, asemenea");
-        ASSERT_TRUE(SpinUntil([&] { return me.lastChatLine().startsWith("<Ion> multumesc"); }));
+        ASSERT_EQ(main().BChat->text(), Tr("Ascunde Chatul"));
+        hands.chat(english ? "ready, good luck!" : "gata, noroc!");
+        peer.hands().chat(english ? "thanks, you too" : "multumesc, asemenea");
+        ASSERT_TRUE(SpinUntil([&] {
+            return me.lastChatLine().startsWith(english ? "<Ion> thanks" : "<Ion> multumesc");
+        }));
 
         PlaceBoth(me, peer);
         const std::vector<CellPos> mine = Water(peer.match().State().OwnBoard);
@@ -167,7 +190,7 @@ protected:
         hands.note(mine[44], true);
         hands.moveOwn(MakeCell(5, 5));
         QTest::mouseMove(main().IAdv, hands.at(mine[50]));
-        QTest::keyClicks(main().EChat, "un rand inca netrimis");
+        QTest::keyClicks(main().EChat, english ? "a line not sent yet" : "un rand inca netrimis");
         shoot(&main(), "main_battle_chat");
 
         QTest::mouseClick(main().BChat, Qt::LeftButton);
@@ -186,13 +209,14 @@ protected:
         me.program->about().OKButton->click();
     }
 
+    SpeakingLanguage language_;
     QString outDir;
     bool enlarged = false;
     QStringList shots;
     Copy me{7};
 };
 
-TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
+TEST_P(ScreenshotsTest, EveryWindowAtBothSizes) {
     shoot(&main(), "main_idle");
     shootDialogs();
     shootPlacement();
@@ -218,6 +242,12 @@ TEST_F(ScreenshotsTest, EveryWindowAtBothSizes) {
 
     EXPECT_EQ(shots.size(), 22);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotsTest,
+                         ::testing::Values(Language::Romanian, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::English ? "English" : "Romanian";
+                         });
 
 }  // namespace
 }  // namespace korvalis::testing

@@ -34,7 +34,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 # What lands where.
-set(program ${prefix}/bin/korvalis)
+set(program ${prefix}/games/korvalis)
 set(help ${prefix}/share/korvalis/ajutor.hlp)
 set(desktop ${prefix}/share/applications/korvalis.desktop)
 set(icon_sizes 16 22 24 32 48 64 128 256)
@@ -45,7 +45,8 @@ endforeach()
 set(svg ${prefix}/share/icons/hicolor/scalable/apps/korvalis.svg)
 set(metainfo ${prefix}/share/metainfo/io.github.korvalis.korvalis.metainfo.xml)
 set(manpage ${prefix}/share/man/man6/korvalis.6.gz)
-foreach(f ${program} ${help} ${desktop} ${icons} ${svg} ${metainfo} ${manpage})
+set(docs ${prefix}/share/doc/korvalis/copyright ${prefix}/share/doc/korvalis/changelog.Debian.gz)
+foreach(f ${program} ${help} ${desktop} ${icons} ${svg} ${metainfo} ${manpage} ${docs})
   if(NOT EXISTS ${f})
     fail("missing ${f}")
   endif()
@@ -138,7 +139,8 @@ if(EXISTS ${metainfo})
   foreach(want "<launchable type=\"desktop-id\">korvalis.desktop</launchable>"
                "<icon type=\"stock\">korvalis</icon>" "<summary>" "<summary xml:lang=\"ro\">"
                "<p xml:lang=\"ro\">" "<screenshot type=\"default\">" "<content_rating type=\"oars-1.1\">"
-               "<release version=\"1.3.3.5\"" "<binary>korvalis</binary>")
+               "<release version=\"1.3.3.5\"" "<binary>korvalis</binary>"
+               "<project_license>GPL-3.0-or-later</project_license>" "<metadata_license>CC0-1.0</metadata_license>")
     string(FIND "${meta}" "${want}" at)
     if(at EQUAL -1)
       fail("the metainfo has no ${want}")
@@ -174,7 +176,7 @@ if(EXISTS ${manpage})
   if(NOT zrc EQUAL 0)
     fail("korvalis.6.gz does not decompress")
   endif()
-  if(NOT man_text MATCHES "^\\.TH KORVALIS 6 [^\n]*\"Korvalis 1\\.3\\.3\\.5\"")
+  if(NOT man_text MATCHES "(^|\n)\\.TH KORVALIS 6 [^\n]*\"Korvalis 1\\.3\\.3\\.5\"")
     fail("the manual page has no title line .TH KORVALIS 6 ... \"Korvalis 1.3.3.5\"")
   endif()
   # troff spells a minus sign \-.
@@ -242,6 +244,16 @@ if(EXISTS ${program})
       if(NOT rc EQUAL 2 OR NOT err MATCHES "no display found")
         fail("without a display the program gave ${rc}, not 2 with 'no display found':\n${out}${err}")
       endif()
+      # A Wayland desktop whose compositor is not there (or whose Qt has no Wayland
+      # plugin) and no X: the program's own message and status 2, where Qt would abort.
+      set(ENV{WAYLAND_DISPLAY} wayland-korvalis-none)
+      set(ENV{XDG_RUNTIME_DIR} ${WORK_DIR})
+      execute_process(COMMAND ${program} WORKING_DIRECTORY ${elsewhere}
+        TIMEOUT 20 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      if(NOT rc EQUAL 2 OR NOT err MATCHES "no usable display")
+        fail("with no Wayland compositor the program gave ${rc}, not 2 with 'no usable display':\n${out}${err}")
+      endif()
+      unset(ENV{WAYLAND_DISPLAY})
       restore_display()
     endif()
   endforeach()
@@ -282,7 +294,7 @@ if(EXISTS ${program})
   # From another working directory, with no data folder named: it starts and writes
   # nothing beside itself.
   run_installed("plain" ${elsewhere})
-  file(GLOB left_in_bin RELATIVE ${prefix}/bin ${prefix}/bin/*)
+  file(GLOB left_in_bin RELATIVE ${prefix}/games ${prefix}/games/*)
   if(NOT left_in_bin STREQUAL "korvalis")
     fail("the program wrote beside itself: ${left_in_bin}")
   endif()

@@ -2,8 +2,9 @@
 #
 # Builds the Debian package from the build's install rules into <scratch> and reads it
 # back: the files it holds (exactly the installed game: the program, help file,
-# desktop entry, icons, metainfo and manual page), its name and version, and the
-# dependencies dpkg-shlibdeps found for the program.
+# desktop entry, icons, metainfo, manual page, copyright file and changelog), its name
+# and version, the dependencies dpkg-shlibdeps found for the program, and what
+# lintian (Debian's package checker) says of it: no error and no warning.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(dpkg_deb dpkg-deb)
@@ -37,8 +38,8 @@ macro(fail text)
   message(STATUS "FAIL: ${text}")
 endmacro()
 
-if(NOT deb_name MATCHES "^korvalis_1\\.3\\.3\\.5-1_[a-z0-9]+\\.deb$")
-  fail("the package is named ${deb_name}, not korvalis_1.3.3.5-1_<arch>.deb")
+if(NOT deb_name MATCHES "^korvalis_1\\.3\\.3\\.5-2_[a-z0-9]+\\.deb$")
+  fail("the package is named ${deb_name}, not korvalis_1.3.3.5-2_<arch>.deb")
 endif()
 
 # The files, each with its mode; directories are left out.
@@ -54,8 +55,10 @@ foreach(line ${lines})
     list(APPEND files "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
   endif()
 endforeach()
-set(want "-rwxr-xr-x usr/bin/korvalis" "-rw-r--r-- usr/share/applications/korvalis.desktop"
-         "-rw-r--r-- usr/share/korvalis/ajutor.hlp"
+set(want "-rwxr-xr-x usr/games/korvalis" "-rw-r--r-- usr/share/applications/korvalis.desktop"
+         "-rw-r--r-- usr/share/doc/korvalis/copyright"
+         "-rw-r--r-- usr/share/doc/korvalis/changelog.Debian.gz"
+         "-rw-r--r-- usr/share/korvalis/ajutor.hlp" "-rw-r--r-- usr/share/korvalis/help_en.hlp"
          "-rw-r--r-- usr/share/man/man6/korvalis.6.gz"
          "-rw-r--r-- usr/share/metainfo/io.github.korvalis.korvalis.metainfo.xml"
          "-rw-r--r-- usr/share/icons/hicolor/scalable/apps/korvalis.svg")
@@ -78,7 +81,7 @@ foreach(field Package Version Section Depends Maintainer Description)
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(field_${field} "${value}")
 endforeach()
-if(NOT field_Package STREQUAL "korvalis" OR NOT field_Version STREQUAL "1.3.3.5-1"
+if(NOT field_Package STREQUAL "korvalis" OR NOT field_Version STREQUAL "1.3.3.5-2"
    OR NOT field_Section STREQUAL "games")
   fail("package ${field_Package}, version ${field_Version}, section ${field_Section}")
 endif()
@@ -92,8 +95,35 @@ endforeach()
 if(NOT field_Depends MATCHES "(^|, )fonts-liberation2(,|$)")
   fail("Depends does not name the font the windows use: ${field_Depends}")
 endif()
+if(NOT field_Depends MATCHES "(^|, )qt6-wayland(,|$)")
+  fail("Depends does not name Qt's Wayland plugin: ${field_Depends}")
+endif()
+# Debian wraps a description at 80 columns; each line of the extended one starts with
+# a space.
+string(REPLACE "\n" ";" description_lines "${field_Description}")
+foreach(line ${description_lines})
+  string(LENGTH "${line}" n)
+  if(n GREATER 80)
+    fail("a description line is ${n} columns long: '${line}'")
+  endif()
+endforeach()
 if(field_Maintainer STREQUAL "" OR field_Description STREQUAL "")
   fail("the package has no maintainer or no description")
+endif()
+
+# lintian, as Debian checks a package it takes: any error (E:) or warning (W:) fails.
+# Its informational notes (I:) are shown, not counted.
+find_program(lintian lintian)
+if(lintian)
+  execute_process(COMMAND ${lintian} --no-cfg --display-info --tag-display-limit 0 ${debs}
+    RESULT_VARIABLE lrc OUTPUT_VARIABLE lout ERROR_VARIABLE lerr)
+  message(STATUS "lintian (${lrc}):\n${lout}${lerr}")
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${lout}")
+  if(complaints OR NOT lrc EQUAL 0)
+    fail("lintian finds errors or warnings (${lrc}):${complaints}\n${lerr}")
+  endif()
+else()
+  message(STATUS "lintian is not installed: the package is not checked by it")
 endif()
 
 if(failures)

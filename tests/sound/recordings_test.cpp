@@ -1,4 +1,5 @@
-// Every cue the program names is embedded, in the one wave format, of about its length.
+// Every cue the program names is embedded, in the one wave format, of about its length;
+// the commentary's words in English too (en#<cue>), of the Romanian words' lengths.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ namespace {
 struct Recording {
     int cue;
     double low, high;  // seconds
+    const char* prefix = "#";
+    QString name() const { return QLatin1String(prefix) + QString::number(cue); }
 };
 
 std::vector<Recording> Recordings() {
@@ -34,10 +37,27 @@ std::vector<Recording> Recordings() {
     return out;
 }
 
-TEST(Recordings, TheSixtyThreeCuesAndNoOthers) {
+// The commentary's words in English: those of the Romanian recordings 220-250.
+std::vector<Recording> EnglishWords() {
+    std::vector<Recording> out;
+    for (Recording r : Recordings()) {
+        if (r.cue < 220) continue;
+        r.prefix = "en#";
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<Recording> All() {
+    std::vector<Recording> out = Recordings();
+    for (const Recording& r : EnglishWords()) out.push_back(r);
+    return out;
+}
+
+TEST(Recordings, TheSixtyThreeCuesTheTwentyFiveEnglishWordsAndNoOthers) {
     std::set<QString> expected;
-    for (const auto& r : Recordings()) expected.insert("#" + QString::number(r.cue));
-    ASSERT_EQ(expected.size(), 63u);
+    for (const auto& r : All()) expected.insert(r.name());
+    ASSERT_EQ(expected.size(), 63u + 25u);
     const QStringList entries = QDir(":/korvalis/wave").entryList(QDir::Files);
     std::set<QString> present;
     for (const QString& e : entries) present.insert(QString(e).remove(".wav"));
@@ -48,7 +68,7 @@ class RecordingTest : public ::testing::TestWithParam<Recording> {};
 
 TEST_P(RecordingTest, IsMonoImaAdpcmOfAboutItsLength) {
     const Recording& r = GetParam();
-    const auto bytes = LoadResource("WAVE", "#" + QString::number(r.cue));
+    const auto bytes = LoadResource("WAVE", r.name());
     ASSERT_TRUE(bytes.has_value());
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
 
@@ -86,8 +106,9 @@ TEST_P(RecordingTest, IsMonoImaAdpcmOfAboutItsLength) {
     EXPECT_EQ(sdl, wave->samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cues, RecordingTest, ::testing::ValuesIn(Recordings()),
-                         [](const auto& test) { return std::to_string(test.param.cue); });
+INSTANTIATE_TEST_SUITE_P(Cues, RecordingTest, ::testing::ValuesIn(All()), [](const auto& test) {
+    return (test.param.prefix[0] == 'e' ? "en" : "") + std::to_string(test.param.cue);
+});
 
 }  // namespace
 }  // namespace korvalis

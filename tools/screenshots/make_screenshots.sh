@@ -30,7 +30,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false' \
     KORVALIS_SCREENSHOT_DIR="$out" \
-    "$build/tests/e2e/test_e2e" --gtest_filter='ScreenshotsTest.*'
+    "$build/tests/e2e/test_e2e" --gtest_filter='*ScreenshotsTest.*'
 
 count=$(ls "$out"/*.png 2>/dev/null | wc -l)
 echo "$count pictures in $out"

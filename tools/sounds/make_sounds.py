@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Regenerates every wave recording of the program into resources/waves/<cue>.wav.
+"""Regenerates every wave recording of the program into resources/waves/<cue>.wav,
+and the English words into resources/waves/en/<cue>.wav.
 
-The spoken words (cues 220-250) come from espeak-ng's Romanian voice, every other cue
+The spoken words (cues 220-250) come from espeak-ng's Romanian voice, and the same
+words in English from its English voice, made the same way; every other cue comes
 from sox's synthesis. Each sound is brought to its cue's length (sped up when it is too
 long, padded with silence when it is short) and then encoded by our own IMA ADPCM
 encoder (ima_adpcm.cpp, built here with the system's C++ compiler).
@@ -50,6 +52,20 @@ for i, letter in enumerate(COLUMNS):
 for i, word in enumerate(ROWS):
     WORDS[241 + i] = "rândul " + word
 
+# The same words in English, for the commentary of the English program.
+ROWS_EN = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
+WORDS_EN = {
+    220: "The opponent bombs",
+    221: "aircraft hit",
+    222: "missed",
+    223: "aircraft shot down",
+    224: "We bomb",
+}
+for i, letter in enumerate(COLUMNS):
+    WORDS_EN[231 + i] = "column " + letter
+for i, word in enumerate(ROWS_EN):
+    WORDS_EN[241 + i] = "row " + word
+
 
 class Maker:
     def __init__(self, work):
@@ -94,9 +110,9 @@ class Maker:
         self.run(["sox", "-R", part, out, *" ".join(effects).split()])
         return out
 
-    def speak(self, text, speed):
+    def speak(self, text, speed, voice="ro"):
         raw = self.tmp()
-        self.run(["espeak-ng", "-v", "ro", "-s", str(speed), "-w", raw, text])
+        self.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", raw, text])
         # Drop the voice's own leading and trailing silence.
         return self.effect(raw, "rate", str(RATE), "silence 1 0.005 0.5%",
                            "reverse", "silence 1 0.005 0.5%", "reverse", "gain -n -3")
@@ -242,8 +258,8 @@ def fit(m, path, low, high):
     return m.effect(path, "pad 0 %.4f" % (frames / RATE), "trim 0 %ds" % frames)
 
 
-def recording(m, cue):
-    if cue in WORDS:
+def recording(m, cue, words=WORDS, voice="ro"):
+    if cue in words:
         if 231 <= cue <= 240:
             low, high = COLUMN_RANGE
             speed = 185
@@ -253,7 +269,7 @@ def recording(m, cue):
         else:
             low = high = LENGTHS[cue]
             speed = 170
-        return fit(m, m.speak(WORDS[cue], speed), low, high)
+        return fit(m, m.speak(words[cue], speed, voice), low, high)
     L = LENGTHS[cue]
     # Loud enough and never clipping, then exactly its length.
     return fit(m, m.effect(synthesised(m, cue), "gain -n -4"), L, L)
@@ -273,15 +289,18 @@ def main():
                         os.path.join(HERE, "ima_encode.cpp"), os.path.join(HERE, "ima_adpcm.cpp")],
                        check=True)
         m = Maker(work)
-        for cue in cues():
-            pcm = recording(m, cue)
-            raw = os.path.join(work, "%d.raw" % cue)
+        made = [(cue, WORDS, "ro", outdir) for cue in cues()]
+        os.makedirs(os.path.join(outdir, "en"), exist_ok=True)
+        made += [(cue, WORDS_EN, "en", os.path.join(outdir, "en")) for cue in sorted(WORDS_EN)]
+        for cue, words, voice, folder in made:
+            pcm = recording(m, cue, words, voice)
+            raw = os.path.join(work, "%s%d.raw" % (voice, cue))
             m.run(["sox", pcm, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1",
                    "-r", str(RATE), "-L", raw])
-            dest = os.path.join(outdir, "%d.wav" % cue)
+            dest = os.path.join(folder, "%d.wav" % cue)
             subprocess.run([encoder, raw, dest], check=True)
-            print("%d %.3f s" % (cue, duration(pcm)))
-    print("%d recordings in %s" % (len(cues()), outdir))
+            print("%s %d %.3f s" % (voice, cue, duration(pcm)))
+    print("%d recordings in %s, %d English words in %s/en" % (len(cues()), outdir, len(WORDS_EN), outdir))
 
 
 if __name__ == "__main__":
