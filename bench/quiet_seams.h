@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seams for benchmarks: a host that never pumps or sleeps and always says No, a
 // player that plays nothing, and controls that keep nothing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shutter over the own board and the falling bomb. Both run with DrawBoard's
 // own message pump switched off and pump exactly once a frame themselves.
 #include <optional>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's Host: pending events through QCoreApplication::processEvents, sleeps
 // through QThread::msleep, questions through QMessageBox, the clock from the system.
 #pragma once

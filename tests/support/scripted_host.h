@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Host for tests: sleeps not at all but adds up the milliseconds, answers message
 // boxes from a script (Yes / Ok when the script is empty), records every box asked,
 // and can run a scripted action at a chosen pump.
