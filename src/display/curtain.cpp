@@ -47,8 +47,19 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         }
 
         const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
+        // The board does not change while the bomb falls: composed once, it is copied
+        // again over the last circle, unless another board was composed meanwhile.
+        uint64_t composed = 0;
         for (int n = 30; n >= 1; --n) {
-            DrawBoard(target, board);
+            const bool shown = state.OwnBoardShown || !target.isOwn;
+            if (n < 30 && drawsPixels && shown && d_->composes == composed) {
+                d_->ShowBuffer(target.image);
+                target.notifyChanged();
+            } else {
+                const uint64_t before = d_->composes;
+                DrawBoard(target, board);
+                composed = d_->composes != before ? d_->composes : 0;
+            }
             if (drawsPixels) d_->bombCircles.Draw(target.image, cx, cy, n);
             target.notifyChanged();
             host_.pumpMessages();
