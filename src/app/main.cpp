@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Korvalis: reads the command line, enters the data folder, creates the windows in
 // their order, loads the options, plays the start cue and runs the message loop until
 // the main window is closed.
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     korvalis::SdlWavePlayer player;
     int rc = 0;
     {
-        korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan());
+        korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan(),
+                                  korvalis::RouterNetwork::Internet());
         player.holdUntilPainted(program.main());  // the start cue sounds as the window appears
         QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);

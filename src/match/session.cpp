@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer session: the commands of the connection windows, the sockets' events and
 // the look-up of the peer's name.
 #include "match/session.h"
@@ -65,6 +68,10 @@ ServerAddresses PeerSession::Where() {
 
 void PeerSession::ServSockListen() {
     if (observer_) observer_->ServerListening(Where());
+}
+
+void PeerSession::ServSockListeningChanged() {
+    if (observer_) observer_->ListeningChanged();
 }
 
 bool PeerSession::ServSockClientConnect(bool otherHeld) {
@@ -142,8 +149,9 @@ QString PeerSession::LocalHostName() { return sockets_.LocalHostName(); }
 
 QString PeerSession::PeerHostName(const Connection* conn) {
     if (!conn) return QString();
-    const QHostAddress address =
-        sockets_.IsClientConnection(conn) ? sockets_.ServerAddress() : sockets_.WaitingClientAddress();
+    const QHostAddress address = sockets_.IsClientConnection(conn)
+                                     ? sockets_.ServerAddress()
+                                     : sockets_.WaitingClientAddress();
     if (address.isNull() || address != lookedUp_ || !lookUpDone_) return QString();
     return lookedUpName_;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer session: the one owner of a connection. It alone drives the two sockets
 // (listen, accept, connect, close, stop listening), decides that one client at a time
 // is served, and tells the connection windows what to show; what a connection means
@@ -32,6 +35,9 @@ class SessionObserver {
 public:
     virtual ~SessionObserver() = default;
     virtual void ServerListening(const ServerAddresses& where) = 0;
+    // The server began or stopped listening (Listening() tells which): what lives as
+    // long as the server listens (the router's port mapping) follows it.
+    virtual void ListeningChanged() {}
     // A client waits for the player's decision: its name (empty when it has none) and
     // its address.
     virtual void ClientWaiting(const QString& name, const QString& address) = 0;
@@ -89,6 +95,7 @@ public:
 
     // What the sockets report.
     void ServSockListen() override;
+    void ServSockListeningChanged() override;
     // One client at a time: a client is taken only while none is held and the match is
     // idle.
     bool ServSockClientConnect(bool otherHeld) override;

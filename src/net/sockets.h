@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two sockets of a copy: the listening socket ServSock with its client connection,
 // and the client socket ClSock. Their whole life cycle (listen, accept, connect,
 // close, errors, deferred delete) is here; they decide nothing. The peer session
@@ -27,6 +30,9 @@ public:
     virtual ~SocketEvents() = default;
     // ServSock listens.
     virtual void ServSockListen() = 0;
+    // ServSock began or stopped listening (IsServerActive tells which); for what lives
+    // as long as the server listens, as the router's port mapping does.
+    virtual void ServSockListeningChanged() {}
     // A client has connected to ServSock and waits for its accept; false turns it
     // away at once, true makes it the client the server holds. otherHeld: a client
     // taken before is still held (it would go).

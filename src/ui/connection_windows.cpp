@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The connection windows' status lines, as the peer session tells them.
 #include "ui/connection_windows.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/text.h"
 #include "platform/tr.h"
@@ -23,6 +27,13 @@ void ConnectionStatus::ServerListening(const ServerAddresses& where) {
                       kQ + QStringLiteral(" )"));
 }
 
+void ConnectionStatus::ListeningChanged() {
+    TCServF* dialog = server_();
+    if (!dialog) return;
+    // Deferred, so that listening anew at once (Respinge) keeps the mapping as it is.
+    QTimer::singleShot(0, dialog, [dialog] { dialog->FollowListening(); });
+}
+
 void ConnectionStatus::ClientWaiting(const QString& name, const QString& address) {
     TCServF* dialog = server_();
     if (!dialog) return;
@@ -35,8 +46,7 @@ void ConnectionStatus::ClientWaiting(const QString& name, const QString& address
 void ConnectionStatus::Connecting(const QString& host) {
     TConSF* dialog = client_();
     if (!dialog) return;
-    dialog->SetStatus(Tr("Conectare ( User: ") + kQ + PlainShown(host) + kQ +
-                      QStringLiteral(" )"));
+    dialog->SetStatus(Tr("Conectare ( User: ") + kQ + PlainShown(host) + kQ + QStringLiteral(" )"));
 }
 
 void ConnectionStatus::WaitingConnectionGone(bool serverOpen, bool clientOpen,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/program.h"
 
 #include "display/display.h"
@@ -55,7 +58,7 @@ private:
 };
 
 Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery,
-                 const QDir& dataFolder)
+                 const RouterNetwork& router, const QDir& dataFolder)
     : host_(host),
       dataFolder_(dataFolder.absolutePath()),
       settings_(dataFolder_),
@@ -90,9 +93,9 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *session_});
     m.SetMatch(*match_);
-    cservf_ = deferred("TCServF", [this, discovery] {
+    cservf_ = deferred("TCServF", [this, discovery, router] {
         return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *session_,
-                                         settings_, discovery);
+                                         settings_, discovery, router);
     });
     consf_ = deferred("TConSF", [this, discovery] {
         return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *session_,

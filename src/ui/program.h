@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole copy of the program, its composition root: the services first (generator,
 // sound, computer, help, display, sockets, match), then the windows, each handed only
 // what it uses. start() loads the options and plays the start cue.
@@ -8,6 +11,7 @@
 
 #include "ai/calc.h"
 #include "net/discovery.h"
+#include "net/port_mapping.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
@@ -35,11 +39,13 @@ class TMainf;
 class Program {
 public:
     // discovery: where the server dialog announces its game and the connect dialog
-    // listens for games; off unless the program says otherwise (a test's copies stay
-    // off the network). dataFolder: where the options, the settings and the games list
-    // are kept (a test's copy keeps them in the folder it runs in).
+    // listens for games; router: where the server dialog asks for its port to be opened.
+    // Both off unless the program says otherwise (a test's copies stay off the network).
+    // dataFolder: where the options, the settings and the games list are kept (a test's
+    // copy keeps them in the folder it runs in).
     Program(Host& host, WavePlayer& player,
             const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+            const RouterNetwork& router = RouterNetwork::Off(),
             const QDir& dataFolder = QDir::current());
     ~Program();
     Program(const Program&) = delete;

@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer session over sockets that only record what they are told: one client at a
 // time, decided here alone; the windows' commands as the sockets' steps; and the
 // windows told only what the session knows of them.
+#include "match/session.h"
+
 #include <QHostAddress>
 #include <string>
 #include <vector>
 
-#include "match/session.h"
 #include "match_rig.h"
 #include "support/match_access.h"
 
@@ -155,8 +159,8 @@ TEST(PeerSession, TheWindowsAreToldByWhetherTheyAreOpen) {
         EXPECT_EQ(s.session.WaitingConnectionGone(true), c.told);
         EXPECT_EQ(s.observer.gone.size(), c.told ? 1u : 0u);
         if (c.told) {
-            EXPECT_EQ(s.observer.gone[0], (std::array<bool, 3>{c.serverOpen, c.clientOpen,
-                                                                c.serverOpen}));
+            EXPECT_EQ(s.observer.gone[0],
+                      (std::array<bool, 3>{c.serverOpen, c.clientOpen, c.serverOpen}));
         }
         EXPECT_EQ(s.session.ConnectionFailed(), c.owner);
         EXPECT_EQ(s.observer.failed, 1);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole copies of the program in one process, to be connected over loopback, and the
 // helpers that let real events run until something holds. The copy here is what every
 // such test reads of a copy; each test folder adds the hands it plays with (direct
@@ -38,9 +41,10 @@ inline int FreePort() {
 // makes its pictures and first moves the same every run.
 struct LoopbackCopy {
     explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt,
-                          const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
+                          const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+                          const RouterNetwork& router = RouterNetwork::Off()) {
         host.processRealEvents = true;
-        program = std::make_unique<Program>(host, player, discovery);
+        program = std::make_unique<Program>(host, player, discovery, router);
         if (seed) program->random().seed(*seed);
         if (start) program->start();
         main().show();
