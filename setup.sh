@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Korvalis set-up: installs what is missing, configures, builds, then plays or tests.
 #   ./setup.sh play    build the game (only its own targets) and run it, its files in build/play
 #   ./setup.sh test    build and run the whole test suite (no display or sound needed)

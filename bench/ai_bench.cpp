@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent: how long its slowest choice of a target takes over the
 // positions of the soak's games, and how many bombs it needs per difficulty.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt main window with a menu bar and a button, of the
 // size given (the program's main window), printing when it is first mapped (see
 // first_map.h).

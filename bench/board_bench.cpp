@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Placing and taking back an aircraft: the inner step of every preview and of the
 // computer's fleet search.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chat in the real main window: a burst of lines through the real reader, a shot
 // right behind such a burst (how late its first frame is shown), a flood of 100 MB over
 // loopback (the longest wait between two turns of the event loop, and the memory it

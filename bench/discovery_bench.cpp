@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A flood of announcements on the local network: the cost of taking one datagram into
 // the list of servers heard, and the list's size after 100,000 of them from as many
 // senders (bounded whatever arrives).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DrawBoard of four kinds of board against two plain 220 x 220 image copies, the
 // floor for any renderer that composes off-screen and then copies to the visible
 // picture. Prints both medians and their ratio per board; the renderer should stay

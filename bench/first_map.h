@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What both start-up probes print once their main window is first mapped (its first
 // expose event): the wall-clock time in ns since the epoch, the peak and present
 // resident memory and the window's size; then the probe leaves at once.

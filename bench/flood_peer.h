@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the benchmarks that feed the reader: a connection in memory, the resident memory
 // of this process, and a peer on loopback that sends numbered chat lines through a plain
 // blocking socket in a thread of its own, as a program elsewhere would: TCP's push back

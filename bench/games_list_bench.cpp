@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The games list against its length: the program's start to a shown main window over a
 // games-list file of 0, 100,000 and 873,813 games (100 MB), and the games-list window
 // opened over it, with the resident memory each adds. The start must not depend on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Wake-ups while idle: the sound player after a game's cues (build/bench/idle_probe),
 # then the whole program idle on an X server after its start cue. A wake-up is a
 # context switch of any of the process's threads, read from /proc/<pid>/task/*/status.

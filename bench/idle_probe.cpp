@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wake-ups of an idle program after a game's sounds. Plays, on the real SDL player
 // and with the Qt event loop running as in the game, the cues of a short game (cut
 // off, no-stop, one synchronous), waits for the last to end and the device to close,

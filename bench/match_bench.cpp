@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one whole game against the computer costs when nothing sleeps: placement with
 // a preview on every cell, the commit, every bomb with its redraws and the computer's
 // turns, the end of the game. Also one placement preview on its own (move, place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader over a connection in memory: a game's worth of messages arriving whole,
 // and the same bytes trickling in one at a time; and the text conversion of a chat line.
 // Over loopback: a peer flooding chat while a message box is open inside a read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seams for benchmarks: a host on a virtual clock that always says No (its ticks
 // run when the benchmark settles it), a player that plays nothing, and controls that
 // keep nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the first play of a cue costs before it is cached: finding the embedded
 // recording and decoding it; and what a repeated play costs on the dummy device.
 #include <SDL.h>

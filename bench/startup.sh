@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the program against a bare Qt main window of the same size with a menu
 # bar and a button (bench/bare_window_probe.cpp): the time from starting the process
 # to its main window's first mapping, and its peak resident memory by then. The two

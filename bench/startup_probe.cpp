@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program the way main() does and prints when its main window is first
 // mapped (see first_map.h).
 #include <QApplication>

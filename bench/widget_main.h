@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of a benchmark that runs real windows: offscreen unless there is a display,
 // SDL's dummy output, one QApplication for every benchmark of the program.
 #pragma once

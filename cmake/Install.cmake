@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Desktop integration under the prefix's share folder: the desktop entry and the icons.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvalis.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # korvalis_library(<name> DEPS ...): one static library per source folder, made of
 # every .cpp/.h in that folder; headers are included as "<folder>/<file>.h".
 function(korvalis_library name)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by CPack from the install rules:
 #   cpack -G DEB (in the build folder), or ./setup.sh package
 # gives korvalis_<version>-1_<arch>.deb. Its library dependencies come from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fuzzer's own checks: a condition that fails names its file, line and text and
 // aborts, which libFuzzer takes for a crash and keeps the input that led to it. A
 // fuzzer that needs more than the input to replay a fault sets beforeAbort.

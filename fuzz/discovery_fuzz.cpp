@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary datagrams to the announcement decoder and the list of servers heard,
 // as a hostile or foreign sender on the local network would: a datagram is taken only
 // when it writes back to the same bytes, a name never passes 50 characters nor holds a

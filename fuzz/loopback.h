@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plain sockets on 127.0.0.1 for the fuzzers that run real sockets against peers of
 // their own: bound to a port of the system's choice.
 #pragma once

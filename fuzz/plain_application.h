@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object of the fuzzers that run real sockets, made at their first
 // input: Qt's plain event dispatcher (not GLib's), one poll a turn of the loop.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole match driven by arbitrary input: the peer's bytes through the reader, and
 // the player's clicks, menu commands and answers to message boxes, on either side of
 // the connection. Nothing may crash, read outside a board,

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the network fuzzer's seed inputs (the format is described at the top of
 reader_fuzz.cpp): whole games on both sides of the connection, with a rematch, the end-of-game choices both ways, a refused fleet,
 events inside the animations, games against the computer won and lost, and a peer that

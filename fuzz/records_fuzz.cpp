@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a damaged or foreign options or games-list file: through the
 // codecs, and through the real reading, saving, appending and deleting of the files in
 // a temporary folder, and the games-list window's loading into its table model.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real Sockets over loopback TCP, driven by the input as a script: peers that
 // connect to the listening socket, send, half-close, close or reset; the listening
 // socket's port (free, in use, out of range); the client socket connecting to a peer,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the C++ sources are formatted as .clang-format says (Google style, 4-space
 # indent, 100 columns): src, tests, bench, fuzz and tools. Prints each difference and fails
 # when there is one; changes nothing.

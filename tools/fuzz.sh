@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every libFuzzer target with clang and the sanitizers in build-fuzz, runs each
 # for N seconds on W worker processes (libFuzzer's fork mode, all targets at once),
 # then replays each corpus in a coverage build (build-fuzz-cov) and prints, per

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks on a real X11 desktop (Xvfb with the openbox window manager) what the headless
 # suite cannot: that a secondary window stays above the disabled main window when the
 # main window is clicked, and that it stands in the same place every time it is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent: its fleet (fifteen random fleets, the one furthest from the
 // edges kept) and its choice of targets from what it has learnt of the player's board.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fair computer opponent: it never looks at the player's board. It keeps every
 // fleet that agrees with what its bombs revealed and chooses its next bomb from
 // those fleets alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every fleet of three aircraft the board admits, and the set of them that still
 // agrees with what the bombs have revealed.
 #pragma once

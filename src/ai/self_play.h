@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer playing a whole game against a hidden fleet, with no board on screen:
 // each turn makes the same calls as the computer's turn in a match (a bomb, and a
 // probe on the first Difficulty turns of every ten), so the soak test and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line and the folder its data files live in: --help and
 // --version answer and end, --data-dir and --user-data name the data folder, and
 // anything else is refused before a window opens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Korvalis: reads the command line, enters the data folder, creates the windows in
 // their order, loads the options, plays the start cue and runs the message loop until
 // the main window is closed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A board: its cells, marks, aircraft, bombs, highlighted cell and status light,
 // with the cell coordinates every other module uses to name a cell.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ten-cell aircraft in its four orientations, and placing and removing
 // aircraft on a board.
 #pragma once

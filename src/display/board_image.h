@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 220 x 220 picture of one board image (ILoc or IAdv). The display draws into it;
 // the widget that shows it repaints when told the picture changed.
 #pragma once

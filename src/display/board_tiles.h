@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast composition of a board: every fill the renderer makes stays inside one
 // 20 x 20 square of the sheet (a cell, a label or the corner), so each square's
 // final look is worked out once and then copied. What a square looks like depends

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The falling bomb's circle: an ellipse in a 5-pixel black pen, hatched inside with
 // white diagonal crosses, as QPainter draws it. QPainter's wide pen is slow to
 // stroke (it goes through the path stroker and Qt's thread pool every frame), so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shutter over the own board and the falling bomb, each a list of frames: the
 // shutter one step of 20 ms a frame, the bomb one shrinking circle a frame.
 #include <memory>

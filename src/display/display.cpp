@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The renderer: the board bitmaps, the off-screen buffer and DrawBoard.
 #include "display/display.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board display as the match sees it: the two board images, the flags the
 // renderer and the animations share, the drawing colours, DrawBoard and the
 // pictures, transitions, curtain and falling bomb. Every animation is a list of frames

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the display keeps between calls: the loaded bitmaps, the off-screen buffer
 // every DrawBoard composes in, and the fill's scratch stack.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The surface flood fill the renderer colours the board with, and the conversion of
 // the stored colour values (red in the lowest byte) to Qt's.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transitions between pictures and the two after-game shows. Each changes the
 // board record step by step and records a frame of it at every draw; the record it is
 // given is its scratch space and ends holding the picture, at once. The frames are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle on the opponent's board: the cursor and highlight under the pointer,
 // arming and dropping a bomb, the player's notes (painted guesses and marks), and
 // what the opponent's bomb does to the own board.

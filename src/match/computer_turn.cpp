@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's turn against the player's own board: its bomb, shown falling and
 // announced, and on the first Difficulty turns of every ten a hidden probe (never for
 // the fair computer).

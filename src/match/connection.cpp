@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match's side of a connection: the commands of the two connection windows, the
 // accept step of either side, the chat line and what goes to the peer.
 #include "match/match.h"

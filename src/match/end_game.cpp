@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game: recording it, revealing the opponent's fleet, the after-game
 // show, and the choice to play on (the computer's question, or "Continua" and
 // "Renunta" exchanged with the peer).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spine of a match: creation, the new game, the battle start, the reset to idle,
 // the captions of the two board groups and the messages to and from the peer.
 #include "match/match.h"

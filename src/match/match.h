@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match flow: the state of a match, the operations that move it from idle through
 // placement and battle to its end, the handlers of the two board images, the
 // computer's turn and the messages exchanged with the peer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a match is at one moment: where it is (one phase), who plays it, the four
 // boards and the little the phases need to remember. The match alone changes it;
 // everyone else reads it through Match::State().

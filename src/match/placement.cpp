@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hiding the three aircraft on the own board: the preview under the pointer, placing,
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
 #include "board/shapes.h"

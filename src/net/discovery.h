@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding games on the local network without typing an address: a listening server
 // announces its game in a small UDP multicast datagram about once a second, and the
 // connect dialog lists the servers it has heard lately. The game's own TCP protocol is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verified game. Two copies that both speak it send a hash of their fleet (with a
 // secret salt) instead of the fleet, answer every shot with what it hit, and show
 // fleet and salt at the end; each then checks the other's. So neither sees the other's

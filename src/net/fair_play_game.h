@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verified game of one connection as a single state machine, bytes in and bytes
 // out: the session hands it the player's steps and the peer's messages, sends what it
 // returns, and acts on what it reports. It holds the agreement and the ledger of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the match asks of the two sockets; Sockets implements it over ServSock and
 // ClSock.
 #pragma once

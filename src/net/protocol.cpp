@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message builders and the reader. The reader drains the socket itself: Qt does
 // not notify again while a read handler runs, so the loop at the end picks up whatever
 // came meanwhile.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bytes two copies speak: the accept byte, then framed messages (type, length,
 // payload), and the reader that turns arriving bytes into calls on the match.
 #pragma once

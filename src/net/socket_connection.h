@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Qt socket seen as the reader's Connection. The socket may be closed or deleted
 // while the reader still holds the connection: it then has nothing to read and
 // sends nothing.

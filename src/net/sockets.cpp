@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sockets: QTcpServer and QTcpSocket in their non-blocking, event-driven use; every
 // notification arrives on the user-interface thread. Closing a socket ourselves
 // never runs our own disconnect handler: the match has already decided.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two sockets of a copy: the listening socket ServSock with its first client
 // connection, and the client socket ClSock. Their whole life cycle (listen, accept,
 // connect, close, errors, deferred delete) is here; what each event means is the

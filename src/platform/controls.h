@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match flow and the animations change the windows only through this small
 // interface keyed by control name (the objectName of the widget): TMainf implements
 // it over its widgets, a test over a map. "Mainf" names the main window itself; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Data files live in the working directory under names compared without regard to
 // case: an existing "brevo.opt" and "Brevo.opt" are one file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Animations on the host's clock: an animation is a list of frames, each shown and then
 // held for its delay, and the one frame player plays them one tick at a time, telling
 // the caller "done" as an event. Nothing waits inside a call.

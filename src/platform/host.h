@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seam to everything the single UI thread waits on or asks the player: the clock,
 // its timer ticks and message boxes, whose answers arrive as events.
 #pragma once

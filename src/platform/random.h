@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's single pseudo-random generator: Random(n) is a uniformly
 // distributed whole number 0..n-1. Seeded once from the clock; tests seed it.
 #pragma once

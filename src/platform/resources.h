@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Embedded resources, found by type and name without regard to case.
 // Bitmaps live under ":/korvalis/bitmap/<NAME>", recordings under ":/korvalis/wave/#<n>".
 #pragma once

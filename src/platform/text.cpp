@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1250, one byte per character. The five byte values the code page leaves
 // unassigned read as the control characters of the same value, so every byte
 // survives a round trip. Romanian s and t with comma below share the bytes of their

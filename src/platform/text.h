@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text outside the program speaks one byte per character (Windows-1250): on the wire
 // and in the games-list file. A character it cannot hold becomes "?".
 #pragma once

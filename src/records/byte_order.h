@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Little-endian fields at explicit offsets of a record held in a QByteArray. The
 // caller makes sure the field lies inside the array.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One finished game as the games-list file keeps it (120 bytes on disk), and the
 // list the match appends it to (TGListF implements it).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The games-list file "Brevo.gls": a plain sequence of 120-byte GameRecords in the
 // order the games ended, no header and no count; and the end time's day numbers.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's saved settings: the 16-byte record of the options file "Brevo.opt"
 // and its reading and saving. The file is written only by "Salvare Optiuni".
 #pragma once

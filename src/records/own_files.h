@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a save may do to the file it replaces, and what a save cut short leaves behind.
 // The data folder may hold a symbolic link planted to make the player's save overwrite
 // another file, or a file of another user; neither is ever written.

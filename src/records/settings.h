@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings of what this program adds to the game (LAN announcements, the router
 // port, the language), kept in a file of their own, "Korvalis.ini" in the data folder,
 // so the bytes of the options file stay those of the game's own record.

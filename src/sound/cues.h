@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbered cues by what they mean; cue n is the WAVE "#n" of the resources.
 #pragma once
 

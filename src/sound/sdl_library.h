@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SDL 2, loaded with QLibrary the first time a sound is asked for instead of being
 // linked. Linked, the library and the thirty it brings along (PulseAudio, ALSA,
 // Wayland, X extensions, libsndfile's codecs) are mapped before main() runs and cost

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's wave player on SDL2 audio: one output device, opened the first time a
 // sound is asked for, fed through one SDL audio queue.
 //   cut off  = clear the queue, then queue the new sound;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two sound switches, the three ways of playing a numbered cue and the spoken
 // commentary of a bomb, over the platform's WavePlayer. Cue n is the WAVE "#n".
 #pragma once

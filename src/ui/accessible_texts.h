@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Accessible names and descriptions, in Romanian, for every control of the program's
 // windows, so that a screen reader says what each one is and what it does.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One board image on screen (ILoc or IAdv): paints its 220 x 220 picture stretched to
 // the widget's size and hands mouse events, in widget pixels, to whoever listens.
 // From the keyboard, a cell cursor moves with the arrow keys (Home/End and

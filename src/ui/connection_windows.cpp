@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The connection windows' status lines, as the match's connection decisions want them.
 #include "ui/connection_windows.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the connection decisions show in the server and connect windows: their status
 // lines and buttons, over the two windows and the sockets. Each window is reached
 // through a function that makes it if it is not made yet.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of the games-list window as a table model: the games stay in the file and
 // a row's record is read from it (in blocks of a few hundred) and its six texts made
 // only when the view asks for them, so a list of any length costs a few blocks and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own help viewer: a top-level window showing the topics of ajutor.hlp
 // as pages of a text browser, with links between them, Back and Forward, a find field,
 // and the list of topics beside them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options commands of the main menu: loading the options file at start-up,
 // saving it, and the sound and commentary switches.
 #pragma once

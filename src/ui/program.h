@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole copy of the program, its composition root: the services first (generator,
 // sound, computer, help, display, sockets, match), then the windows, each handed only
 // what it uses. start() loads the options and plays the start cue.

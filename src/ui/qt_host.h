@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's Host: timer ticks through QTimer::singleShot, questions through a
 // window-modal QMessageBox answered by its finished signal, the clock from the system.
 #pragma once

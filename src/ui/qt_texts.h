@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language the program speaks: Romanian (as its texts are written) or English
 // (their translation). Qt's own windows and menus that the game shows (the colour
 // chooser, the standard buttons, the edit menus of the text fields) speak it too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rescaling a window by a multiplier and divisor (3/2 to enlarge, 2/3 to reduce):
 // every control's position and size, the window's client size and its font, each
 // product rounded to the nearest whole number. The window stays where it is.

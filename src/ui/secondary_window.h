@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the secondary windows (server, connect, computer game, colours, games list)
 // share: shown over the centre of the main window, above it and with it disabled
 // while they are open; rescaled with the "Restul Ferestrelor" command; Escape doing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box: the program's picture, name and version. Not modal; OK hides it.
 #pragma once
 

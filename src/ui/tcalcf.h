@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer-game dialog "Clculator": the computer's strength 1..10 and the
 // player's name, or the computer that never peeks; accepting it starts a new game
 // against the computer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours dialog TColF ("Culori"): three swatches for the body, cockpit and
 // index colours, each opening the colour chooser; "Accepta" puts them into the
 // display's drawing colours, "Renunta" leaves them, "Reseteaza" shows the defaults.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window TConSF ("Conectare"): the server to connect to, by host name or by
 // address, its port, the player's name and the connection's status.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window TCServF ("Creare Server"): the port to listen on, the player's name,
 // the server's status, and the choice to accept or reject a client that calls.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The games-list window TGListF ("Lista de Jocuri"): one row per finished game as
 // the games-list file keeps them, the count of games won, and the reset that
 // erases file and list together.

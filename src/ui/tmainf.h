@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the two boards side by side, the row of buttons, the chat panel
 // that slides into view below them and the main menu. It lets the match change its
 // controls, and those of the windows it opens, by name.

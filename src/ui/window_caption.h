@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's caption says where the game is: whose turn it is, placement,
 // waiting for the opponent's fleet, and at the end who won, after the program's name.
 #pragma once

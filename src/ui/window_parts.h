@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program's windows are built from: factories of their small controls, the
 // placing of a window over the centre of another, and the fitting of label texts.
 #pragma once

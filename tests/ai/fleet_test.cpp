@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's fleet: fifteen random fleets, the one furthest from the edges kept.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second, plain implementation of the computer's fleet and targeting, written from
 // the rules alone (its own aircraft drawings, its own grids), to be played move by move
 // beside Calc: every choice, every learnt grid, the stack and the number of random

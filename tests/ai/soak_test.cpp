@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole seeded games of the computer against random fleets: every game ends with the
 // three aircraft down, in at most 100 bombs, no cell bombed twice, no probe wasted.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's choice of targets from what it has learnt of the player's board.
 #include <gtest/gtest.h>
 

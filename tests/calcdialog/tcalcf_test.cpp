@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer-game dialog over a whole program: a scripted host, a recording player.
 #include "ui/tcalcf.h"
 

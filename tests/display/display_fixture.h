@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A display over a scripted host, a recording player and fake controls, with the
 // helpers the display tests share.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of board drawn to the pixel: fixed boards against the pictures the
 // renderer has always made, and random boards against a plain composition that
 // copies and floods pixel by pixel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fourteen pictures as they look, row 1 at the top, column A at the left.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switching the sound from the menu while a bomb falls: once the bomb has landed the
 // sound is as the player left it, whatever the bomb muted in between.
 #include "display_fixture.h"

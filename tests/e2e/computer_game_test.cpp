@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two whole games against the computer, played only with the mouse and the keyboard on
 // the real windows: the menu, the dialog, placement with previews and a turn, the
 // battle to its end, the question box answered Yes and then No; afterwards the

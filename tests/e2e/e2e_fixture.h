@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole copy of the program on the offscreen platform, run in a directory of its
 // own, and the player's hands: the mouse on the board images at pixel positions and
 // on the buttons, the keyboard on the menu.

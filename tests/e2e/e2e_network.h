@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two whole copies of the program in one process, over loopback, and the steps a
 // player takes to connect them through the real dialogs.
 #pragma once

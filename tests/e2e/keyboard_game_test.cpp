@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game against the computer played from the keyboard alone: the menu by its
 // keys, the dialog by Tab and Space, the aircraft placed and turned with the cell
 // cursor, the battle started, every bomb armed and dropped by keys, to the end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two whole copies of the program in one process, over loopback, set up through the
 // real dialogs: a server, a client calling it by host name, the accept, a chat, a
 // game to its end, "Continua" on both sides, a second game and "Renunta"; then a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the program at its normal size and enlarged: the main window idle,
 // placing and mid-battle with the chat panel open, the server, connect, computer,
 // colours and games-list windows, the help viewer and the About box. Every text of a

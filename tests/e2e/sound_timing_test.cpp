@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game against the computer with sound and spoken commentary on, through the real
 // SDL player on SDL's dummy output: a played-to-the-end sound holds the program up no
 // longer than it lasts, and a sound played alongside does not hold it up at all.

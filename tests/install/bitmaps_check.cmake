@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DTOOL=<make_bitmaps> -DRESOURCES=<resources> -DWORK_DIR=<scratch> -P bitmaps_check.cmake
 #
 # Runs the bitmap generator into a scratch folder and compares what it writes with the

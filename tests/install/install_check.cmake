@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P install_check.cmake
 #
 # Installs the build into <scratch>/prefix and checks that the program, its help file,

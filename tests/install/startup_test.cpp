@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line and the data folder, with the code main() runs: what each line
 // asks for, and that a named data folder receives the options and the games list
 // while the folder the program was started in stays untouched.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.20)
 # Fails when two modules of UI_DIR include each other: a file of module a (a.h, a.cpp)
 # includes b.h while a file of module b includes a.h.

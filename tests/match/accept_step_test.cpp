@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accept step of either side lets events run once; a connection that is gone by
 // then starts no game, whatever the game before it left behind.
 #include "match_rig.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle on the opponent's board: cursors, arming, dropping, cancelling, the
 // player's notes, "Sterge", and the opponent's bomb on the own board.
 #include "match_rig.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games against the computer: the first move, the computer's turn with its
 // probes, winning and losing, the question that follows and the games list.
 #include "match_rig.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a connection event means for the match, by the phase it finds: a loss is
 // quiet after a finished game and ends the match otherwise; an error ends a running
 // match but only drops the link of a finished one; a second client is turned away;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A match can be ended while an animation runs: the menu works during the battle start
 // and the falling bomb, and a dropped connection is handled inside any of them. What
 // the interrupted operation still had to do must not leave the idle window with a game

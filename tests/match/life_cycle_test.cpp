@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match's start values, the captions of the board groups (names shown as typed), a
 // new game, the reset to idle (also from the end-of-game choice) and the question before a
 // running match is dropped.

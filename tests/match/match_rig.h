@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole copy of the match with everything it reaches: the scripted host, controls
 // over a map, a real display and sound over a recording player, a real computer with
 // a seeded generator, a recording games list, a fake NetLink and a pipe connection.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two copies over a pipe: the accept and the names, the fleets, who bombs first, a
 // whole game to its end, and the choices after it ("Continua", "Renunta", the
 // opponent giving up or gone); plus the chat line and the name as they arrive.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whose move it is: a peer's shot is taken only on its turn, and a first move only by
 // the server, once a battle. Anything else ends the match as a fleet outside the rules
 // does, and nothing of the game is recorded.

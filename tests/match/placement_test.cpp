@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hiding the fleet: previews under the pointer, placing, turning, taking back,
 // committing, the peer's fleet and the curtain.
 #include "match_rig.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pointer that rests where it was in the game before still previews and aims in the
 // next one, without the player having to move it off the cell first.
 #include "match_rig.h"

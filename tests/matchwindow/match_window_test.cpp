@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match once more through the real main window, offscreen: the player's mouse on
 // the two board images at pixel positions and clicks on the buttons, against the
 // computer, from placement to a won game, a rematch and a lost one.

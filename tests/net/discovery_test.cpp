@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding games on the local network: the announcement's bytes, the list of servers
 // heard, and an announcer and a listener talking over loopback multicast.
 #include "net/discovery.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verified game's pieces: the messages, the agreement (with a check of every order
 // in which the two sides' events can happen), and the ledger against each kind of cheat.
 #include "net/fair_play.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scripted connection the test writes the peer's bytes into, and a PeerHandler that
 // writes down every call the reader makes, in order.
 #pragma once

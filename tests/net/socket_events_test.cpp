@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sockets over loopback, reporting to a recording SocketEvents: the life of a
 // connection as the match would hear it, with no match and no window at all.
 #include <arpa/inet.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt socket behind the reader's Connection, over loopback, and the host names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window's caption says through a network match, and quitting while a
 // match is connected.
 #include <QCloseEvent>

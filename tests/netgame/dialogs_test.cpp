@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The server and connect dialogs on their own: layout, opening state, the enabling
 // routines, refused entries and their boxes, the cues, and the pictures of both.
 #include <QCheckBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two copies on one machine find each other's game without typing: the server's
 // dialog announces it while it listens, the connect dialog lists it, and choosing it
 // fills the address and port for the connection, which then runs as before.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The socket layer's report after an error is told in the program's language.
 #include "netgame_fixture.h"
 

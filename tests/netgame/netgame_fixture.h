@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole copies of the program in one process, connected over loopback through the
 // real dialogs by pressing their buttons.
 #pragma once

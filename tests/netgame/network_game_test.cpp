@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two copies over loopback, set up through the real dialogs: the accept and the
 // names, the fleets in both orders, a whole battle, the rematch and the give-up, the
 // peer leaving mid-battle and after a game, rejection, one client at a time, errors.

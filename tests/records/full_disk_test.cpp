@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving onto a disk that runs out of room: the options file and the games list keep
 // what they held, byte for byte, and the failure is reported with its reason. Two
 // real failures of the system's writes: a tiny tmpfs filled to the brim (needs the

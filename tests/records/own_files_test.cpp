@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No save writes through a symbolic link or over a file of another user, and a save
 // clears what saves killed half way left of its own name.
 #include <gtest/gtest.h>

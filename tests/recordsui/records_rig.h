@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole program with a scripted host and a recording player, run in a fresh
 // temporary directory made the current directory, where it keeps its data files.
 #pragma once

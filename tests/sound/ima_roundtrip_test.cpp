@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our encoder against our own decoder: the sample count survives exactly and the
 // signal comes back with a small error.
 #include <gtest/gtest.h>

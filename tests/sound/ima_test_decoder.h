@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small IMA ADPCM wave reader of our own, used to check the encoder and the
 // recordings independently of SDL.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every cue the program names is embedded, in the one wave format, of about its length;
 // the commentary's words in English too (en#<cue>), of the Romanian words' lengths.
 #include <SDL.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL player on SDL's dummy output: the three ways of playing, the default beep
 // for a missing recording, and silence without a device.
 #include "sound/sdl_wave_player.h"

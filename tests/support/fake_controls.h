@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls over a map, for tests of the match flow without windows. Unknown
 // controls start enabled, visible, with an empty caption.
 #pragma once

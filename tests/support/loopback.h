@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole copies of the program in one process, to be connected over loopback, and the
 // helpers that let real events run until something holds. The copy here is what every
 // such test reads of a copy; each test folder adds the hands it plays with (direct

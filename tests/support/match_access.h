@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests arrange a match's state directly, as no window may: Arrange(match).OwnBoard
 // = ... sets up a board, a phase or a connection without playing up to it.
 #pragma once

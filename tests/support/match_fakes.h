@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fakes of what the match reaches besides the host and the controls: the sockets
 // (NetLink), a connection that records what is sent and can hand it to a second
 // copy, and a games list that keeps what it is given.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Host for tests on a virtual clock: after() queues its tick at now + ms and the test
 // moves time on (advance, runNext, settle); nothing waits really, but every delay asked
 // for is logged. Message boxes are answered from a script (Yes / Ok when the script is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Letting real events (sockets, timers) run in a test until something holds.
 #pragma once
 

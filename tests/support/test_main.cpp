@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every test program runs with a QApplication on the offscreen platform, so widget
 // tests and image tests share one main.
 #include <gtest/gtest.h>

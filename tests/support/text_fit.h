@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window's texts do not fit: a text wider or taller than the room its control
 // leaves it, a text drawn partly outside its control's parent (cut off there), or a
 // label's or check box's text running under another control beside it. Each fault is

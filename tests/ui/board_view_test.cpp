@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board image on screen: its picture stretched, and the mouse handed on in
 // widget pixels, a left click before the release that ends it.
 #include "ui/board_view.h"

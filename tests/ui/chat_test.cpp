@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer's chat in the real window, through the real reader: a burst shows every line
 // in order and is announced once, the memo keeps the newest lines only, and the panel's
 // slide keeps its 20 ms a step however long a step's repaint takes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its help file: beside itself, or in the data folder of the
 // prefix it was installed into, wherever that prefix is.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help file and its viewer: every topic and help context the windows use is
 // there, and a missing file or topic is told, not fatal.
 #include <QFile>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing from the keyboard and what a screen reader is told: the boards' cell cursor,
 // its keys, its report, and the accessible names and descriptions of every control.
 #include <QAccessible>

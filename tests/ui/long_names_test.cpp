@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names as long as a name may be (50 characters) in the captions of the two board groups,
 // at normal size and enlarged: the caption still fits its group, its count of aircraft
 // is still shown whole, and a screen reader still reads the whole name.

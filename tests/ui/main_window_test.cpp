@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its layout, its controls by name, the menu and its shortcuts, the
 // menu-highlight cue, the chat line, and showing and closing the window.
 #include <QFrame>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's message boxes answer in Romanian and show their text as plain text.
 #include "ui/qt_host.h"
 

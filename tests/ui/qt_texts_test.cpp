@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own colour chooser, standard buttons and edit menus speak Romanian in the game.
 #include "ui/qt_texts.h"
 

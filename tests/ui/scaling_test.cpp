@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enlarging and reducing the windows, and the chat panel's slide.
 #include "ui/scaling.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the five secondary windows share: where they stand when shown, that they stay
 // above the disabled main window, what Escape does, and that each is made only when
 // it is first needed, at the size the main window's "Restul Ferestrelor" has set.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the labels: each is read as the text it shows, its
 // description says what it is, and a status that changes is announced.
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text-fit check the window tests use, on small windows made to fit and not to.
 #include "support/text_fit.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window behaves around the player: where the keyboard's focus goes, what
 // its caption says while it takes no input, where it stands when it grows, and where
 // the help opens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every bitmap the program embeds and the desktop icons, and writes them into
 // the resources folder given on the command line. Deterministic: the noise comes
 // from a fixed-seed generator of our own and no system font is used.

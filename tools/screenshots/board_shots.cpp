@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the renderer's work for a person to look at, not a check: boards in
 // placement and battle, frames of every animation, the artwork and the icons.
 //

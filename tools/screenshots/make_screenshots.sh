@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes a picture of every window, at normal size and enlarged, into docs/screenshots/.
 # The pictures come from the ScreenshotsTest of the end-to-end test program, run
 # offscreen: it plays the states shown (idle, placing, mid-battle with the chat panel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our IMA ADPCM encoder for the wave recordings: signed 16-bit mono samples in, a whole
 // RIFF WAVE file out (format tag 17, 4 bits, blocks of 512 bytes holding 1017 samples,
 // with the 'fact' chunk giving the true sample count).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ima_encode IN.raw OUT.wav: signed 16-bit little-endian mono samples at 22050 Hz in,
 // an IMA ADPCM wave file out.
 #include <cstdio>

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korvalis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Regenerates every wave recording of the program into resources/waves/<cue>.wav,
 and the English words into resources/waves/en/<cue>.wav.
 
