@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 #include "platform/controls.h"
 
@@ -28,7 +29,10 @@ public:
     bool isEnabled(const QString& name) const { return map.value(name).enabled; }
     void setVisible(const QString& name, bool on) override { map[name].visible = on; }
     bool isVisible(const QString& name) const { return map.value(name).visible; }
-    void setCaption(const QString& name, const QString& text) override { map[name].caption = text; }
+    void setCaption(const QString& name, const QString& text) override {
+        map[name].caption = text;
+        if (onCaption) onCaption(name);
+    }
     QString caption(const QString& name) const { return map.value(name).caption; }
     void setBold(const QString& name, bool bold) override { map[name].bold = bold; }
     bool isBold(const QString& name) const { return map.value(name).bold; }
@@ -41,6 +45,8 @@ public:
     QStringList lines(const QString& name) const { return map.value(name).lines; }
 
     QHash<QString, State> map;
+    // Told of every caption set, after it is set.
+    std::function<void(const QString&)> onCaption;
 };
 
 }  // namespace korvalis::testing
