@@ -53,15 +53,10 @@ public:
 class NoControls : public Controls {
 public:
     void setEnabled(const QString&, bool) override {}
-    bool isEnabled(const QString&) const override { return true; }
     void setVisible(const QString&, bool) override {}
-    bool isVisible(const QString&) const override { return true; }
     void setCaption(const QString&, const QString&) override {}
-    QString caption(const QString&) const override { return {}; }
     void setBold(const QString&, bool) override {}
-    bool isBold(const QString&) const override { return false; }
     void setCursor(const QString&, CursorShape) override {}
-    bool isChecked(const QString&) const override { return false; }
     void setChecked(const QString&, bool) override {}
     void appendLine(const QString&, const QString&) override {}
 };

@@ -56,23 +56,26 @@ void Match::DropBomb() {
     ShotsFired = static_cast<uint8_t>(ShotsFired + 1);
 
     const ShotHit hit = WhatShotHits(EnemyFleet, cell);
-    int shotClass = hit == ShotHit::Water ? 2 : 1;
+    Shot shot = hit == ShotHit::Water ? Shot::Water : Shot::Body;
     if (hit == ShotHit::Cockpit && EnemyView.PlaneCount < 3) {
         // A cockpit brings its aircraft down: it is counted on the view.
-        shotClass = 3;
+        shot = Shot::Cockpit;
         PlaneSpot& down = EnemyView.Planes[EnemyView.PlaneCount];
         down.col = cell.col;
         down.row = cell.row;
         ++EnemyView.PlaneCount;
     }
-    sound_.PlayCue(shotClass == 3 ? cue::HitCockpit : shotClass == 1 ? cue::HitBody : cue::Miss);
-    sound_.SayShot(cell, shotClass);
+    sound_.PlayCue(shot == Shot::Cockpit ? cue::HitCockpit
+                   : shot == Shot::Body  ? cue::HitBody
+                                         : cue::Miss);
+    sound_.SayShot(cell, shot);
 
     display_.DrawBoard(display_.ownImage, OwnBoard);
     display_.DrawBoard(display_.enemyImage, EnemyView);
     controls_.setCursor("IAdv", CursorShape::HandPoint);
 
-    if (shotClass == 3) controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+    if (shot == Shot::Cockpit)
+        controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
     if (!VsComputer) {
         turn_ = Turn::Peer;
         SendToPeer(MsgShot(cell));
@@ -137,32 +140,34 @@ void Match::BDelClick() {
 
 void Match::ApplyIncomingShot(CellPos cell) {
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-    const ShotHit hit = WhatShotHits(OwnBoard, cell);
-    sound_.SayShot(cell, hit == ShotHit::Cockpit ? 6 : hit == ShotHit::Body ? 4 : 5);
-
-    AddShot(OwnBoard, cell);
-    display_.DrawBoard(display_.ownImage, OwnBoard);
-    ApplyIncomingShotTail(cell, hit);
-}
-
-void Match::ApplyIncomingShotTail(CellPos, ShotHit hit) {
     const auto yourTurn = [this] {
         controls_.setEnabled("BBomb", true);
         OwnBoard.CornerColour = LightGreen;
         display_.DrawBoard(display_.ownImage, OwnBoard);
     };
-    if (hit == ShotHit::Cockpit && OwnPlanesLeft > 0) {
+    // When the end of the game finds the opponent gone it resets the match, and the idle
+    // window gets no bomb button and no own fleet over its picture.
+    if (LandOpponentBomb(cell, false, yourTurn)) return;
+    yourTurn();
+}
+
+bool Match::LandOpponentBomb(CellPos cell, bool captionFirst, std::function<void()> afterEnd) {
+    const ShotHit hit = WhatShotHits(OwnBoard, cell);
+    const bool down = hit == ShotHit::Cockpit && OwnPlanesLeft > 0;
+    const auto count = [this, down] {
+        if (!down) return;
         --OwnPlanesLeft;
         controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
-        if (OwnPlanesLeft == 0) {
-            PlayerWon = false;
-            // When the end of the game finds the opponent gone it resets the match, and
-            // the idle window gets no bomb button and no own fleet over its picture.
-            EndGame(yourTurn);
-            return;
-        }
-    }
-    yourTurn();
+    };
+    if (captionFirst) count();
+    sound_.SayShot(cell, ShotClass(hit, false));
+    AddShot(OwnBoard, cell);
+    display_.DrawBoard(display_.ownImage, OwnBoard);
+    if (!captionFirst) count();
+    if (!down || OwnPlanesLeft > 0) return false;
+    PlayerWon = false;
+    EndGame(std::move(afterEnd));
+    return true;
 }
 
 }  // namespace korvalis

@@ -39,20 +39,10 @@ void Match::ComputerTurn(std::function<void()> then) {
     // The bomb falls; a reset meanwhile (the player ended the match) stops it. The probe
     // is chosen once the bomb has landed, unless it ended the game.
     display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer,
-                      Then([this, cell, cockpit, hit, probes, choose, turnOver] {
-                          const int kind = cockpit ? 6 : hit ? 4 : 5;
-                          if (cockpit && OwnPlanesLeft > 0) {
-                              --OwnPlanesLeft;
-                              controls_.setCaption("GLoc", GroupCaption(true, OwnPlanesLeft));
-                          }
-                          sound_.SayShot(cell, kind);
-                          AddShot(OwnBoard, cell);
-                          display_.DrawBoard(display_.ownImage, OwnBoard);
-                          if (OwnPlanesLeft == 0) {
-                              PlayerWon = false;
-                              EndGame();
-                              return;
-                          }
+                      Then([this, cell, probes, choose, turnOver] {
+                          // The computer's count shows before its commentary; a turn
+                          // that ends the game stops there.
+                          if (LandOpponentBomb(cell, true, {})) return;
                           if (probes) {
                               bool c = false, h = false;
                               choose(true, c, h);

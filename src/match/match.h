@@ -220,8 +220,11 @@ private:
     // The end of a game after the reveal: the after-game show and the choice.
     void EndGameReveal(std::function<void()> after);
     void EndGameChoice(std::function<void()> after);
-    // The rest of the opponent's shot once it is classified (both peers and computer).
-    void ApplyIncomingShotTail(CellPos cell, ShotHit hit);
+    // Where the opponent's bomb lands on the own board, the peer's and the computer's
+    // alike: announced, added, drawn, a cockpit counted, and after the third the end of
+    // the game (afterEnd runs once it waits for the choice). The computer's turn shows
+    // the count before the commentary (captionFirst). True when the game ended.
+    bool LandOpponentBomb(CellPos cell, bool captionFirst, std::function<void()> afterEnd);
 
     Host& host_;
     Random& random_;

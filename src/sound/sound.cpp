@@ -32,9 +32,9 @@ void Sound::PlayCueSync(int cue) {
     if (Audible()) PlayWave(CueName(cue), false, false);
 }
 
-void Sound::SayShot(CellPos cell, int shotClass) {
+void Sound::SayShot(CellPos cell, Shot shot) {
     if (!CommentaryOn) return;
-    int result = CueByte(shotClass);
+    int result = CueByte(static_cast<int>(shot));
     if (result >= 4) {
         Say(220);
         result = CueByte(result - 3);

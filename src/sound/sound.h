@@ -12,6 +12,22 @@
 
 namespace korvalis {
 
+// The class of a bomb, as the commentary announces it: what the player's own bomb hit,
+// or what the opponent's hit on the own board.
+enum class Shot : uint8_t {
+    Body = 1,
+    Water = 2,
+    Cockpit = 3,  // the aircraft is destroyed
+    TheirBody = 4,
+    TheirWater = 5,
+    TheirCockpit = 6,
+};
+// The class of a bomb that hit what hit says; own: the player's own bomb.
+constexpr Shot ShotClass(ShotHit hit, bool own) {
+    const int base = own ? 0 : 3;
+    return static_cast<Shot>(base + (hit == ShotHit::Body ? 1 : hit == ShotHit::Water ? 2 : 3));
+}
+
 class Sound {
 public:
     explicit Sound(WavePlayer& player) : player_(player) {}
@@ -45,9 +61,8 @@ public:
     void PlayCueNoStop(int cue);
     // Plays to the end before returning.
     void PlayCueSync(int cue);
-    // Shot classes: 1 hit, 2 miss, 3 cockpit (own bomb); 4, 5, 6 the same for the
-    // opponent's bomb. Heard even while SoundOn is false or a Mute lives.
-    void SayShot(CellPos cell, int shotClass);
+    // Heard even while SoundOn is false or a Mute lives.
+    void SayShot(CellPos cell, Shot shot);
 
 private:
     // One word of the commentary, played to its end whatever the switches say.

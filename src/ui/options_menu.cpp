@@ -47,14 +47,13 @@ void LoadOptions(const OptionsParts& parts, const std::function<void()>& enlarge
 }
 
 void MSalOClick(const OptionsParts& parts) {
-    const Controls& c = parts.controls;
     const DisplayState& s = parts.colours;
     OptionsRecord o;
     o.BodyColour = s.BodyColour;
     o.CockpitColour = s.CockpitColour;
     o.IndexColour = s.IndexColour;
-    o.MainEnlarged = c.isChecked(QStringLiteral("MMd"));
-    o.OthersEnlarged = c.isChecked(QStringLiteral("MRF"));
+    o.MainEnlarged = parts.mainEnlarged;
+    o.OthersEnlarged = parts.othersEnlarged;
     o.SoundOn = parts.sound.SoundOn;
     o.CommentaryOn = parts.sound.CommentaryOn;
 
@@ -72,17 +71,15 @@ void MSalOClick(const OptionsParts& parts) {
 }
 
 void MSndClick(Controls& c, Sound& sound) {
-    // The caption flips on its own text and the switch on its own value; start-up
-    // sets both together, so they stay in step.
-    const bool captionOn = c.caption(QStringLiteral("MSnd")) == Tr(kSoundIsOn);
-    c.setCaption(QStringLiteral("MSnd"), Tr(captionOn ? kSoundIsOff : kSoundIsOn));
+    // The switch is Sound's alone; the caption says what it is.
     if (sound.SoundOn) sound.PlayCue(cue::SwitchedOff);  // heard before the sound goes off
     sound.SoundOn = !sound.SoundOn;
+    SetSoundCaption(c, sound.SoundOn);
     if (sound.SoundOn) sound.PlayCue(cue::SwitchedOn);
 }
 
 void MComClick(Controls& c, Sound& sound) {
-    const bool on = !c.isChecked(QStringLiteral("MCom"));
+    const bool on = !sound.CommentaryOn;
     c.setChecked(QStringLiteral("MCom"), on);
     sound.CommentaryOn = on;
 }

@@ -21,6 +21,9 @@ struct OptionsParts {
     Sound& sound;
     DisplayState& colours;
     Host& host;
+    // The window's enlargements ("MMd", "MRF"), as it shows them.
+    bool mainEnlarged = false;
+    bool othersEnlarged = false;
 };
 
 // enlargeOthers: the "Restul Ferestrelor" command, run when the file says so.

@@ -24,27 +24,6 @@
 
 namespace korvalis {
 
-// The display is made before the main window, whose board views show its images, and
-// changes the window's controls only later, while an animation runs: it is handed
-// this, which passes every call on to the main window once that exists.
-class Program::ControlsOfMain : public Controls {
-public:
-    TMainf* main = nullptr;
-
-    void setEnabled(const QString& n, bool on) override { main->setEnabled(n, on); }
-    bool isEnabled(const QString& n) const override { return main->isEnabled(n); }
-    void setVisible(const QString& n, bool on) override { main->setVisible(n, on); }
-    bool isVisible(const QString& n) const override { return main->isVisible(n); }
-    void setCaption(const QString& n, const QString& t) override { main->setCaption(n, t); }
-    QString caption(const QString& n) const override { return main->caption(n); }
-    void setBold(const QString& n, bool bold) override { main->setBold(n, bold); }
-    bool isBold(const QString& n) const override { return main->isBold(n); }
-    void setCursor(const QString& n, CursorShape s) override { main->setCursor(n, s); }
-    bool isChecked(const QString& n) const override { return main->isChecked(n); }
-    void setChecked(const QString& n, bool on) override { main->setChecked(n, on); }
-    void appendLine(const QString& n, const QString& l) override { main->appendLine(n, l); }
-};
-
 // The games the match records go to the games-list window, made at the first one.
 class Program::GamesOfList : public GamesList {
 public:
@@ -65,7 +44,6 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       sound_(player),
       calc_(random_),
       help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
-      controls_(std::make_unique<ControlsOfMain>()),
       display_(std::make_unique<Display>(host_, random_, sound_)),
       net_(std::make_unique<Sockets>()),
       session_(std::make_unique<PeerSession>(*net_)) {
@@ -73,7 +51,6 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     sound_.EnglishWords = CurrentLanguage() == Language::English;
     main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
     TMainf& m = *main_;
-    controls_->main = &m;
     help_->SetOwner(&m);
     // Each deferred window, once made, is described and brought to the size the main
     // window's "Restul Ferestrelor" has set, as it would have been at start.
@@ -139,7 +116,6 @@ Program::~Program() {
     consf_->reset();
     cservf_->reset();
     main_.reset();
-    controls_->main = nullptr;
     net_->SetEvents(nullptr);
     session_->SetMatch(nullptr);
     match_.reset();

@@ -82,7 +82,6 @@ public:
     TAboutBox& about() { return *about_; }
 
 private:
-    class ControlsOfMain;
     class GamesOfList;
 
     Host& host_;
@@ -92,7 +91,6 @@ private:
     Sound sound_;
     Calc calc_;
     std::unique_ptr<HelpViewer> help_;
-    std::unique_ptr<ControlsOfMain> controls_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Sockets> net_;
     std::unique_ptr<PeerSession> session_;

@@ -583,7 +583,10 @@ void TMainf::MColClick() {
     if (windows_.colours) windows_.colours->get().show();
 }
 
-void TMainf::MSalOClick() { korvalis::MSalOClick({*this, sound_, display_.state, host_}); }
+void TMainf::MSalOClick() {
+    korvalis::MSalOClick({*this, sound_, display_.state, host_, isChecked(QStringLiteral("MMd")),
+                          isChecked(QStringLiteral("MRF"))});
+}
 
 void TMainf::MGenClick() { help_.ShowContents(); }
 

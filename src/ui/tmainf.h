@@ -68,17 +68,18 @@ public:
     QPlainTextEdit* memo(const QString& name) const;
 
     // Controls, over the widgets by objectName; "Mainf" is this window, the class
-    // names of the secondary windows name those windows.
+    // names of the secondary windows name those windows. The questions are the
+    // window's own (its menu, the tests): the match asks none.
     void setEnabled(const QString& name, bool on) override;
-    bool isEnabled(const QString& name) const override;
+    bool isEnabled(const QString& name) const;
     void setVisible(const QString& name, bool on) override;
-    bool isVisible(const QString& name) const override;
+    bool isVisible(const QString& name) const;
     void setCaption(const QString& name, const QString& text) override;
-    QString caption(const QString& name) const override;
+    QString caption(const QString& name) const;
     void setBold(const QString& name, bool bold) override;
-    bool isBold(const QString& name) const override;
+    bool isBold(const QString& name) const;
     void setCursor(const QString& name, CursorShape shape) override;
-    bool isChecked(const QString& name) const override;
+    bool isChecked(const QString& name) const;
     void setChecked(const QString& name, bool on) override;
     void appendLine(const QString& name, const QString& line) override;
     void appendLines(const QString& name, const QStringList& lines) override;

@@ -195,7 +195,8 @@ TEST(Language, TheCommentarySpeaksTheLanguage) {
         sound.EnglishWords = language == Language::English;
         sound.CommentaryOn = true;
         player.clear();
-        sound.SayShot(MakeCell(3, 10), 6);  // the opponent's bomb on C10: shot down
+        sound.SayShot(MakeCell(3, 10),
+                      Shot::TheirCockpit);  // the opponent's bomb on C10: shot down
         const QString prefix = language == Language::English ? "en#" : "#";
         QStringList names;
         for (const auto& r : player.requests) names << r.name;

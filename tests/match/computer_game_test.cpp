@@ -171,6 +171,38 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
     EXPECT_FALSE(rig.enabled("GAdv"));
 }
 
+// The computer's bomb and the peer's land the same way, but the computer shows its count
+// of the aircraft left before its commentary, the peer's bomb after it.
+TEST(OpponentBomb, TheComputerCountsADownedAircraftBeforeItsCommentaryThePeerAfter) {
+    MatchRig rig(9);
+    rig.sound.CommentaryOn = true;
+    rig.startComputerGame(10);
+    std::vector<int> cuesAtCaption;
+    rig.controls.onCaption = [&](const QString& name) {
+        if (name == "GLoc" && cuesAtCaption.empty()) cuesAtCaption = rig.cues();
+    };
+    for (int guard = 0; guard < 100 && cuesAtCaption.empty(); ++guard) {
+        rig.match.ComputerTurn();
+        rig.host.settle();
+    }
+    ASSERT_FALSE(cuesAtCaption.empty());
+    EXPECT_EQ(cuesAtCaption.back(), 121);  // the falling bomb's result, no word yet
+
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    MatchRig& target = p.waiting();
+    target.sound.CommentaryOn = true;
+    cuesAtCaption.clear();
+    target.controls.onCaption = [&](const QString& name) {
+        if (name == "GLoc" && cuesAtCaption.empty()) cuesAtCaption = target.cues();
+    };
+    p.onTurn().bomb(kFleet[0].cell());
+    target.deliver();
+    ASSERT_FALSE(cuesAtCaption.empty());
+    EXPECT_EQ(cuesAtCaption.back(), 223);  // the commentary's last word: shot down
+}
+
 TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     MatchRig rig(3);
     rig.host.clock = QDateTime(QDate(2000, 1, 1), QTime(12, 0));

@@ -31,7 +31,7 @@ TEST_P(SayShotTest, AnnouncesWhoColumnRowAndResultInOrder) {
     RecordingWavePlayer player;
     Sound sound(player);
     sound.CommentaryOn = true;
-    sound.SayShot(Cell(c.col, c.row), c.shotClass);
+    sound.SayShot(Cell(c.col, c.row), static_cast<Shot>(c.shotClass));
     EXPECT_EQ(player.cues(), c.cues);
     for (const auto& r : player.requests) {
         EXPECT_FALSE(r.async) << r.name.toStdString();
@@ -51,11 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"column and row past the byte", 27, 20, 1, {224, 1, 4, 221}},
                       ShotCase{"class past the byte", 1, 1, 40, {220, 231, 241, 1}}));
 
+TEST(SayShot, TheClassOfABombFromWhatItHitAndWhoseItIs) {
+    EXPECT_EQ(ShotClass(ShotHit::Body, true), Shot::Body);
+    EXPECT_EQ(ShotClass(ShotHit::Water, true), Shot::Water);
+    EXPECT_EQ(ShotClass(ShotHit::Cockpit, true), Shot::Cockpit);
+    EXPECT_EQ(ShotClass(ShotHit::Body, false), Shot::TheirBody);
+    EXPECT_EQ(ShotClass(ShotHit::Water, false), Shot::TheirWater);
+    EXPECT_EQ(ShotClass(ShotHit::Cockpit, false), Shot::TheirCockpit);
+}
+
 TEST(SayShot, SilentWhileCommentaryIsOff) {
     RecordingWavePlayer player;
     Sound sound(player);
     EXPECT_FALSE(sound.CommentaryOn);  // the default
-    sound.SayShot(Cell(3, 7), 6);
+    sound.SayShot(Cell(3, 7), Shot::TheirCockpit);
     EXPECT_TRUE(player.requests.empty());
 }
 
@@ -65,7 +74,7 @@ TEST(SayShot, HeardWithSoundOffAndLeavesTheSwitchAsItWas) {
         Sound sound(player);
         sound.SoundOn = soundOn;
         sound.CommentaryOn = true;
-        sound.SayShot(Cell(2, 4), 5);
+        sound.SayShot(Cell(2, 4), Shot::TheirWater);
         EXPECT_EQ(player.cues(), (std::vector<int>{220, 232, 244, 222}));
         EXPECT_EQ(sound.SoundOn, soundOn);
         // Only the commentary ignores the switch.
