@@ -136,6 +136,8 @@ QString Match::GroupCaption(bool own, int count) const {
         default:
             break;
     }
+    // A verified game says so over the opponent's board.
+    if (!own && Verified()) text += Tr(" (verificat)");
     return text;
 }
 
@@ -154,6 +156,7 @@ void Match::StartNewGame() {
         calc_.ResetComputer();
         if (FairComputer) calc_.fair.ResetComputer();
     } else {
+        ResetFair(false);
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
         if (!PeerNickSet) PeerNick = net_.PeerHostName(PeerSocket);
     }
@@ -165,6 +168,7 @@ void Match::StartNewGame() {
     // A new match starts disarmed.
     BombArmed = false;
     FleetReceived = false;
+    PeerCommitted = false;
 
     // Placement needs the own board in view. EndGame has raised the curtain, unless
     // the game ended inside the curtain's own animation; then nothing could raise it
@@ -245,6 +249,7 @@ void Match::StartBattle(std::function<void()> started) {
                                       // learns it from MsgFirstMove, so exactly one side bombs
                                       // first.
                                       turn_ = first == 0 ? Turn::Own : Turn::Peer;
+                                      if (Verified()) fair_.FirstMove(first == 0);
                                       controls_.setEnabled("BBomb", first == 0);
                                       SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
                                   }
@@ -268,6 +273,7 @@ void Match::ResetMatch(bool closeSocket) {
     PeerSocket = nullptr;
     BombArmed = false;
     turn_ = Turn::None;
+    ResetFair(true);
 
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;
@@ -375,6 +381,7 @@ void Match::OnFirstMove(uint8_t first) {
             return;
         }
         turn_ = first == 1 ? Turn::Own : Turn::Peer;
+        if (Verified()) fair_.FirstMove(first == 1);
         controls_.setEnabled("BBomb", first == 1);
     });
 }
@@ -390,6 +397,9 @@ void Match::OnShot(uint8_t col, uint8_t row) {
             return;
         }
         const CellPos cell = MakeCell(col, row);
+        // In a verified game the shot is answered at once, and the ledger names a
+        // shot no copy of ours sends.
+        if (Verified() && !ApplyFair(fair_.PeerShot(cell, NowMs()))) return;
         // A cell off the board or bombed before is no shot at all: nothing falls,
         // nothing is counted, so no aircraft can be shot down twice; the turn stays the
         // peer's.
@@ -413,7 +423,11 @@ void Match::OnName(const QByteArray& name) {
 
 void Match::OnEndChoice(uint8_t choice) {
     FlushChat();
-    Receive([this, choice] { PeerEndAnswer(choice); });
+    Receive([this, choice] {
+        // In a verified game the peer reveals before it chooses.
+        if (Verified() && !ApplyFair(fair_.PeerEndChoice())) return;
+        PeerEndAnswer(choice);
+    });
 }
 
 }  // namespace korvalis

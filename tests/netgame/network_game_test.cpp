@@ -118,17 +118,21 @@ TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
     EXPECT_EQ(b.match().State().PeerNick, lookedUp);
 }
 
-TEST_F(NetGameTest, FleetsInEitherOrderStartTheBattleWithOneSideFirst) {
+// Two copies of ours play verified: the fleets stay home until the end, and the
+// opponent's board says so.
+TEST_F(NetGameTest, FleetsInEitherOrderStartAVerifiedBattleWithOneSideFirst) {
     for (bool clientFirst : {false, true}) {
         SCOPED_TRACE(clientFirst ? "client commits first" : "server commits first");
         Copy& a = copy();
         Copy& b = copy();
         connectPair(a, b);
         startBattle(a, b, clientFirst);
-        EXPECT_EQ(a.match().State().EnemyFleet.Cells, b.match().State().OwnBoard.Cells);
-        EXPECT_EQ(b.match().State().EnemyFleet.Cells, a.match().State().OwnBoard.Cells);
-        EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
-        EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane");
+        EXPECT_TRUE(a.match().Verified());
+        EXPECT_TRUE(b.match().Verified());
+        EXPECT_EQ(a.match().State().EnemyFleet.Cells, Grid{});
+        EXPECT_EQ(b.match().State().EnemyFleet.Cells, Grid{});
+        EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane (verificat)");
+        EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane (verificat)");
         copies_.clear();
     }
 }
@@ -142,7 +146,9 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     EXPECT_TRUE(a.match().State().PlayerWon);
     EXPECT_FALSE(b.match().State().PlayerWon);
     EXPECT_EQ(b.match().State().OwnPlanesLeft, 0);
-    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion");
+    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion (verificat)");
+    // The reveals came and were checked: each shows the other's fleet.
+    EXPECT_EQ(a.match().State().EnemyFleet.Planes, kFleetB);
 
     a.main().BCont->click();
     ScriptedHost::SettleAll();
