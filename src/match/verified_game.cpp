@@ -14,7 +14,9 @@
 
 namespace korvalis {
 
-qint64 Match::NowMs() const { return host_.now().toMSecsSinceEpoch(); }
+namespace {
+constexpr int kFairTickMs = 1000;
+}
 
 void Match::ResetFair(bool newConnection) {
     if (newConnection)
@@ -57,9 +59,10 @@ void Match::TickFair() {
     fairTicking_ = true;
     // Not a step of a received message (Then would hold the inbox while it waits): a
     // reset drops it all the same.
-    host_.after(1000, [this, alive = std::weak_ptr<int>(alive_), at = resets_] {
+    host_.after(kFairTickMs, [this, alive = std::weak_ptr<int>(alive_), at = resets_] {
         if (alive.expired() || at != resets_) return;
         fairTicking_ = false;
+        fairClockMs_ += kFairTickMs;
         if (cheated_ || !(answerAwaited_ || (fairOver_ && !peerRevealed_))) return;
         if (ApplyFair(fair_.Tick(NowMs()))) TickFair();
     });
