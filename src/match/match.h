@@ -292,10 +292,8 @@ private:
     std::function<void()> endAfterReveal_;
     bool fairTicking_ = false;
     bool cheated_ = false;
-    // The time limits' clock: the host's ticks counted, so a wall clock set back or on
-    // meanwhile neither stalls nor fires them.
-    qint64 fairClockMs_ = 0;
-    qint64 NowMs() const { return fairClockMs_; }
+    // The time limits' clock: the host's.
+    qint64 NowMs() const { return host_.now().toMSecsSinceEpoch(); }
     // Sends what the game asks and acts on what it reports; false when the peer cheated.
     bool ApplyFair(const fair::Effects& e);
     void PeerCheated(const fair::Verdict& v);

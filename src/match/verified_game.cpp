@@ -62,7 +62,6 @@ void Match::TickFair() {
     host_.after(kFairTickMs, [this, alive = std::weak_ptr<int>(alive_), at = resets_] {
         if (alive.expired() || at != resets_) return;
         fairTicking_ = false;
-        fairClockMs_ += kFairTickMs;
         if (cheated_ || !(answerAwaited_ || (fairOver_ && !peerRevealed_))) return;
         if (ApplyFair(fair_.Tick(NowMs()))) TickFair();
     });

@@ -308,7 +308,9 @@ TEST(VerifiedGame, EachCheatIsNamedAndEndsTheMatchWithNothingRecorded) {
                 g.In(fair::MsgCommitment(fair::CommitmentOf(other, g.salt)));
                 break;
         }
-        // The time limits run on the virtual clock: settle lets 30 s go by at once.
+        // The host's clock moves on past the time limits; its next tick finds them.
+        if (c.kind == Kind::NoReveal || c.kind == Kind::Stalled)
+            g.rig.host.clock = g.rig.host.clock.addSecs(31);
         g.rig.host.settle();
         EXPECT_TRUE(g.Told(c.named));
         EXPECT_TRUE(g.rig.games.records.empty());
