@@ -115,8 +115,7 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
         for (const Framed& m : sent) {
             EXPECT_NE(m.type, msg::Fleet);
             if (m.type == fair::msg::Reveal) revealed = true;
-            if (revealed)
-                EXPECT_NE(m.type, msg::Shot);  // nothing of the battle after the reveal
+            if (revealed) EXPECT_NE(m.type, msg::Shot);  // nothing of the battle after the reveal
         }
         EXPECT_TRUE(revealed);
         EXPECT_EQ(sent.back().type, fair::msg::Reveal);
@@ -234,8 +233,8 @@ TEST(VerifiedGame, AnHonestScriptedPeerEndsTheGameAsThePlainOneEnds) {
 }
 
 TEST(VerifiedGame, EachCheatIsNamedAndEndsTheMatchWithNothingRecorded) {
-    const FleetBytes other = fair::FleetOf(Board({PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4},
-                                                  PlaneSpot{5, 6, 4}}));
+    const FleetBytes other =
+        fair::FleetOf(Board({PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}));
     // Two aircraft on the same cockpit.
     const FleetBytes overlapping = {3, 10, 2, 3, 10, 2, 5, 5, 2};
     // A body cell of the peer's fleet, which it will call water.
