@@ -165,7 +165,7 @@ public:
     // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe; then
     // runs after it, unless the turn ended the game.
     void ComputerTurn(std::function<void()> then = {});
-    // Appends the finished game to the games list.
+    // Records the finished game in the games log.
     void RecordGame();
     // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
