@@ -12,7 +12,8 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libgtest-dev
           libbenchmark-dev fonts-liberation2 qt6-l10n-tools
           dpkg-dev file appstream desktop-file-utils reuse lintian
-          weston qt6-wayland)
+          weston qt6-wayland libminiupnpc-dev libnatpmp-dev
+          miniupnpd nftables iproute2)
 build_dir=${KORVALIS_BUILD_DIR:-build}
 
 install_missing() {
@@ -28,6 +29,12 @@ install_missing() {
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # The tests run routers of their own in network namespaces; the system's
+        # miniupnpd service, which the package may start, is stopped and kept off.
+        if [[ " ${missing[*]} " == *" miniupnpd "* ]]; then
+            systemctl disable --now miniupnpd >/dev/null 2>&1 ||
+                { service miniupnpd stop; update-rc.d miniupnpd disable; } >/dev/null 2>&1 || true
+        fi
     else
         echo "Missing packages. Run this, then try again:"
         echo "  sudo apt-get install -y ${missing[*]}"

@@ -3,24 +3,54 @@
 
 // The floor for start-up: a bare Qt main window with a menu bar and a button, of the
 // size given (the program's main window), printing when it is first mapped (see
-// first_map.h).
-//   bare_window_probe <width> <height>
+// first_map.h). With --sound it also opens SDL's audio at that moment, as the
+// program does for its start cue, and plays the start cue's WAV once: the floor for
+// the memory a second later (KORVALIS_PROBE_STEADY_MS).
+//   bare_window_probe <width> <height> [--sound]
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cstring>
 
 #include "first_map.h"
+#include "platform/resources.h"
+#include "sound/sdl_library.h"
+
+namespace {
+
+// SDL loaded the way the program loads it, the WAV queued whole on the default
+// output; nothing else of the program's player.
+void PlayOneWave() {
+    const korvalis::sdl::Api* sdl = korvalis::sdl::Load();
+    const auto bytes = korvalis::LoadResource(QStringLiteral("wave"), QStringLiteral("100"));
+    if (!sdl || !bytes || sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 len = 0;
+    if (!sdl->LoadWAV_RW(sdl->RWFromConstMem(bytes->constData(), int(bytes->size())), 1, &spec,
+                         &data, &len))
+        return;
+    const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    if (device != 0) {
+        sdl->QueueAudio(device, data, len);
+        sdl->PauseAudioDevice(device, 0);
+    }
+    sdl->FreeWAV(data);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int w = argc > 2 ? atoi(argv[1]) : 640, h = argc > 2 ? atoi(argv[2]) : 480;
+    const bool sound = argc > 3 && std::strcmp(argv[3], "--sound") == 0;
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("Joc"))->addAction(QStringLiteral("Iesire"));
     window.menuBar()->addMenu(QStringLiteral("Ajutor"));
     window.setCentralWidget(new QPushButton(QStringLiteral("Bombardeaza")));
     window.setFixedSize(w, h);
-    korvalis::bench::FirstMap probe(window);
+    korvalis::bench::FirstMap probe(window, sound ? PlayOneWave : std::function<void()>());
     window.show();
     return app.exec();
 }

@@ -3,8 +3,10 @@
 
 // What both start-up probes print once their main window is first mapped (its first
 // expose event): the wall-clock time in ns since the epoch, the peak and present
-// resident memory and the window's size; then the probe leaves at once.
-// bench/startup.sh turns the times into start-up figures.
+// resident memory and the window's size; then the probe leaves at once. With
+// KORVALIS_PROBE_STEADY_MS=n in the environment it goes on for n ms (the start cue
+// plays meanwhile) and then prints "steady hwm_kb <peak> rss_kb <present>" and
+// leaves. bench/startup.sh turns the times into start-up figures.
 #pragma once
 
 #include <unistd.h>
@@ -12,10 +14,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace korvalis::bench {
 
@@ -30,7 +35,12 @@ inline long StatusKb(const char* field) {
 
 class FirstMap : public QObject {
 public:
-    explicit FirstMap(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    // mapped: run once at the first mapping, before the steady wait.
+    explicit FirstMap(QWidget& window, std::function<void()> mapped = {})
+        : window_(window), mapped_(std::move(mapped)) {
+        qApp->installEventFilter(this);
+        if (const char* ms = std::getenv("KORVALIS_PROBE_STEADY_MS")) steadyMs_ = std::atoi(ms);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -43,13 +53,23 @@ protected:
                         static_cast<long long>(ns), StatusKb("VmHWM:"), StatusKb("VmRSS:"),
                         window_.width(), window_.height());
             std::fflush(stdout);
-            _exit(0);
+            if (steadyMs_ <= 0) _exit(0);
+            qApp->removeEventFilter(this);
+            if (mapped_) mapped_();
+            QTimer::singleShot(steadyMs_, [] {
+                std::printf("steady hwm_kb %ld rss_kb %ld\n", StatusKb("VmHWM:"),
+                            StatusKb("VmRSS:"));
+                std::fflush(stdout);
+                _exit(0);
+            });
         }
         return false;
     }
 
 private:
     QWidget& window_;
+    std::function<void()> mapped_;
+    int steadyMs_ = 0;
 };
 
 }  // namespace korvalis::bench

@@ -16,23 +16,40 @@ cmake --build "$build" --target idle_probe korvalis >/dev/null
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 "$build/bench/idle_probe" "$seconds"
 
-switches() {  # context switches of every thread of process $1 so far
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print n + 0}'
+# Context switches of each thread of process $1 so far, a line "<tid> <count>" each.
+switches() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        awk -v tid="${t##*/}" '/^(non)?voluntary_ctxt_switches:/ {n += $2}
+            END {if (NR) print tid, n + 0}' "$t/status" 2>/dev/null || true
+    done
+}
+# The wake-ups between two such lists: per thread, what it did since the first (all
+# of it for a thread started since). A thread that ended meanwhile is not counted,
+# so the sum never goes below zero when threads exit.
+wakeups() {
+    awk 'NR == FNR {before[$1] = $2; next} {n += $2 - ($1 in before ? before[$1] : 0)}
+         END {print n + 0}' "$1" "$2"
 }
 if ! command -v Xvfb >/dev/null; then echo "no Xvfb: the whole program is not measured"; exit 0; fi
 work=$(mktemp -d)
-display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+trap '[ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+# A private X server on a display number it picks itself (one nobody uses); stop
+# when it does not start rather than measure on someone else's server.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+number=""
+read -r -t 10 number <"$work/displayfd" || true
+if [ -z "$number" ] || ! kill -0 "$xvfb" 2>/dev/null; then echo "Xvfb did not start" >&2; exit 1; fi
+display=":$number"
 (cd "$work" && HOME="$work" DISPLAY=$display exec "$OLDPWD/$build/src/app/korvalis") >/dev/null 2>&1 &
 game=$!
 sleep 3  # shown, start cue played and ended, the device closed
-before=$(switches "$game")
+switches "$game" >"$work/before"
 sleep "$seconds"
-after=$(switches "$game")
-threads=$(ls /proc/"$game"/task | wc -l)
-echo "the program idle $seconds s after its start cue: $(( after - before )) wake-ups" \
-     "($(awk -v n=$(( after - before )) -v s="$seconds" 'BEGIN {printf "%.2f", n / s}') a second), $threads threads"
+switches "$game" >"$work/after"
+n=$(wakeups "$work/before" "$work/after")
+threads=$(wc -l <"$work/after")
+echo "the program idle $seconds s after its start cue: $n wake-ups" \
+     "($(awk -v n="$n" -v s="$seconds" 'BEGIN {printf "%.2f", n / s}') a second), $threads threads"

@@ -139,6 +139,42 @@
         <source>Adversarul a trisat: </source>
         <translation>The opponent cheated: </translation>
     </message>
+    <message id="deschideti portul %1 de mana in router, sau jucati in aceeasi retea">
+        <source>deschideti portul %1 de mana in router, sau jucati in aceeasi retea</source>
+        <translation>open port %1 on the router by hand, or play on the same network</translation>
+    </message>
+    <message id="Routerul este rugat sa deschida portul...">
+        <source>Routerul este rugat sa deschida portul...</source>
+        <translation>Asking the router to open the port...</translation>
+    </message>
+    <message id="Adresa pentru internet: %1 : %2">
+        <source>Adresa pentru internet: %1 : %2</source>
+        <translation>Address for the internet: %1 : %2</translation>
+    </message>
+    <message id="Niciun router nu raspunde: ">
+        <source>Niciun router nu raspunde: </source>
+        <translation>No router answers: </translation>
+    </message>
+    <message id="Routerul nu deschide portul: ">
+        <source>Routerul nu deschide portul: </source>
+        <translation>The router does not open the port: </translation>
+    </message>
+    <message id="Routerul nu are o adresa publica">
+        <source>Routerul nu are o adresa publica</source>
+        <translation>The router has no public address</translation>
+    </message>
+    <message id="Routerul are adresa privata sau impartita %1">
+        <source>Routerul are adresa privata sau impartita %1</source>
+        <translation>The router has the private or shared address %1</translation>
+    </message>
+    <message id=": din internet nu se ajunge aici; jucati in aceeasi retea">
+        <source>: din internet nu se ajunge aici; jucati in aceeasi retea</source>
+        <translation>: this computer cannot be reached from the internet; play on the same network</translation>
+    </message>
+    <message id="Portul %1 este deschis in router spre alt calculator: alegeti alt port">
+        <source>Portul %1 este deschis in router spre alt calculator: alegeti alt port</source>
+        <translation>Port %1 is open on the router to another computer: choose another port</translation>
+    </message>
     <message id="Serverul a refuzat conexiunea (nu asteapta pe acest port).">
         <source>Serverul a refuzat conexiunea (nu asteapta pe acest port).</source>
         <translation>The server refused the connection (it is not waiting on this port).</translation>
@@ -483,6 +519,14 @@
         <source>Calculatoarele din reteaua locala vad serverul in lista lor de jocuri</source>
         <translation>The computers of the local network see the server in their games list</translation>
     </message>
+    <message id="Routerul este rugat sa deschida portul, ca un prieten din internet sa se poata conecta">
+        <source>Routerul este rugat sa deschida portul, ca un prieten din internet sa se poata conecta</source>
+        <translation>The router is asked to open the port, so that a friend on the internet can connect</translation>
+    </message>
+    <message id="Adresa si portul de dat unui prieten din internet, sau de ce nu exista">
+        <source>Adresa si portul de dat unui prieten din internet, sau de ce nu exista</source>
+        <translation>The address and port to give a friend on the internet, or why there is none</translation>
+    </message>
     <message id="Ajutor despre crearea unui server">
         <source>Ajutor despre crearea unui server</source>
         <translation>Help about creating a server</translation>
@@ -791,9 +835,17 @@
         <source>Anunta in reteaua locala</source>
         <translation>Announce on the local network</translation>
     </message>
+    <message id="Deschide portul in router">
+        <source>Deschide portul in router</source>
+        <translation>Open the port on the router</translation>
+    </message>
     <message id="Alegerea nu a putut fi pastrata: ">
         <source>Alegerea nu a putut fi pastrata: </source>
         <translation>The choice could not be kept: </translation>
+    </message>
+    <message id="Adresa IPv6 pentru internet: %1 : %2">
+        <source>Adresa IPv6 pentru internet: %1 : %2</source>
+        <translation>IPv6 address for the internet: %1 : %2</translation>
     </message>
     <message id="Eroare Port">
         <source>Eroare Port</source>

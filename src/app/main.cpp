@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     korvalis::SdlWavePlayer player;
     int rc = 0;
     {
-        korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan());
+        korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan(),
+                                  korvalis::RouterNetwork::Internet());
         player.holdUntilPainted(program.main());  // the start cue sounds as the window appears
         QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);

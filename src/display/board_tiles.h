@@ -4,8 +4,11 @@
 // The fast composition of a board: every fill the renderer makes stays inside one
 // 20 x 20 square of the sheet (a cell, a label or the corner), so each square's
 // final look is worked out once and then copied. What a square looks like depends
-// only on its markers and its colour; the looks are kept, shared by every square
-// that looks alike, and made the first time they are needed.
+// only on its square of the sheet, its markers and its colour. Squares of the sheet
+// that are alike share their looks: the six looks (markers) of each kind of square
+// and every label's fill are made once, before the first composition (Prepare), so
+// no frame meets a look it has to make; a colour is put on a look the first time it
+// is asked for, which costs one square.
 #pragma once
 
 #include <QImage>
@@ -45,6 +48,10 @@ public:
     // show on their own (a shot or a cockpit on a label, a fill that leaks); buf then
     // holds anything and the caller composes step by step.
     bool Compose(QImage& buf, const Aeroport& board, const DisplayState& st);
+    // Sorts the cells into kinds of square, makes their looks and works out every
+    // label's fill and the corner's, once; the first Compose does it when this was
+    // not called. The display calls it when it is made, so no frame waits for it.
+    void Prepare();
 
 private:
     static constexpr int Side = 20, Area = Side * Side;
@@ -62,8 +69,10 @@ private:
         unsigned nextSlot = 0;
         const QRgb* In(QRgb colour);
     };
-    // Markers: 0 none, 1 marcaj, 2 lovit; plus 3 when highlighted.
-    Look& LookOf(int cellIndex, int markers);
+    // Markers: 0 none, 1 marcaj, 2 lovit; plus 3 when highlighted. Nothing when the
+    // sheet has too many kinds of cell square.
+    Look* LookOf(int cellIndex, int markers);
+    std::unique_ptr<Look> MakeLook(const Square& sheet, int markers) const;
     // A label's or the corner's fill, worked out on the sheet the first time.
     struct Region {
         bool known = false;
@@ -73,8 +82,18 @@ private:
                                              QRect border);
 
     const QImage &foaie_, &select_, &marcaj_, &lovit_;
-    std::vector<std::unique_ptr<Look>> looks_;
-    std::array<Look*, 100 * 6> lookOf_{};
+    enum class Prepared { Not, Yes, Failed } prepared_ = Prepared::Not;
+    // Cells whose squares of the sheet are alike form a class; a class's six looks are
+    // made when it gets its first cell.
+    static constexpr uint8_t Unknown = 0xFF;
+    std::array<uint8_t, 100> classOf_ = MakeUnknown();
+    static constexpr std::array<uint8_t, 100> MakeUnknown() {
+        std::array<uint8_t, 100> a{};
+        a.fill(Unknown);
+        return a;
+    }
+    std::vector<int> classCells_;               // the first cell of each class
+    std::vector<std::unique_ptr<Look>> looks_;  // per class, its six looks
     std::array<Region, 11> columnLabel_, rowLabel_;
     Region corner_;
 };

@@ -11,6 +11,7 @@ namespace korvalis {
 namespace {
 constexpr QRgb Black = 0xFF000000, White = 0xFFFFFFFF, Inside = 0xFFFF0000;
 constexpr int Pad = 8;  // room round the rectangle for the pen's width
+constexpr int Band = 31;
 
 QBrush Hatch() { return QBrush(Qt::white, Qt::DiagCrossPattern); }
 
@@ -25,6 +26,28 @@ void Ellipse(QPainter& p, const QBrush& brush, QRect rect) {
 
 BombCircles::BombCircles() = default;
 BombCircles::~BombCircles() = default;
+BombCircles::BombCircles(BombCircles&&) noexcept = default;
+
+BombCircles& BombCircles::Shared() {
+    static BombCircles circles = [] {
+        BombCircles c;
+        for (int n = 1; n <= Sizes; ++n) c.CircleOf(n);
+        c.KnowHatch();
+        return c;
+    }();
+    return circles;
+}
+
+void BombCircles::KnowHatch() {
+    if (hatchKnown_) return;
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), Hatch());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (tile.pixel(x, y) == White) hatch_[size_t(y)] |= uint8_t(1u << x);
+    hatchKnown_ = true;
+}
 
 void BombCircles::DrawWithPainter(QImage& image, int cx, int cy, int n) {
     QPainter p(&image);
@@ -41,8 +64,14 @@ const BombCircles::Circle& BombCircles::CircleOf(int n) {
     QImage img(side, side, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     {
+        // In bands of 31 rows: Qt hands a fill of about a hundred spans or more to its
+        // thread pool, whose hand-overs cost far more than the spans; a band has at
+        // most three spans a row. A band cuts the spans off, it does not move them.
         QPainter p(&img);
-        Ellipse(p, QBrush(QColor::fromRgba(Inside)), QRect(Pad, Pad, 6 * n, 6 * n));
+        for (int top = 0; top < side; top += Band) {
+            p.setClipRect(QRect(0, top, side, Band));
+            Ellipse(p, QBrush(QColor::fromRgba(Inside)), QRect(Pad, Pad, 6 * n, 6 * n));
+        }
     }
     for (int y = 0; y < side; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -73,15 +102,7 @@ void BombCircles::Draw(QImage& image, int cx, int cy, int n) {
     if (n < 1 || n > Sizes || !plain32) return DrawWithPainter(image, cx, cy, n);
     const Circle& circle = CircleOf(n);
     if (!circle.exact) return DrawWithPainter(image, cx, cy, n);
-    if (!hatchKnown_) {
-        QImage tile(8, 8, QImage::Format_ARGB32);
-        tile.fill(Qt::transparent);
-        QPainter(&tile).fillRect(tile.rect(), Hatch());
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (tile.pixel(x, y) == White) hatch_[size_t(y)] |= uint8_t(1u << x);
-        hatchKnown_ = true;
-    }
+    KnowHatch();
     const int left = cx - 3 * n, top = cy - 3 * n, w = image.width(), h = image.height();
     uint8_t* bits = image.bits();
     const qsizetype bpl = image.bytesPerLine();

@@ -64,9 +64,20 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         });
     }
     const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
+    // The board does not change while the bomb falls: composed once, it is copied again
+    // over the last circle, unless another board was composed meanwhile.
+    auto composed = std::make_shared<uint64_t>(0);
     for (int n = 30; n >= 1; --n) {
-        s.Do([this, &target, board, cx, cy, n] {
-            DrawBoard(target, board);
+        s.Do([this, &target, board, cx, cy, n, composed] {
+            const bool shown = state.OwnBoardShown || !target.isOwn;
+            if (n < 30 && drawsPixels && shown && d_->composes == *composed) {
+                d_->ShowBuffer(target.image);
+                target.notifyChanged();
+            } else {
+                const uint64_t before = d_->composes;
+                DrawBoard(target, board);
+                *composed = d_->composes != before ? d_->composes : 0;
+            }
             if (drawsPixels) d_->bombCircles.Draw(target.image, cx, cy, n);
             target.notifyChanged();
         });

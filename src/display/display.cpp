@@ -48,6 +48,7 @@ Display::Display(Host& host, Random& random, Sound& sound)
     d_->lovit = LoadBitmap("LOVIT", 15, 15, false);
     d_->marcaj = LoadBitmap("MARCAJ", 15, 15, false);
     d_->target = LoadBitmap("TARGET", 20, 20, true);
+    d_->tiles.Prepare();
     d_->boardBuffer.fill(Qt::white);
     d_->fillStack.reserve(4096);
     state.OwnBoardShown = true;
@@ -77,7 +78,16 @@ void Display::StopAnimations() {
 QImage Display::TargetCursorImage() const { return d_->target; }
 
 void Display::Impl::Compose(const Aeroport& board, const DisplayState& st) {
+    ++composes;
     if (!tiles.Compose(boardBuffer, board, st)) ComposeStepByStep(board, st);
+}
+
+void Display::Impl::ShowBuffer(QImage& img) const {
+    // One copy onto the visible picture, so nobody sees a half-made board.
+    if (img.size() == boardBuffer.size() && img.format() == boardBuffer.format())
+        std::memcpy(img.bits(), boardBuffer.constBits(), size_t(img.sizeInBytes()));
+    else
+        img = boardBuffer.copy();
 }
 
 void Display::Impl::ComposeStepByStep(const Aeroport& board, const DisplayState& st) {
@@ -127,12 +137,7 @@ void Display::DrawBoard(BoardImage& target, Aeroport board) {
     if (!state.OwnBoardShown && target.isOwn) return;
     if (drawsPixels) {
         d_->Compose(board, state);
-        // One copy onto the visible picture, so nobody sees a half-made board.
-        QImage& img = target.image;
-        if (img.size() == d_->boardBuffer.size() && img.format() == d_->boardBuffer.format())
-            std::memcpy(img.bits(), d_->boardBuffer.constBits(), size_t(img.sizeInBytes()));
-        else
-            img = d_->boardBuffer.copy();
+        d_->ShowBuffer(target.image);
     }
     target.notifyChanged();
 }

@@ -23,12 +23,15 @@ struct Display::Impl {
     QImage boardBuffer{220, 220, QImage::Format_RGB32};
     FillStack fillStack;
     BoardTiles tiles{foaie, select, marcaj, lovit};
-    BombCircles bombCircles;
+    BombCircles& bombCircles = BombCircles::Shared();
 
     // Composes the image of board in boardBuffer (the steps before the copy): from
     // the squares' kept looks, or step by step when the board needs that.
     void Compose(const Aeroport& board, const DisplayState& state);
     void ComposeStepByStep(const Aeroport& board, const DisplayState& state);
+    // Copies boardBuffer onto img.
+    void ShowBuffer(QImage& img) const;
+    uint64_t composes = 1;  // counts the boards boardBuffer has held; never 0
 };
 
 // The frames of one animation, recorded while its steps are computed: a draw keeps a

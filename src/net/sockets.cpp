@@ -169,12 +169,15 @@ void Sockets::ActivateServer() {
         Report(SocketErrorReport(server_->serverError(), server_->errorString()));
         return;
     }
+    emit serverListeningChanged();
     if (events_) events_->ServSockListen();
 }
 
 void Sockets::DeactivateServer() {
+    const bool was = server_->isListening();
     server_->close();
     DeactivateServerClient();
+    if (was) emit serverListeningChanged();
 }
 
 void Sockets::DeactivateServerClient() {

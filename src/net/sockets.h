@@ -91,6 +91,11 @@ public:
     // Closes the client socket without notifications.
     void DeactivateClient();
 
+signals:
+    // ServSock began or stopped listening (IsServerActive tells which); for what lives
+    // as long as the server listens, as the router's port mapping does.
+    void serverListeningChanged();
+
 private:
     class Scope;  // one of our socket handlers runs
     void ServSockClientConnect(QTcpSocket* socket);

@@ -28,7 +28,7 @@ constexpr int kOpponentName = 52;
 constexpr int kEndTime = 104;
 constexpr int kWon = 112;
 constexpr int kBombs = 113;
-static_assert(kOpponentLen == kPlayerName + MaxRecordName);
+static_assert(kOpponentLen == kPlayerName + MaxRecordName && kOpponentName == kOpponentLen + 1);
 static_assert(kEndTime % 8 == 0 && kBombs < GameRecordSize);
 
 constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;

@@ -115,6 +115,11 @@ constexpr Text kTexts[] = {
      QT_TRID_NOOP("Refuza adversarul conectat; serverul asteapta mai departe")},
     {"TCServF", "CBAnunt", nullptr,
      QT_TRID_NOOP("Calculatoarele din reteaua locala vad serverul in lista lor de jocuri")},
+    {"TCServF", "CBRouter", nullptr,
+     QT_TRID_NOOP(
+         "Routerul este rugat sa deschida portul, ca un prieten din internet sa se poata conecta")},
+    {"TCServF", "Lrouter", nullptr,
+     QT_TRID_NOOP("Adresa si portul de dat unui prieten din internet, sau de ce nu exista")},
     {"TCServF", "BHelp", QT_TRID_NOOP("Ajutor"), QT_TRID_NOOP("Ajutor despre crearea unui server")},
     // Lista Jocuri.
     {"TGListF", "SGgl", QT_TRID_NOOP("Lista jocurilor"),

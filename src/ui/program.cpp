@@ -35,7 +35,8 @@ private:
     Program& program_;
 };
 
-Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery)
+Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery,
+                 const RouterNetwork& router)
     : host_(host),
       sound_(player),
       calc_(random_),
@@ -65,8 +66,9 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *net_});
     m.SetMatch(*match_);
-    cservf_ = deferred("TCServF", [this, discovery] {
-        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);
+    cservf_ = deferred("TCServF", [this, discovery, router] {
+        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *net_, discovery,
+                                         router);
     });
     consf_ = deferred("TConSF", [this, discovery] {
         return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *net_, discovery);

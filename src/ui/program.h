@@ -10,6 +10,7 @@
 
 #include "ai/calc.h"
 #include "net/discovery.h"
+#include "net/port_mapping.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
@@ -35,10 +36,11 @@ class TMainf;
 class Program {
 public:
     // discovery: where the server dialog announces its game and the connect dialog
-    // listens for games; off unless the program says otherwise (a test's copies stay
-    // off the network).
+    // listens for games; router: where the server dialog asks for its port to be opened.
+    // Both off unless the program says otherwise (a test's copies stay off the network).
     Program(Host& host, WavePlayer& player,
-            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+            const RouterNetwork& router = RouterNetwork::Off());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

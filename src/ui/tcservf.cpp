@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QPushButton>
 
 #include "match/match.h"
@@ -29,17 +30,18 @@ const char* const kInactive = QT_TRID_NOOP("Serverul este inactiv");
 }  // namespace
 
 TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-                 Sockets& net, const DiscoveryNetwork& discovery)
+                 Sockets& net, const DiscoveryNetwork& discovery, const RouterNetwork& router)
     : SecondaryWindow(mainWindow, sound, help,
-                      {"TCServF", Tr("Creare Server"), QSize(410, 141), Centred::WholeFrame,
+                      {"TCServF", Tr("Creare Server"), QSize(410, 212), Centred::WholeFrame,
                        QStringLiteral("h_w_csr"), StaysOnTop}),
       host_(host),
       match_(match),
       net_(net),
-      announcer_(discovery) {
+      announcer_(discovery),
+      router_(router) {
     setProperty("helpContext", 113);
 
-    GBStatus = MakeGroup(this, "GBStatus", Tr("Starea Serverului"), {8, 8, 393, 59});
+    GBStatus = MakeGroup(this, "GBStatus", Tr("Starea Serverului"), {8, 8, 393, 113});
     // Plain text: host names come from outside. The waiting status names this machine
     // and up to three addresses, longer than a line: it wraps between its words (an
     // address is never split), on up to three lines, so each address can be read
@@ -47,22 +49,35 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     // addresses the other player needs.
     Lstat = MakeLabel(GBStatus, "Lstat", Tr(kInactive), {8, 13, 377, 41});
     Lstat->setWordWrap(true);
+    // Below it, on up to four lines, what the player gives a friend on the
+    // internet, or why there is nothing to give.
+    // Its own holder: an empty label straight in the group would be read out under the
+    // group's title, though it shows nothing.
+    auto* holder = new QWidget(GBStatus);
+    holder->setGeometry(8, 54, 377, 54);
+    Lrouter = MakeLabel(holder, "Lrouter", QString(), {0, 0, 377, 54});
+    Lrouter->setWordWrap(true);
+    Lrouter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CBPort = MakeGroup(this, "CBPort", Tr("Portul Serverului"), {8, 74, 97, 41});
+    CBPort = MakeGroup(this, "CBPort", Tr("Portul Serverului"), {8, 128, 97, 41});
     EPort = MakeEdit(CBPort, "EPort", {8, 16, 81, 16}, 11);
-    GBNick = MakeGroup(this, "GBNick", Tr("Nume (nick)"), {112, 74, 153, 41});
+    GBNick = MakeGroup(this, "GBNick", Tr("Nume (nick)"), {112, 128, 153, 41});
     ENick = MakeEdit(GBNick, "ENick", {8, 16, 137, 17}, 10);
     ENick->setMaxLength(50);
 
-    BWayt = MakeButton(this, "BWayt", Tr("Creaza"), {280, 82, 57, 17}, 110);
-    Bren = MakeButton(this, "Bren", Tr("Renunta"), {336, 82, 65, 17}, 111);
-    BAcc = MakeButton(this, "BAcc", Tr("Accepta"), {280, 98, 57, 17}, 112);
-    BRes = MakeButton(this, "BRes", Tr("Respinge"), {336, 98, 65, 17}, 113);
+    BWayt = MakeButton(this, "BWayt", Tr("Creaza"), {280, 136, 57, 17}, 110);
+    Bren = MakeButton(this, "Bren", Tr("Renunta"), {336, 136, 65, 17}, 111);
+    BAcc = MakeButton(this, "BAcc", Tr("Accepta"), {280, 152, 57, 17}, 112);
+    BRes = MakeButton(this, "BRes", Tr("Respinge"), {336, 152, 65, 17}, 113);
     // The network choices, one row each below the fields.
     CBAnunt = new QCheckBox(Tr("Anunta in reteaua locala"), this);
     CBAnunt->setObjectName(QStringLiteral("CBAnunt"));
-    CBAnunt->setGeometry(8, 120, 257, 17);
+    CBAnunt->setGeometry(8, 174, 257, 17);
     CBAnunt->setChecked(true);
+    CBRouter = new QCheckBox(Tr("Deschide portul in router"), this);
+    CBRouter->setObjectName(QStringLiteral("CBRouter"));
+    CBRouter->setGeometry(8, 191, 257, 17);
+    CBRouter->setChecked(true);
     AddHelpButton(392);
     BHelp->raise();
     SetB(false);
@@ -72,6 +87,12 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     connect(BAcc, &QPushButton::clicked, this, [this] { BAccClick(); });
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(CBAnunt, &QCheckBox::clicked, this, [this] { CBAnuntClick(); });
+    connect(CBRouter, &QCheckBox::clicked, this, [this] { CBRouterClick(); });
+    // Deferred, so that listening anew at once (Respinge) keeps the mapping as it is.
+    connect(
+        &net_, &Sockets::serverListeningChanged, this, [this] { FollowListening(); },
+        Qt::QueuedConnection);
+    connect(&router_, &PortMapper::changed, this, [this] { ShowRouter(); });
     connect(EPort, &QLineEdit::textChanged, this, [this] { TxtType(); });
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
 }
@@ -97,18 +118,55 @@ void TCServF::FormShow() {
     SetB(false);
     SetStatus(Tr(kInactive));
     Bren->setEnabled(true);
-    CBAnunt->setChecked(Settings(QDir::current()).Flag(setting::AnnounceOnLan, true));
+    const Settings settings(QDir::current());
+    CBAnunt->setChecked(settings.Flag(setting::AnnounceOnLan, true));
+    CBRouter->setChecked(settings.Flag(setting::OpenRouterPort, true));
+    FollowListening();
 }
 
-void TCServF::CBAnuntClick() {
-    const bool on = CBAnunt->isChecked();
+void TCServF::KeepChoice(const char* key, bool on) {
     QString error;
-    if (!Settings(QDir::current()).SetFlag(setting::AnnounceOnLan, on, &error)) {
+    if (!Settings(QDir::current()).SetFlag(key, on, &error)) {
         // The choice holds for this run all the same.
         host_.ask({Tr("Alegerea nu a putut fi pastrata: ") + error, Tr("Creare Server"),
                    Buttons::Ok, Icon::Warning, objectName()},
                   {});
     }
+}
+
+void TCServF::CBRouterClick() {
+    KeepChoice(setting::OpenRouterPort, CBRouter->isChecked());
+    FollowListening();
+}
+
+void TCServF::FollowListening() {
+    const bool listening = net_.IsServerActive();
+    const auto port = static_cast<uint16_t>(net_.ServerPort());
+    if (!listening || !CBRouter->isChecked())
+        router_.stop();
+    else if (router_.port() != port)
+        router_.start(port);
+    ShowRouter();
+}
+
+void TCServF::ShowRouter() {
+    QStringList lines;
+    const auto port = static_cast<uint16_t>(net_.ServerPort());
+    const QString said = RouterText(router_.result(), port);
+    if (!said.isEmpty()) lines << said;
+    // A global IPv6 address reaches this computer from the internet as it is.
+    if (router_.network().enabled && net_.IsServerActive()) {
+        const QStringList v6 = GlobalIpv6Addresses(QNetworkInterface::allAddresses(), 1);
+        if (!v6.isEmpty())
+            lines << Tr("Adresa IPv6 pentru internet: %1 : %2").arg(v6.first()).arg(port);
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text != Lrouter->text()) SetStatusText(Lrouter, text);
+}
+
+void TCServF::CBAnuntClick() {
+    const bool on = CBAnunt->isChecked();
+    KeepChoice(setting::AnnounceOnLan, on);
     if (!on) {
         announcer_.stop();
     } else if (net_.IsServerActive() && !match_.State().ConnectPending()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "net/discovery.h"
+#include "net/port_mapping.h"
 #include "ui/secondary_window.h"
 
 class QCheckBox;
@@ -24,11 +25,15 @@ class TCServF : public SecondaryWindow {
     Q_OBJECT
 public:
     TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, Match& match,
-            Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+            Sockets& net, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+            const RouterNetwork& router = RouterNetwork::Off());
 
     // While the server listens with no client waiting or playing, the game is announced
     // on the local network, so that the connect dialogs nearby list it.
     const GameAnnouncer& announcer() const { return announcer_; }
+    // While the server listens (a game through it included), its port is kept open on
+    // the home router, when the player wants it; Lrouter says what the router did.
+    const PortMapper& router() const { return router_; }
 
     // BWayt, EPort and ENick enabled exactly when on is false; BAcc and BRes exactly
     // when it is true.
@@ -57,6 +62,12 @@ public:
     // "Anunta in reteaua locala": whether the server is announced on the local network;
     // on by default, the choice kept in the program's own settings file across runs.
     QCheckBox* CBAnunt = nullptr;
+    // "Deschide portul in router": whether the router is asked to open the port; on by
+    // default, kept in the settings file like CBAnunt.
+    QCheckBox* CBRouter = nullptr;
+    // The addresses for the internet: the router's outside address and port, or why
+    // there is none; a global IPv6 address of this computer, which needs no router.
+    QLabel* Lrouter = nullptr;
 
 protected:
     void Cancel() override { BrenClick(); }
@@ -65,11 +76,18 @@ private:
     // Announces the listening server, when the player wants it announced.
     void StartAnnouncing();
     void CBAnuntClick();
+    void CBRouterClick();
+    // Keeps a check box's choice in the settings file; says so when it cannot.
+    void KeepChoice(const char* key, bool on);
+    // The mapping follows the listening server and the check box.
+    void FollowListening();
+    void ShowRouter();
 
     Host& host_;
     Match& match_;
     Sockets& net_;
     GameAnnouncer announcer_;
+    PortMapper router_;
 };
 
 }  // namespace korvalis

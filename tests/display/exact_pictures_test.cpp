@@ -141,6 +141,33 @@ TEST_F(DisplayTest, EveryKindOfBoardKeepsItsPicture) {
         "9aa622d093c97d21 ed5a94f3b98c2e69 0977a4621559671c 4730464669a76fd4 ");
 }
 
+// Cockpits on the label squares, as the rising aircraft place them: their fill starts
+// on a label's yellow and paints nothing, unless a highlight coloured white made that
+// yellow white first; then it paints the label in the cockpit colour.
+TEST_F(DisplayTest, CockpitsOnTheLabelsMatchThePlainComposition) {
+    const PlainComposer plain;
+    struct Case {
+        CellPos cockpit, highlight;
+        uint32_t index;
+    };
+    const uint32_t white = RGBValue(255, 255, 255), cyan = RGBValue(0, 255, 255);
+    const Case cases[] = {{{3, 0}, {}, cyan},      {{0, 4}, {}, cyan},
+                          {{3, 0}, {3, 5}, cyan},  {{3, 0}, {3, 5}, white},
+                          {{0, 4}, {6, 4}, white}, {{8, 0}, {3, 5}, white},
+                          {{0, 0}, {2, 2}, white}, {{10, 0}, {10, 10}, white}};
+    for (const Case& c : cases) {
+        display.state.IndexColour = c.index;
+        display.state.CockpitColour = RGBValue(255, 0, 0);
+        Aeroport b = Cleared();
+        b.PlaneCount = 1;
+        b.Planes[0] = PlaneSpot{c.cockpit.col, c.cockpit.row, 1};
+        b.Highlight = c.highlight;
+        ASSERT_EQ(Render(b), plain.Draw(b, display.state))
+            << int(c.cockpit.col) << "," << int(c.cockpit.row) << " highlight "
+            << int(c.highlight.col) << "," << int(c.highlight.row);
+    }
+}
+
 TEST_F(DisplayTest, RandomBoardsMatchThePlainComposition) {
     // Colours that are white, yellow or alike on purpose, records with aircraft,
     // shots and highlights off the board and on its labels.
@@ -210,6 +237,33 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
     for (int n = 30; n >= 1; --n) {
         QImage want = Render(b);
         PaintedCircle(want, 20 * 7 + 9, 20 * 3 + 9, n);
+        ASSERT_EQ(frames[size_t(30 - n)], want) << n;
+    }
+}
+
+// The falling bomb composes its board once and copies it under each later circle;
+// another board drawn while it falls (here the own board, at every tick) must not
+// come out under the circles.
+TEST_F(DisplayTest, TheFallingBombKeepsItsBoardWhenAnotherIsDrawnMeanwhile) {
+    const Aeroport b = Busy();
+    Aeroport other;
+    ClearBoard(other);
+    other.Cells = LoadPicture(9);
+    host.whileTicking([&] {
+        display.DrawBoard(display.ownImage, other);
+        return false;
+    });
+    std::vector<QImage> frames;
+    int delivered = 0;
+    display.enemyImage.changed = [&] {
+        if (++delivered % 2 == 0) frames.push_back(display.enemyImage.image);
+    };
+    display.BombDrop(display.enemyImage, b, MakeCell(4, 8), true);
+    host.settle();
+    ASSERT_EQ(frames.size(), 30u);
+    for (int n = 30; n >= 1; --n) {
+        QImage want = Render(b);
+        PaintedCircle(want, 20 * 4 + 9, 20 * 8 + 9, n);
         ASSERT_EQ(frames[size_t(30 - n)], want) << n;
     }
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include "net/port_mapping.h"
 #include "netgame_fixture.h"
 #include "records/settings.h"
 #include "support/match_access.h"
@@ -59,27 +60,31 @@ TEST_F(NetGameTest, ServerDialogLayout) {
     TCServF& d = a.serv();
     EXPECT_EQ(d.objectName(), "TCServF");
     EXPECT_EQ(d.windowTitle(), "Creare Server");
-    EXPECT_EQ(d.size(), QSize(410, 141));
+    EXPECT_EQ(d.size(), QSize(410, 212));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.property("helpContext").toInt(), 113);
     const std::vector<Place> places = {
-        {"GBStatus", "TCServF", {8, 8, 393, 59}, "Starea Serverului", 0},
+        {"GBStatus", "TCServF", {8, 8, 393, 113}, "Starea Serverului", 0},
         {"Lstat", "GBStatus", {8, 13, 377, 41}, "Serverul este inactiv", 0},
-        {"CBPort", "TCServF", {8, 74, 97, 41}, "Portul Serverului", 0},
+        {"Lrouter", "", {0, 0, 377, 54}, "", 0},
+        {"CBPort", "TCServF", {8, 128, 97, 41}, "Portul Serverului", 0},
         {"EPort", "CBPort", {8, 16, 81, 16}, nullptr, 11},
-        {"GBNick", "TCServF", {112, 74, 153, 41}, "Nume (nick)", 0},
+        {"GBNick", "TCServF", {112, 128, 153, 41}, "Nume (nick)", 0},
         {"ENick", "GBNick", {8, 16, 137, 17}, nullptr, 10},
-        {"BWayt", "TCServF", {280, 82, 57, 17}, "Creaza", 110},
-        {"Bren", "TCServF", {336, 82, 65, 17}, "Renunta", 111},
-        {"BAcc", "TCServF", {280, 98, 57, 17}, "Accepta", 112},
-        {"BRes", "TCServF", {336, 98, 65, 17}, "Respinge", 113},
-        {"CBAnunt", "TCServF", {8, 120, 257, 17}, "Anunta in reteaua locala", 0},
+        {"BWayt", "TCServF", {280, 136, 57, 17}, "Creaza", 110},
+        {"Bren", "TCServF", {336, 136, 65, 17}, "Renunta", 111},
+        {"BAcc", "TCServF", {280, 152, 57, 17}, "Accepta", 112},
+        {"BRes", "TCServF", {336, 152, 65, 17}, "Respinge", 113},
+        {"CBAnunt", "TCServF", {8, 174, 257, 17}, "Anunta in reteaua locala", 0},
+        {"CBRouter", "TCServF", {8, 191, 257, 17}, "Deschide portul in router", 0},
         {"BHelp", "TCServF", {392, 0, 17, 17}, "?", 0},
     };
     CheckLayout(&d, places);
     EXPECT_EQ(d.ENick->maxLength(), 50);
     EXPECT_EQ(d.Lstat->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.Lrouter->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.Lrouter->mapTo(d.GBStatus, QPoint(0, 0)), QPoint(8, 54));
     EXPECT_FALSE(d.BAcc->isEnabled());
     EXPECT_FALSE(d.BRes->isEnabled());
 }
@@ -373,12 +378,34 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
                         QDir(shots).filePath(d->objectName() + (pass ? "_mare" : "") + ".png"));
             }
         }
+        // What the router did, each answer with a long IPv6 address of this computer
+        // below it, beside the longest waiting line.
+        for (RouterOutcome outcome :
+             {RouterOutcome::Asking, RouterOutcome::Mapped, RouterOutcome::NoRouter,
+              RouterOutcome::Refused, RouterOutcome::SharedAddress, RouterOutcome::Conflict}) {
+            RouterResult r;
+            r.outcome = outcome;
+            r.external = QHostAddress("100.127.255.254");
+            r.externalPort = 65535;
+            a.serv().SetStatus(waiting);
+            SetStatusText(a.serv().Lrouter, RouterText(r, 65535) +
+                                                "\nAdresa IPv6 pentru internet: "
+                                                "2a02:2f0e:d10f:b500:1234:5678:9abc:def0 : 65535");
+            SCOPED_TRACE(a.serv().Lrouter->text().toStdString() + (pass ? " enlarged" : ""));
+            const QStringList tight = TextsThatDoNotFit(&a.serv());
+            EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
+            if (!shots.isEmpty())
+                a.serv().grab().save(QDir(shots).filePath(QStringLiteral("TCServF_router%1%2.png")
+                                                              .arg(static_cast<int>(outcome))
+                                                              .arg(pass ? "_mare" : "")));
+        }
+        SetStatusText(a.serv().Lrouter, QString());
         if (pass == 0) {
             a.serv().RescaleWindow(3, 2);
             a.con().RescaleWindow(3, 2);
         }
     }
-    EXPECT_EQ(a.serv().size(), QSize(615, 212));
+    EXPECT_EQ(a.serv().size(), QSize(615, 318));
     EXPECT_EQ(a.con().size(), QSize(578, 350));
     // The connect status, cut to its line, is still there whole for whoever asks.
     EXPECT_EQ(
@@ -386,6 +413,66 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
         "Conectare ( User: \"statie-de-lucru-7.laborator.facultatea-de-matematica.exemplu.ro\" )");
     EXPECT_TRUE(a.con().Lstat->text().endsWith("exemplu.ro\" )"));
     EXPECT_EQ(a.con().Lstat->toolTip(), a.con().Status());
+}
+
+// "Deschide portul in router", on at first: the mapping is wanted exactly while the
+// server listens, a game through it included, and not once the connection ends or the
+// player gives up; off, it is not wanted. The choice is kept across runs. (A test's
+// copies send nothing to any router: their router network is off.)
+TEST_F(NetGameTest, TheRouterPortIsWantedWhileTheServerListensWhenChosen) {
+    QFile::remove(QDir::current().filePath(SettingsFileName));
+    Copy& a = copy();
+    Copy& b = copy();
+    a.main().MCreareClick();
+    TCServF& d = a.serv();
+    EXPECT_TRUE(d.CBRouter->isChecked()) << "on by default";
+    EXPECT_FALSE(d.router().active());
+    const int port = listen(a, "Ana");
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(SpinUntil([&] { return d.router().active(); }));
+    EXPECT_EQ(d.router().port(), port);
+    d.CBRouter->click();
+    EXPECT_FALSE(d.router().active());
+    d.CBRouter->click();
+    EXPECT_TRUE(d.router().active());
+
+    // Respinge listens anew at once: the mapping stays wanted throughout.
+    dial(b, port, "Ion");
+    ASSERT_TRUE(SpinUntil([&] { return d.Status().startsWith("Accesare"); }));
+    d.BRes->click();
+    SpinFor(50);
+    EXPECT_TRUE(d.router().active());
+    b.con().BRen->click();
+
+    // A game through the server keeps it; the end of the connection ends it.
+    b.con().BStCon->click();
+    accept(a, b);
+    SpinFor(50);
+    EXPECT_TRUE(d.router().active());
+    b.main().MDeconectareClick();
+    ASSERT_TRUE(SpinUntil([&] { return a.asked("Conexiune Intrerupta"); }));
+    EXPECT_TRUE(SpinUntil([&] { return !d.router().active(); }));
+
+    // Renunta ends it too.
+    ASSERT_NE(listen(a, "Ana"), 0);
+    ASSERT_TRUE(SpinUntil([&] { return d.router().active(); }));
+    d.Bren->click();
+    EXPECT_TRUE(SpinUntil([&] { return !d.router().active(); }));
+    EXPECT_TRUE(Settings(QDir::current()).Flag(setting::OpenRouterPort, false));
+
+    // Off, remembered by the next run, which then does not ask.
+    d.CBRouter->click();
+    EXPECT_FALSE(Settings(QDir::current()).Flag(setting::OpenRouterPort, true));
+    drop(b);
+    drop(a);
+    Copy& c = copy();
+    c.main().MCreareClick();
+    EXPECT_FALSE(c.serv().CBRouter->isChecked());
+    ASSERT_NE(listen(c, "Ion"), 0);
+    SpinFor(50);
+    EXPECT_FALSE(c.serv().router().active());
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("Brevo.opt")));
+    QFile::remove(QDir::current().filePath(SettingsFileName));
 }
 
 // "Anunta in reteaua locala", on at first: off, the listening server is not announced

@@ -39,8 +39,9 @@ inline int Px(int colOrRow) { return colOrRow * 20 + 10; }
 // One copy of the program, not started (no options read); the tests press its
 // buttons and call its board handlers directly.
 struct Copy : LoopbackCopy {
-    explicit Copy(const DiscoveryNetwork& discovery = DiscoveryNetwork::Off())
-        : LoopbackCopy(false, std::nullopt, discovery) {}
+    explicit Copy(const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+                  const RouterNetwork& router = RouterNetwork::Off())
+        : LoopbackCopy(false, std::nullopt, discovery, router) {}
     TCServF& serv() { return program->cservf(); }
     TConSF& con() { return program->consf(); }
     Sockets& net() { return program->net(); }

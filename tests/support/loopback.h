@@ -41,9 +41,10 @@ inline int FreePort() {
 // makes its pictures and first moves the same every run.
 struct LoopbackCopy {
     explicit LoopbackCopy(bool start, std::optional<uint32_t> seed = std::nullopt,
-                          const DiscoveryNetwork& discovery = DiscoveryNetwork::Off()) {
+                          const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+                          const RouterNetwork& router = RouterNetwork::Off()) {
         host.processRealEvents = true;
-        program = std::make_unique<Program>(host, player, discovery);
+        program = std::make_unique<Program>(host, player, discovery, router);
         if (seed) program->random().seed(*seed);
         if (start) program->start();
         main().show();
