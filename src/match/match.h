@@ -167,8 +167,6 @@ public:
     void ComputerTurn(std::function<void()> then = {});
     // Records the finished game in the games log.
     void RecordGame();
-    // Sends only while connected.
-    void SendToPeer(const QByteArray& bytes);
     // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
     int SquareSize() const { return CellSize; }
     // The window's enlargement ("MMd") and the chat panel, as the window shows them.
@@ -188,11 +186,13 @@ public:
     void OnReadDone() override;
     // The newest chat lines the memo keeps; older ones leave it.
     static constexpr int kChatLinesKept = 5000;
-    // Shows the chat lines a read has gathered so far.
-    void FlushChat();
 
 private:
     friend struct MatchTestAccess;  // tests arrange a state directly
+    // Sends only while connected.
+    void SendToPeer(const QByteArray& bytes);
+    // Shows the chat lines a read has gathered so far.
+    void FlushChat();
     enum class Side { Server, Client };
     // The accept step of either side.
     void Accept(Side side, Connection& conn);
