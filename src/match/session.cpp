@@ -15,6 +15,13 @@ PeerSession::PeerSession(SocketControl& sockets) : sockets_(sockets) {}
 
 PeerSession::~PeerSession() = default;
 
+bool PeerSession::ParsePort(const QString& text, int& port) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok) port = value;
+    return ok;
+}
+
 // --- The server window ---------------------------------------------------------------
 
 void PeerSession::ServerWindowClosed() {

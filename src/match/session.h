@@ -84,6 +84,9 @@ public:
     // named nick.
     void Connect(int port, const QString& host, const QString& address, const QString& nick);
 
+    // A port field's text as a whole number; false when it is not one.
+    static bool ParsePort(const QString& text, int& port);
+
     // Queries.
     bool Listening() const { return sockets_.IsServerActive(); }
     // The server listens with no client waiting or playing: it may be announced.

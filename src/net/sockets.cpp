@@ -98,13 +98,6 @@ Sockets::~Sockets() {
     }
 }
 
-bool Sockets::ParsePort(const QString& text, int& port) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok) port = value;
-    return ok;
-}
-
 // --- Both sockets -------------------------------------------------------------------
 
 void Sockets::CloseAll() {

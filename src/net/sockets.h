@@ -106,9 +106,6 @@ public:
     bool IsClientConnection(const Connection* conn) const override;
     Connection* AcceptFirstClient() override;
 
-    // A port field's text as a whole number; false when it is not one.
-    static bool ParsePort(const QString& text, int& port);
-
     // ServSock. A new port takes effect at the next activation; activating while
     // listening on another port listens anew. It listens on every interface, IPv4
     // and IPv6; a port the system refuses (in use, outside 1..65535) is reported
