@@ -103,6 +103,9 @@ public:
     // client's connection is made and waits for the accept byte.
     void ClientWaiting();
     void ConnectionMade();
+    // The peer's host has been named (the look-up answers as an event, maybe after the
+    // game has started): a peer that sent no name of its own goes by it.
+    void PeerHostNamed(const QString& name);
     void ClSockDisconnect(bool serverSide);
     void ServSockClientError(const QString& report);
     // The server reads only while its match runs: the accept step belongs to the client.

@@ -102,8 +102,11 @@ bool PeerSession::ServSockClientConnect(bool otherHeld) {
 void PeerSession::ClSockConnecting() {
     if (observer_) observer_->Connecting(sockets_.ClientHost());
     if (match_) match_->ConnectionMade();
-    // Named by the time the server's player has accepted, unless its name is slow.
-    LookUp(sockets_.ServerAddress(), {});
+    // Named by the time the server's player has accepted, unless its name is slow: then
+    // the game that has started meanwhile takes it when it comes.
+    LookUp(sockets_.ServerAddress(), [this] {
+        if (match_) match_->PeerHostNamed(lookedUpName_);
+    });
 }
 
 void PeerSession::ClSockDisconnect(bool serverSide) {
