@@ -7,12 +7,12 @@
 // program does for its start cue, and plays the start cue's WAV once: the floor for
 // the memory a second later (KORVALIS_PROBE_STEADY_MS).
 //   bare_window_probe <width> <height> [--sound]
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
