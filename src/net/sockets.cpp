@@ -76,7 +76,13 @@ private:
     Sockets& s_;
 };
 
-Sockets::Sockets() : QObject(nullptr) {
+Sockets::Sockets() : QObject(nullptr) {}
+
+// The listening socket is made when a server is first started, not with the program:
+// most runs never serve, and making it brings in much of the network library's code
+// at start.
+QTcpServer& Sockets::Server() {
+    if (server_) return *server_;
     server_ = new QTcpServer(this);
     server_->setObjectName(QStringLiteral("ServSock"));
     connect(server_, &QTcpServer::newConnection, this, [this] {
@@ -84,13 +90,16 @@ Sockets::Sockets() : QObject(nullptr) {
         while (server_->hasPendingConnections())
             ServSockClientConnect(server_->nextPendingConnection());
     });
+    return *server_;
 }
 
 Sockets::~Sockets() {
     // The program ends: what was written still goes out, then everything closes
     // without a word to the match, which is gone by now.
-    server_->disconnect(this);
-    server_->close();
+    if (server_) {
+        server_->disconnect(this);
+        server_->close();
+    }
     for (QTcpSocket* s : findChildren<QTcpSocket*>()) {
         s->disconnect(this);
         s->flush();
@@ -137,7 +146,9 @@ QString Sockets::PeerHostName(const Connection* peer) {
 }
 
 QString Sockets::LookedUp(const QHostAddress& address) {
-    if (address != lookedUp_) {
+    // No lookup yet counts as the null address looked up.
+    const bool same = lookedUp_ ? address == *lookedUp_ : address.isNull();
+    if (!same) {
         lookedUpName_ = ReverseLookup(address);
         lookedUp_ = address;
     }
@@ -150,10 +161,10 @@ bool Sockets::IsClientConnection(const Connection* conn) const { return conn == 
 
 void Sockets::SetServerPort(int port) { serverPort_ = port; }
 
-bool Sockets::IsServerActive() const { return server_->isListening(); }
+bool Sockets::IsServerActive() const { return server_ && server_->isListening(); }
 
 void Sockets::ActivateServer() {
-    if (server_->isListening()) {
+    if (IsServerActive()) {
         if (server_->serverPort() == serverPort_) {
             if (events_) events_->ServSockListen();
             return;
@@ -165,8 +176,9 @@ void Sockets::ActivateServer() {
         return;
     }
     // The dual-stack any-address: IPv4 and IPv6 clients alike.
-    if (!server_->listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
-        Report(SocketErrorReport(server_->serverError(), server_->errorString()));
+    QTcpServer& server = Server();
+    if (!server.listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
+        Report(SocketErrorReport(server.serverError(), server.errorString()));
         return;
     }
     emit serverListeningChanged();
@@ -174,8 +186,8 @@ void Sockets::ActivateServer() {
 }
 
 void Sockets::DeactivateServer() {
-    const bool was = server_->isListening();
-    server_->close();
+    const bool was = IsServerActive();
+    if (server_) server_->close();
     DeactivateServerClient();
     if (was) emit serverListeningChanged();
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "net/net_link.h"
@@ -112,7 +113,8 @@ private:
     QString LookedUp(const QHostAddress& address);
 
     SocketEvents* events_ = nullptr;
-    QTcpServer* server_ = nullptr;
+    QTcpServer& Server();           // made at the first listen
+    QTcpServer* server_ = nullptr;  // null until then
     // ClSock's connection while it is active: a new socket for every activation.
     QPointer<QTcpSocket> client_;
     int serverPort_ = kDefaultPort;
@@ -129,8 +131,9 @@ private:
     std::vector<QPointer<QTcpSocket>> retired_;
     int depth_ = 0;  // socket handlers of ours on the stack
 
-    // The last reverse lookup, so a rematch does not wait again.
-    QHostAddress lookedUp_;
+    // The last reverse lookup, so a rematch does not wait again. Empty until the first:
+    // an address made with the program would run the network library's code at start.
+    std::optional<QHostAddress> lookedUp_;
     QString lookedUpName_;
 };
 
