@@ -123,7 +123,7 @@ void PeerSession::SockReadable(Connection& conn, bool serverSide) {
 }
 
 void PeerSession::LookUp(const QHostAddress& address, std::function<void()> known) {
-    if (address == lookedUp_ && lookUpDone_) {
+    if (lookedUp_ && address == *lookedUp_ && lookUpDone_) {
         if (known) known();
         return;
     }
@@ -162,7 +162,7 @@ QString PeerSession::PeerHostName(const Connection* conn) {
     const QHostAddress address = sockets_.IsClientConnection(conn)
                                      ? sockets_.ServerAddress()
                                      : sockets_.WaitingClientAddress();
-    if (address.isNull() || address != lookedUp_ || !lookUpDone_) return QString();
+    if (address.isNull() || !lookedUp_ || address != *lookedUp_ || !lookUpDone_) return QString();
     return lookedUpName_;
 }
 

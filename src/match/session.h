@@ -131,8 +131,10 @@ private:
     SessionObserver* observer_ = nullptr;
     bool serverOpen_ = false;
     bool clientOpen_ = false;
-    // The last name looked up, so a rematch does not look up again.
-    QHostAddress lookedUp_;
+    // The last name looked up, so a rematch does not look up again. Empty until the
+    // first: an address made with the program would run the network library's code at
+    // start.
+    std::optional<QHostAddress> lookedUp_;
     QString lookedUpName_;
     bool lookUpDone_ = false;
     // Counts the clients taken, so the name of one that has gone is never shown.

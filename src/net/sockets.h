@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "net/protocol.h"
@@ -143,7 +144,8 @@ private:
     void LeaveHandler();
 
     SocketEvents* events_ = nullptr;
-    QTcpServer* server_ = nullptr;
+    QTcpServer& Server();           // made at the first listen
+    QTcpServer* server_ = nullptr;  // null until then
     // ClSock's connection while it is active: a new socket for every activation.
     QPointer<QTcpSocket> client_;
     int serverPort_ = kDefaultPort;
