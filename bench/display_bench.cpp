@@ -159,6 +159,7 @@ struct Fixture {
     Random random{1};
     SilentPlayer player;
     Sound sound{player};
+    NoControls controls;
     Display display{host, random, sound};
 };
 
@@ -237,6 +238,7 @@ void BM_FirstBombSlowestFrame(benchmark::State& state) {
         };
         last = Clock::now();
         f->display.BombDrop(f->display.enemyImage, board, MakeCell(7, 3), true);
+        f->host.settle();  // the frames, one after the other, on the host's clock
         state.SetIterationTime(slowest);
         sum += slowest;
     }

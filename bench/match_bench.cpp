@@ -22,7 +22,7 @@ using bench::SilentPlayer;
 
 class NoGames : public GamesList {
 public:
-    void AddGame(const GameRecord&, bool) override {}
+    void Record(const GameRecord&) override {}
 };
 
 class NoNet : public NetLink {

@@ -52,6 +52,8 @@ run() {
         /^steady/ {steady = $3}
         END {if (size == "") exit 1; printf "%d %d %s %d\n", ms, kb, size, steady}'
 }
+# A probe that printed no steady figure failed (the floor says why on stderr): stop.
+need() { [ -n "$1" ] && [ "$1" -gt 0 ] || { echo "a probe gave no steady figure" >&2; exit 1; }; }
 prog="$PWD/$build/bench/startup_probe" bare="$PWD/$build/bench/bare_window_probe"
 size=$(run "$prog" | awk '{print $3}')  # also warms the caches
 run "$bare" ${size/x/ } >/dev/null
@@ -62,9 +64,10 @@ for _ in $(seq "$runs"); do
 done
 prog_st=(); floor_st=()
 for _ in $(seq "$runs"); do
-    read -r _ _ _ kb < <(KORVALIS_PROBE_STEADY_MS=1000 run "$prog"); prog_st+=("$kb")
-    read -r _ _ _ kb < <(KORVALIS_PROBE_STEADY_MS=1000 run "$bare" ${size/x/ } --sound)
-    floor_st+=("$kb")
+    kb=""; read -r _ _ _ kb < <(KORVALIS_PROBE_STEADY_MS=1000 run "$prog") || true
+    need "$kb"; prog_st+=("$kb")
+    kb=""; read -r _ _ _ kb < <(KORVALIS_PROBE_STEADY_MS=1000 run "$bare" ${size/x/ } --sound) || true
+    need "$kb"; floor_st+=("$kb")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }

@@ -12,8 +12,9 @@
 // last L bytes. The bytes between are the main stream, read op by op: an op below
 // 0xA0 delivers the next (op % 40) + 1 bytes to the socket and runs the reader;
 // any other is one action of the player (see Play). The events stream feeds what
-// happens inside the pumps of animations and message boxes: bytes that arrive, the
-// peer leaving, the player's clicks and menu commands, and the boxes' answers.
+// happens between the frames of animations and while message boxes are up: bytes that
+// arrive, the peer leaving, the player's clicks and menu commands, and the boxes'
+// answers. After every op the host's clock runs until nothing is left to play.
 // fuzz/reader_seeds.py writes seeds in this format; fuzz/reader.dict holds every
 // message whole.
 #include <QByteArray>
@@ -22,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "ai/calc.h"
@@ -94,15 +97,15 @@ public:
         QString caption;
     };
     void setEnabled(const QString& n, bool on) override { map[n].enabled = on; }
-    bool isEnabled(const QString& n) const override { return map.value(n).enabled; }
+    bool isEnabled(const QString& n) const { return map.value(n).enabled; }
     void setVisible(const QString& n, bool on) override { map[n].visible = on; }
-    bool isVisible(const QString& n) const override { return map.value(n).visible; }
+    bool isVisible(const QString& n) const { return map.value(n).visible; }
     void setCaption(const QString& n, const QString& t) override { map[n].caption = t; }
-    QString caption(const QString& n) const override { return map.value(n).caption; }
+    QString caption(const QString& n) const { return map.value(n).caption; }
     void setBold(const QString& n, bool b) override { map[n].bold = b; }
-    bool isBold(const QString& n) const override { return map.value(n).bold; }
+    bool isBold(const QString& n) const { return map.value(n).bold; }
     void setCursor(const QString&, CursorShape) override {}
-    bool isChecked(const QString& n) const override { return map.value(n).checked; }
+    bool isChecked(const QString& n) const { return map.value(n).checked; }
     void setChecked(const QString& n, bool on) override { map[n].checked = on; }
     void appendLine(const QString&, const QString& line) override { lines += line.size(); }
     QHash<QString, State> map;
@@ -123,12 +126,23 @@ public:
     int games = 0;
 };
 
+// Ticks and boxes' answers queue on a virtual clock; Settle runs them in time order,
+// one event of the events stream before each, as the window's loop would let run.
 class EventHost : public Host {
 public:
-    void pumpMessages() override;
-    void sleepMs(int) override {}
-    Answer ask(const MessageBox& box) override;
     QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(16, 0)); }
+    void after(int ms, std::function<void()> tick) override {
+        queue_.emplace(std::pair{elapsed_ + std::max(0, ms), order_++}, std::move(tick));
+    }
+    void ask(const MessageBox& box, std::function<void(Answer)> answered) override;
+    void Settle();
+    void Clear() { queue_.clear(); }
+    bool Idle() const { return queue_.empty(); }
+
+private:
+    std::multimap<std::pair<long long, long long>, std::function<void()>> queue_;
+    long long elapsed_ = 0;
+    long long order_ = 0;
 };
 
 // The fleets the player hides, by a switch of byte 0.
@@ -140,11 +154,12 @@ const PlaneSpot kFleets[2][3] = {
 // Everything but the match lives for the whole run: the display's bitmaps are loaded
 // once. Each input gets a new match and a fresh state of the rest.
 struct World {
-    World() : sound(player), display(host, random, sound, controls) {
+    World() : sound(player), display(host, random, sound) {
         display.drawsPixels = false;
         net.conn = &conn;
     }
     void start(const Feed& f) {
+        host.Clear();
         feed = f;
         controls.map.clear();
         controls.lines = 0;
@@ -152,7 +167,6 @@ struct World {
         games.games = 0;
         sound.SoundOn = true;
         sound.CommentaryOn = false;
-        depth = 0;
         match.reset();
         calc.reset();
         calc.emplace(random);
@@ -177,7 +191,6 @@ struct World {
     std::optional<Match> match;
     Feed feed;
     int fleet = 0;
-    int depth = 0;  // how deep the player's actions nest inside pumps
     bool serverSide = false;
 };
 
@@ -294,13 +307,14 @@ void Play(uint8_t action, uint8_t (*arg)()) {
             if (mainf && Visible("BRen")) m.BRenClick();
             break;
         case 8:  // "Deconectare/Oprire" from the menu
-            if (mainf) m.ConfirmEndMatch();
+            if (mainf) m.OfferEndMatch();
             break;
         case 9:
             PeerLeaves(false);
             break;
         case 10:  // the enlargement switched: the squares become 30 or 20 pixels
             w->controls.setChecked("MMd", !w->controls.isChecked("MMd"));
+            m.SetEnlarged(w->controls.isChecked("MMd"));
             break;
         case 11:                        // a line of chat, or the connection broken
             if (S().VsComputer) break;  // the window has no chat against the computer
@@ -326,12 +340,11 @@ void Play(uint8_t action, uint8_t (*arg)()) {
 uint8_t MainArg() { return w->feed.next(); }
 uint8_t EventArg() { return w->feed.event(); }
 
-// Inside an animation or a message box: the events stream says what happens.
-void EventHost::pumpMessages() {
+// Between two frames or while a box is up: the events stream says what happens.
+void BetweenFrames() {
     Feed& f = w->feed;
-    if (f.eventsEmpty() || w->depth > 6) return;
+    if (f.eventsEmpty()) return;
     const uint8_t e = f.event();
-    ++w->depth;
     if (e >= 0x80 && e < 0xC0) {
         for (int n = (e & 0x3F) + 1; n > 0 && !f.eventsEmpty(); --n)
             w->conn.in.append(static_cast<char>(f.event()));
@@ -341,22 +354,36 @@ void EventHost::pumpMessages() {
     } else if (e >= 0xE0) {
         Play(e, EventArg);
     }
-    --w->depth;
 }
 
-Answer EventHost::ask(const MessageBox& box) {
-    // A box runs its own event loop before it is answered.
+void EventHost::ask(const MessageBox& box, std::function<void(Answer)> answered) {
     const uint8_t a = w->feed.eventsEmpty() ? 0 : w->feed.event();
-    pumpMessages();
-    if (box.buttons == Buttons::Ok) return Answer::Ok;
-    return a & 1 ? Answer::No : Answer::Yes;
+    const Answer answer = box.buttons == Buttons::Ok ? Answer::Ok
+                          : a & 1                    ? Answer::No
+                                                     : Answer::Yes;
+    queue_.emplace(std::pair{elapsed_, order_++}, [answered = std::move(answered), answer] {
+        if (answered) answered(answer);
+    });
+}
+
+void EventHost::Settle() {
+    // Every animation ends and every box is answered: the loop is bounded by the
+    // frames of the animations the events start.
+    for (int guard = 0; !queue_.empty() && guard < 1000000; ++guard) {
+        BetweenFrames();
+        if (queue_.empty()) break;
+        auto it = queue_.begin();
+        elapsed_ = it->first.first;
+        auto run = std::move(it->second);
+        queue_.erase(it);
+        run();
+    }
+    Check(queue_.empty());
 }
 
 void CheckSteadyState() {
     const MatchState& m = S();
-    const DisplayState& st = w->display.state;
-    Check(!MatchTestAccess::reader(w->m()).RxBusy);
-    Check(!st.AnimationBusy && st.DrawPumpsMessages);
+    Check(!w->display.Animating() && w->host.Idle());
     Check(!m.GameOverRunning());
     Check(m.OwnBoard.PlaneCount <= 3 && m.EnemyView.PlaneCount <= 3);
     for (CellPos c : m.OwnBoard.Shots) Check(IsValidCell(c));
@@ -393,6 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w->start(feed);
     w->fleet = (setup >> 6) & 1;
     w->controls.setChecked("MMd", setup & 0x10);
+    w->m().SetEnlarged(setup & 0x10);
     w->sound.CommentaryOn = setup & 0x20;
     Match& m = w->m();
 
@@ -425,6 +453,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Play(5, [] { return uint8_t(0); });
         Play(4, [] { return uint8_t(0); });
     }
+    w->host.Settle();
     CheckSteadyState();
 
     for (int guard = 0; !w->feed.mainEmpty() && guard < 100000; ++guard) {
@@ -442,6 +471,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             Play(op - 0xA0, MainArg);
         }
+        w->host.Settle();
         CheckSteadyState();
     }
     return 0;

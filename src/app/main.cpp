@@ -5,6 +5,8 @@
 // their order, loads the options, plays the start cue and runs the message loop until
 // the main window is closed.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -45,9 +47,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The data folder is named to everything that keeps a file, so nothing depends on
+    // the working folder (entered all the same, for what the player looks for there).
+    const QDir dataFolder =
+        line.dataDir.isEmpty() ? QDir::current() : QDir(QFileInfo(line.dataDir).absoluteFilePath());
     // The language of the texts: the one chosen in the menu, else the system's.
-    korvalis::SetLanguage(korvalis::LanguageOf(
-        korvalis::Settings(QDir::current()).Text(korvalis::setting::Language)));
+    korvalis::SetLanguage(
+        korvalis::LanguageOf(korvalis::Settings(dataFolder).Text(korvalis::setting::Language)));
     // The secondary windows and the help viewer live for the whole run; the loop ends
     // with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan(),
-                                  korvalis::RouterNetwork::Internet());
+                                  korvalis::RouterNetwork::Internet(), dataFolder);
         player.holdUntilPainted(program.main());  // the start cue sounds as the window appears
         QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);

@@ -64,8 +64,8 @@ void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vs
         });
     }
     const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
-    // The board does not change while the bomb falls: composed once, it is copied
-    // again over the last circle, unless another board was composed meanwhile.
+    // The board does not change while the bomb falls: composed once, it is copied again
+    // over the last circle, unless another board was composed meanwhile.
     auto composed = std::make_shared<uint64_t>(0);
     for (int n = 30; n >= 1; --n) {
         s.Do([this, &target, board, cx, cy, n, composed] {

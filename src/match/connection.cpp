@@ -78,6 +78,14 @@ void Match::ClientWaiting() { phase = Phase::Connecting; }
 
 void Match::ConnectionMade() { phase = Phase::Connecting; }
 
+void Match::PeerHostNamed(const QString& name) {
+    // Before the game starts, the start takes the name; a name the peer sent stands.
+    if (PeerNickSet || !Connected() || phase < Phase::Placing || name.isEmpty() || PeerNick == name)
+        return;
+    PeerNick = name;
+    controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+}
+
 void Match::ClSockDisconnect(bool serverSide) {
     // After a finished game the peer may leave quietly; the end-of-game choice goes on.
     // A connection that never was accepted is not part of that game.

@@ -156,7 +156,7 @@ void Match::RecordGame() {
     record.Won = PlayerWon;
     record.EndTime = DateTimeToDays(host_.now());
     record.Bombs = ShotsFired;
-    games_.AddGame(record, true);
+    games_.Record(record);
 }
 
 }  // namespace korvalis

@@ -1,16 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The spine of a match: creation, the new game, the battle start, the reset to idle,
-// the captions of the two board groups and the messages to and from the peer.
+// The spine of a match: creation, what the window shows of it, the new game, the
+// battle start, the reset to idle and the captions of the two board groups.
 #include "match/match.h"
-
-#include <utility>
 
 #include "board/shapes.h"
 #include "platform/text.h"
 #include "platform/tr.h"
-#include "sound/cues.h"
 
 namespace korvalis {
 
@@ -59,59 +56,6 @@ void Match::SetChatPanelShown(bool shown) {
     ChatShown = shown;
     // A panel brought into view shows the lines that were announced.
     if (shown) controls_.setBold("BChat", false);
-}
-
-// --- The flow's steps and the one rule for messages -------------------------------
-
-std::function<void()> Match::Then(std::function<void()> next) {
-    const bool received = inReceived_;
-    if (received) ++showing_;
-    return
-        [this, alive = std::weak_ptr<int>(alive_), at = resets_, received, next = std::move(next)] {
-            if (alive.expired()) return;
-            if (at != resets_) return;  // the match was reset meanwhile (showing_ went with it)
-            const bool outer = inReceived_;
-            inReceived_ = received;
-            if (next) next();
-            inReceived_ = outer;
-            if (received && at == resets_) --showing_;
-            DrainInbox();
-        };
-}
-
-void Match::AskPlayer(const MessageBox& box, std::function<void(Answer)> answered) {
-    auto answer = std::make_shared<Answer>(Answer::Ok);
-    auto step = Then([answer, answered = std::move(answered)] {
-        if (answered) answered(*answer);
-    });
-    host_.ask(box, [answer, step = std::move(step)](Answer a) {
-        *answer = a;
-        step();
-    });
-}
-
-void Match::Receive(std::function<void()> handle) {
-    inbox_.push_back(std::move(handle));
-    DrainInbox();
-}
-
-void Match::Handle(const std::function<void()>& handle) {
-    handling_ = true;
-    inReceived_ = true;
-    handle();
-    inReceived_ = false;
-    handling_ = false;
-}
-
-void Match::DrainInbox() {
-    // A message's handler that ends its showing at once (nothing to animate) does not
-    // run the next one inside itself: the loop here goes on when it returns.
-    if (handling_) return;
-    while (!Holding() && !inbox_.empty()) {
-        const std::function<void()> handle = std::move(inbox_.front());
-        inbox_.pop_front();
-        Handle(handle);
-    }
 }
 
 QString Match::GroupCaption(bool own, int count) const {
@@ -302,131 +246,6 @@ void Match::OfferEndMatch(std::function<void(bool ended)> decided) {
     AskPlayer(question, [this, decided](Answer a) {
         if (a == Answer::Yes) ResetMatch();
         if (decided) decided(a == Answer::Yes);
-    });
-}
-
-// --- What the protocol reader calls -------------------------------------------------
-
-void Match::OnFleet(const std::array<uint8_t, 9>& bytes) {
-    FlushChat();
-    Receive([this, bytes] { ReceiveFleet(bytes); });
-}
-
-namespace {
-
-QString ChatLine(const QString& shownNick, const QByteArray& text) {
-    QString line;
-    line.reserve(shownNick.size() + 3 + text.size());
-    line.append(QLatin1Char('<')).append(shownNick).append(QLatin1String("> "));
-    return line.append(PlainShown(FromSingleByte(text)));
-}
-
-}  // namespace
-
-void Match::OnChat(const QByteArray& text) {
-    // A chat line never waits for what is being shown.
-    if (!reading_) {
-        controls_.appendLine("MChat", ChatLine(PlainShown(PeerNick), text));
-        sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", !ChatShown);
-        return;
-    }
-    // A read may bring thousands of lines: they are shown together and announced once.
-    if (!chatAnnounced_) {
-        chatAnnounced_ = true;
-        sound_.PlayCue(cue::ChatArrived);
-        controls_.setBold("BChat", !ChatShown);
-    }
-    // Lines beyond what the memo keeps would leave it at once.
-    if (pendingChat_.size() >= kChatLinesKept) pendingChat_.removeFirst();
-    pendingChat_.append(text);
-}
-
-void Match::FlushChat() {
-    if (pendingChat_.isEmpty()) return;
-    // The name cannot change meanwhile: a name message shows the lines before it first.
-    const QString nick = PlainShown(PeerNick);
-    QStringList lines;
-    lines.reserve(pendingChat_.size());
-    for (const QByteArray& text : std::exchange(pendingChat_, {}))
-        lines.append(ChatLine(nick, text));
-    controls_.appendLines("MChat", lines);
-}
-
-void Match::OnReadDone() {
-    FlushChat();
-    chatAnnounced_ = false;
-}
-
-void Match::PeerBrokeRules(const QString& text) {
-    // A dropped connection while the box is up ends the match first; then the answer
-    // has nothing left to end. What the peer sends meanwhile waits and goes with it.
-    AskPlayer({text, "Korvalis", Buttons::Ok, Icon::Warning, kMainf},
-              [this](Answer) { ResetMatch(); });
-}
-
-namespace {
-const char* const kPeerOutOfTurn = QT_TRID_NOOP("Adversarul nu respecta regulile jocului");
-}
-
-void Match::OnFirstMove(uint8_t first) {
-    FlushChat();
-    // The battle start holds it (Receive) until its transition is over. The client
-    // tosses for the first move and the server learns it, once a battle: a first move
-    // sent to the client, outside the battle or a second time could hand the peer a
-    // turn that is ours.
-    Receive([this, first] {
-        if (phase != Phase::Battle || turn_ != Turn::None || net_.IsClientConnection(PeerSocket)) {
-            PeerBrokeRules(Tr(kPeerOutOfTurn));
-            return;
-        }
-        turn_ = first == 1 ? Turn::Own : Turn::Peer;
-        if (Verified()) fair_.FirstMove(first == 1);
-        controls_.setEnabled("BBomb", first == 1);
-    });
-}
-
-void Match::OnShot(uint8_t col, uint8_t row) {
-    FlushChat();
-    Receive([this, col, row] {
-        // A shot is the peer's only on its turn: any other (in placement, before the
-        // first move, on our turn, while its last bomb still falls, after the end) is
-        // refused.
-        if (!PeerMayShoot()) {
-            PeerBrokeRules(Tr(kPeerOutOfTurn));
-            return;
-        }
-        const CellPos cell = MakeCell(col, row);
-        // In a verified game the shot is answered at once, and the ledger names a
-        // shot no copy of ours sends.
-        if (Verified() && !ApplyFair(fair_.PeerShot(cell, NowMs()))) return;
-        // A cell off the board or bombed before is no shot at all: nothing falls,
-        // nothing is counted, so no aircraft can be shot down twice; the turn stays the
-        // peer's.
-        if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
-        turn_ = Turn::Own;
-        // A reset while the bomb falls (a disconnect) stops it: nothing lands.
-        display_.BombDrop(display_.ownImage, OwnBoard, cell, VsComputer,
-                          Then([this, cell] { ApplyIncomingShot(cell); }));
-    });
-}
-
-void Match::OnName(const QByteArray& name) {
-    FlushChat();
-    Receive([this, name] {
-        if (name.isEmpty()) return;
-        PeerNick = FromSingleByte(name.left(50));
-        PeerNickSet = true;
-        controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
-    });
-}
-
-void Match::OnEndChoice(uint8_t choice) {
-    FlushChat();
-    Receive([this, choice] {
-        // In a verified game the peer reveals before it chooses.
-        if (Verified() && !ApplyFair(fair_.PeerEndChoice())) return;
-        PeerEndAnswer(choice);
     });
 }
 

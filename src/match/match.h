@@ -110,6 +110,9 @@ public:
     // client's connection is made and waits for the accept byte.
     void ClientWaiting();
     void ConnectionMade();
+    // The peer's host has been named (the look-up answers as an event, maybe after the
+    // game has started): a peer that sent no name of its own goes by it.
+    void PeerHostNamed(const QString& name);
     void ClSockDisconnect(bool serverSide);
     void ServSockClientError(const QString& report);
     // The server reads only while its match runs: the accept step belongs to the client.
@@ -172,10 +175,8 @@ public:
     // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe; then
     // runs after it, unless the turn ended the game.
     void ComputerTurn(std::function<void()> then = {});
-    // Appends the finished game to the games list.
+    // Records the finished game in the games log.
     void RecordGame();
-    // Sends only while connected.
-    void SendToPeer(const QByteArray& bytes);
     // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
     int SquareSize() const { return CellSize; }
     // The window's enlargement ("MMd") and the chat panel, as the window shows them.
@@ -196,11 +197,13 @@ public:
     void OnReadDone() override;
     // The newest chat lines the memo keeps; older ones leave it.
     static constexpr int kChatLinesKept = 5000;
-    // Shows the chat lines a read has gathered so far.
-    void FlushChat();
 
 private:
     friend struct MatchTestAccess;  // tests arrange a state directly
+    // Sends only while connected.
+    void SendToPeer(const QByteArray& bytes);
+    // Shows the chat lines a read has gathered so far.
+    void FlushChat();
     enum class Side { Server, Client };
     // The accept step of either side.
     void Accept(Side side, Connection& conn);

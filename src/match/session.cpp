@@ -15,6 +15,13 @@ PeerSession::PeerSession(SocketControl& sockets) : sockets_(sockets) {}
 
 PeerSession::~PeerSession() = default;
 
+bool PeerSession::ParsePort(const QString& text, int& port) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok) port = value;
+    return ok;
+}
+
 // --- The server window ---------------------------------------------------------------
 
 void PeerSession::ServerWindowClosed() {
@@ -95,8 +102,11 @@ bool PeerSession::ServSockClientConnect(bool otherHeld) {
 void PeerSession::ClSockConnecting() {
     if (observer_) observer_->Connecting(sockets_.ClientHost());
     if (match_) match_->ConnectionMade();
-    // Named by the time the server's player has accepted, unless its name is slow.
-    LookUp(sockets_.ServerAddress(), {});
+    // Named by the time the server's player has accepted, unless its name is slow: then
+    // the game that has started meanwhile takes it when it comes.
+    LookUp(sockets_.ServerAddress(), [this] {
+        if (match_) match_->PeerHostNamed(lookedUpName_);
+    });
 }
 
 void PeerSession::ClSockDisconnect(bool serverSide) {
@@ -113,7 +123,7 @@ void PeerSession::SockReadable(Connection& conn, bool serverSide) {
 }
 
 void PeerSession::LookUp(const QHostAddress& address, std::function<void()> known) {
-    if (address == lookedUp_ && lookUpDone_) {
+    if (lookedUp_ && address == *lookedUp_ && lookUpDone_) {
         if (known) known();
         return;
     }
@@ -152,7 +162,7 @@ QString PeerSession::PeerHostName(const Connection* conn) {
     const QHostAddress address = sockets_.IsClientConnection(conn)
                                      ? sockets_.ServerAddress()
                                      : sockets_.WaitingClientAddress();
-    if (address.isNull() || address != lookedUp_ || !lookUpDone_) return QString();
+    if (address.isNull() || !lookedUp_ || address != *lookedUp_ || !lookUpDone_) return QString();
     return lookedUpName_;
 }
 

@@ -84,6 +84,9 @@ public:
     // named nick.
     void Connect(int port, const QString& host, const QString& address, const QString& nick);
 
+    // A port field's text as a whole number; false when it is not one.
+    static bool ParsePort(const QString& text, int& port);
+
     // Queries.
     bool Listening() const { return sockets_.IsServerActive(); }
     // The server listens with no client waiting or playing: it may be announced.
@@ -128,8 +131,10 @@ private:
     SessionObserver* observer_ = nullptr;
     bool serverOpen_ = false;
     bool clientOpen_ = false;
-    // The last name looked up, so a rematch does not look up again.
-    QHostAddress lookedUp_;
+    // The last name looked up, so a rematch does not look up again. Empty until the
+    // first: an address made with the program would run the network library's code at
+    // start.
+    std::optional<QHostAddress> lookedUp_;
     QString lookedUpName_;
     bool lookUpDone_ = false;
     // Counts the clients taken, so the name of one that has gone is never shown.

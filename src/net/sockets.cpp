@@ -75,7 +75,13 @@ private:
     Sockets& s_;
 };
 
-Sockets::Sockets() : QObject(nullptr) {
+Sockets::Sockets() : QObject(nullptr) {}
+
+// The listening socket is made when a server is first started, not with the program:
+// most runs never serve, and making it brings in much of the network library's code
+// at start.
+QTcpServer& Sockets::Server() {
+    if (server_) return *server_;
     server_ = new QTcpServer(this);
     server_->setObjectName(QStringLiteral("ServSock"));
     connect(server_, &QTcpServer::newConnection, this, [this] {
@@ -83,26 +89,22 @@ Sockets::Sockets() : QObject(nullptr) {
         while (server_->hasPendingConnections())
             ServSockClientConnect(server_->nextPendingConnection());
     });
+    return *server_;
 }
 
 Sockets::~Sockets() {
     // The program ends: what was written still goes out, then everything closes
     // without a word to the match, which is gone by now.
-    server_->disconnect(this);
-    server_->close();
+    if (server_) {
+        server_->disconnect(this);
+        server_->close();
+    }
     for (QTcpSocket* s : findChildren<QTcpSocket*>()) {
         s->disconnect(this);
         s->flush();
         const QSignalBlocker block(s);
         s->abort();
     }
-}
-
-bool Sockets::ParsePort(const QString& text, int& port) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok) port = value;
-    return ok;
 }
 
 // --- Both sockets -------------------------------------------------------------------
@@ -124,10 +126,10 @@ bool Sockets::IsClientConnection(const Connection* conn) const { return conn == 
 
 void Sockets::SetServerPort(int port) { serverPort_ = port; }
 
-bool Sockets::IsServerActive() const { return server_->isListening(); }
+bool Sockets::IsServerActive() const { return server_ && server_->isListening(); }
 
 void Sockets::ActivateServer() {
-    if (server_->isListening()) {
+    if (IsServerActive()) {
         if (server_->serverPort() == serverPort_) {
             if (events_) events_->ServSockListen();
             return;
@@ -139,8 +141,9 @@ void Sockets::ActivateServer() {
         return;
     }
     // The dual-stack any-address: IPv4 and IPv6 clients alike.
-    if (!server_->listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
-        Report(SocketErrorReport(server_->serverError(), server_->errorString()));
+    QTcpServer& server = Server();
+    if (!server.listen(QHostAddress::Any, static_cast<quint16>(serverPort_))) {
+        Report(SocketErrorReport(server.serverError(), server.errorString()));
         return;
     }
     if (events_) events_->ServSockListeningChanged();
@@ -148,8 +151,8 @@ void Sockets::ActivateServer() {
 }
 
 void Sockets::DeactivateServer() {
-    const bool was = server_->isListening();
-    server_->close();
+    const bool was = IsServerActive();
+    if (server_) server_->close();
     DeactivateServerClient();
     if (was && events_) events_->ServSockListeningChanged();
 }

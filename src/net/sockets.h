@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "net/protocol.h"
@@ -106,9 +107,6 @@ public:
     bool IsClientConnection(const Connection* conn) const override;
     Connection* AcceptFirstClient() override;
 
-    // A port field's text as a whole number; false when it is not one.
-    static bool ParsePort(const QString& text, int& port);
-
     // ServSock. A new port takes effect at the next activation; activating while
     // listening on another port listens anew. It listens on every interface, IPv4
     // and IPv6; a port the system refuses (in use, outside 1..65535) is reported
@@ -146,7 +144,8 @@ private:
     void LeaveHandler();
 
     SocketEvents* events_ = nullptr;
-    QTcpServer* server_ = nullptr;
+    QTcpServer& Server();           // made at the first listen
+    QTcpServer* server_ = nullptr;  // null until then
     // ClSock's connection while it is active: a new socket for every activation.
     QPointer<QTcpSocket> client_;
     int serverPort_ = kDefaultPort;

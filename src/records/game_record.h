@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One finished game as the games-list file keeps it (120 bytes on disk), and the
-// list the match appends it to (TGListF implements it).
+// list the match records it in (the games log implements it).
 #pragma once
 
 #include <QByteArray>
@@ -22,8 +22,8 @@ struct GameRecord {
 class GamesList {
 public:
     virtual ~GamesList() = default;
-    // append: write the record to the file first; in any case add its row.
-    virtual void AddGame(const GameRecord& record, bool append) = 0;
+    // A finished game: kept, and told to whoever shows the games.
+    virtual void Record(const GameRecord& record) = 0;
 };
 
 }  // namespace korvalis

@@ -48,7 +48,7 @@ struct LoadedGames {
     GamesLoad status = GamesLoad::Missing;
 };
 
-LoadedGames ReadGamesFile(const QDir& dir = QDir::current());
+LoadedGames ReadGamesFile(const QDir& dir);
 
 // The file's whole records as they lie on disk (120 bytes each, an incomplete tail
 // left out), all of them in memory: for tools and checks of small files. The list
@@ -57,7 +57,7 @@ struct LoadedGameBytes {
     QByteArray records;
     GamesLoad status = GamesLoad::Missing;
 };
-LoadedGameBytes ReadGamesFileBytes(const QDir& dir = QDir::current());
+LoadedGameBytes ReadGamesFileBytes(const QDir& dir);
 
 // The games-list file read where its records lie: opened once, its whole records
 // counted, and any run of them read when asked for, so a file of any size (a sparse
@@ -66,7 +66,7 @@ class GamesFileReader {
 public:
     // Opens the file of dir (its name compared without regard to case); Missing when
     // there is none, Unreadable when it cannot be opened. Closes any file opened before.
-    GamesLoad Open(const QDir& dir = QDir::current());
+    GamesLoad Open(const QDir& dir);
     void Close();
     // The whole records the file held when it was opened; a later growth is not read.
     qint64 Count() const { return count_; }
@@ -85,11 +85,10 @@ private:
 // disk) is taken back, so the file holds what it held before, byte for byte. A name
 // that is a symbolic link or a file of another user is never written (see
 // ReplaceRefusal). On failure returns false and, when error is given, a readable reason.
-bool AppendGameRecord(const GameRecord& record, const QDir& dir = QDir::current(),
-                      QString* error = nullptr);
+bool AppendGameRecord(const GameRecord& record, const QDir& dir, QString* error = nullptr);
 
 // Deletes the games-list file under every spelling of its name; a missing file is
 // not an error. Returns false when a file stayed behind.
-bool DeleteGamesFile(const QDir& dir = QDir::current());
+bool DeleteGamesFile(const QDir& dir);
 
 }  // namespace korvalis

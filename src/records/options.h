@@ -50,7 +50,7 @@ struct LoadedOptions {
 };
 
 // Reads the options file of dir (its name compared without regard to case).
-LoadedOptions ReadOptionsFile(const QDir& dir = QDir::current());
+LoadedOptions ReadOptionsFile(const QDir& dir);
 
 // Writes the record to a new file beside the old one and renames it over, so a
 // failed save (a full disk, no permission) leaves the options saved before untouched,
@@ -58,7 +58,6 @@ LoadedOptions ReadOptionsFile(const QDir& dir = QDir::current());
 // file of another user is refused (see ReplaceRefusal); the temporary files of saves
 // killed before are removed first. On failure returns false and, when error is
 // given, a readable reason.
-bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir = QDir::current(),
-                     QString* error = nullptr);
+bool SaveOptionsFile(const OptionsRecord& options, const QDir& dir, QString* error = nullptr);
 
 }  // namespace korvalis

@@ -27,7 +27,7 @@ inline constexpr const char* Language = "interface/language";  // "ro", "en" or 
 // run in memory and makes Save's answer false.
 class Settings {
 public:
-    explicit Settings(const QDir& dir = QDir::current());
+    explicit Settings(const QDir& dir);
 
     bool Flag(const char* key, bool fallback) const;
     QString Text(const char* key, const QString& fallback = {}) const;

@@ -39,7 +39,7 @@ public:
     // Lists the games of the games-list file of dir, the newest kMaxListedGames of
     // them, and counts their wins; the rows added before are dropped. The file stays
     // open and unchanged.
-    GamesLoad Open(const QDir& dir = QDir::current());
+    GamesLoad Open(const QDir& dir);
     // The whole records the file held when opened; more than rowCount() when the
     // list shows only the newest of them.
     qint64 FileGames() const { return reader_.Count(); }

@@ -28,7 +28,7 @@ void SetSoundCaption(Controls& controls, bool soundOn) {
 
 void LoadOptions(const OptionsParts& parts, const std::function<void()>& enlargeOthers) {
     // A missing, short or unreadable file gives the defaults: the program always starts.
-    const LoadedOptions loaded = ReadOptionsFile(QDir::current());
+    const LoadedOptions loaded = ReadOptionsFile(parts.folder);
     const OptionsRecord& o = loaded.options;
     DisplayState& s = parts.colours;
     s.BodyColour = o.BodyColour;
@@ -58,7 +58,7 @@ void MSalOClick(const OptionsParts& parts) {
     o.CommentaryOn = parts.sound.CommentaryOn;
 
     QString error;
-    if (!SaveOptionsFile(o, QDir::current(), &error)) {
+    if (!SaveOptionsFile(o, parts.folder, &error)) {
         parts.host.ask({Tr("Optiunile nu au putut fi salvate (%1): %2")
                             .arg(QString::fromLatin1(OptionsFileName), error),
                         Tr("Optiuni"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")},

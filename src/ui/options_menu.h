@@ -5,6 +5,7 @@
 // saving it, and the sound and commentary switches.
 #pragma once
 
+#include <QDir>
 #include <functional>
 
 namespace korvalis {
@@ -21,6 +22,8 @@ struct OptionsParts {
     Sound& sound;
     DisplayState& colours;
     Host& host;
+    // Where the options file lies.
+    const QDir& folder;
     // The window's enlargements ("MMd", "MRF"), as it shows them.
     bool mainEnlarged = false;
     bool othersEnlarged = false;

@@ -24,13 +24,14 @@
 
 namespace korvalis {
 
-// The games the match records go to the games-list window, made at the first one.
-class Program::GamesOfList : public GamesList {
+// The games the log records are shown in the games-list window, made at the first one.
+class Program::GamesOfList : public GamesLogObserver {
 public:
     explicit GamesOfList(Program& program) : program_(program) {}
-    void AddGame(const GameRecord& record, bool append) override {
-        program_.glistf().AddGame(record, append);
+    void GameRecorded(const GameRecord& record, bool saved, const QString& error) override {
+        program_.glistf().GameRecorded(record, saved, error);
     }
+    void Erased() override { program_.glistf().Erased(); }
 
 private:
     Program& program_;
@@ -41,6 +42,7 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     : host_(host),
       dataFolder_(dataFolder.absolutePath()),
       settings_(dataFolder_),
+      gamesLog_(dataFolder_),
       sound_(player),
       calc_(random_),
       help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
@@ -49,7 +51,7 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       session_(std::make_unique<PeerSession>(*net_)) {
     // The spoken commentary speaks the language of the texts.
     sound_.EnglishWords = CurrentLanguage() == Language::English;
-    main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_);
+    main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_, settings_, dataFolder_);
     TMainf& m = *main_;
     help_->SetOwner(&m);
     // Each deferred window, once made, is described and brought to the size the main
@@ -62,13 +64,16 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
             return w;
         });
     };
-    // The games list keeps the games the match records, so it comes before the match.
-    glistf_ = deferred("TGListF",
-                       [this] { return std::make_unique<TGListF>(*main_, sound_, *help_, host_); });
+    // The games list shows the games the log records; the log's observer makes it at
+    // the first one.
+    glistf_ = deferred("TGListF", [this] {
+        return std::make_unique<TGListF>(*main_, sound_, *help_, host_, gamesLog_);
+    });
     games_ = std::make_unique<GamesOfList>(*this);
+    gamesLog_.Observe(games_.get());
     // The match sets captions of the main window's controls when it is made.
     match_ = std::make_unique<Match>(
-        MatchServices{host_, random_, m, sound_, *display_, calc_, *games_, *session_});
+        MatchServices{host_, random_, m, sound_, *display_, calc_, gamesLog_, *session_});
     m.SetMatch(*match_);
     // Two copies of ours play verified games; a plain peer gets the plain protocol.
     match_->SetVerifiedGames(true);
@@ -120,6 +125,7 @@ Program::~Program() {
     main_.reset();
     net_->SetEvents(nullptr);
     session_->SetMatch(nullptr);
+    gamesLog_.Unobserve(games_.get());
     match_.reset();
     glistf_->reset();
     session_.reset();
@@ -135,7 +141,8 @@ TColF& Program::colf() { return static_cast<TColF&>(colf_->get()); }
 TGListF& Program::glistf() { return static_cast<TGListF&>(glistf_->get()); }
 
 void Program::start() {
-    LoadOptions({*main_, sound_, display_->state, host_}, [this] { main_->MRFClick(); });
+    LoadOptions({*main_, sound_, display_->state, host_, dataFolder_},
+                [this] { main_->MRFClick(); });
     sound_.PlayCue(cue::Start);
 }
 

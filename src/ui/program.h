@@ -15,6 +15,7 @@
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
+#include "records/games_log.h"
 #include "records/settings.h"
 #include "sound/sound.h"
 
@@ -67,6 +68,7 @@ public:
     Match& match() { return *match_; }
     const QDir& dataFolder() const { return dataFolder_; }
     Settings& settings() { return settings_; }
+    GamesLog& games() { return gamesLog_; }
     // The controls by name, as the match sees them.
     Controls& controls();
 
@@ -87,6 +89,8 @@ private:
     Host& host_;
     const QDir dataFolder_;
     Settings settings_;
+    // The games the match records; the games-list window shows them.
+    GamesLog gamesLog_;
     Random random_;
     Sound sound_;
     Calc calc_;

@@ -31,11 +31,12 @@ constexpr int kRowHeightEnlarged = 24;
 
 }  // namespace
 
-TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host)
+TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, GamesLog& log)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TGListF", Tr("Lista de Jocuri"), QSize(489, 353), Centred::ClientArea,
                        QStringLiteral("h_w_lst"), NoHelpButton}),
-      host_(host) {
+      host_(host),
+      log_(log) {
     games = new GamesModel(this);
     games->SetFixedColumnColours(palette().button(), palette().buttonText());
     SGgl = new QTableView(this);
@@ -117,21 +118,34 @@ void TGListF::FitNumberColumn() {
 }
 
 void TGListF::AddGame(const GameRecord& record, bool append) {
-    LoadGames();  // the games before it first, so that it comes last
-    if (append) {
-        QString error;
-        if (AppendGameRecord(record, QDir::current(), &error)) {
-            saveFailureTold_ = false;
-        } else if (!saveFailureTold_) {
-            // The game still shows in the list for this run; only the file missed it.
-            saveFailureTold_ = true;
-            host_.ask({Tr("Jocul nu a putut fi salvat in lista de jocuri "
-                          "(%1): %2")
-                           .arg(QString::fromLatin1(GamesFileName), error),
-                       Tr("Lista de Jocuri"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")},
-                      {});
-        }
+    if (append)
+        log_.Record(record);
+    else
+        ShowGame(record);
+}
+
+void TGListF::GameRecorded(const GameRecord& record, bool saved, const QString& error) {
+    // A list read only now has read the game from the file already.
+    const bool listed = loaded_;
+    LoadGames();
+    if (saved) {
+        saveFailureTold_ = false;
+    } else if (!saveFailureTold_) {
+        // The game still shows in the list for this run; only the file missed it.
+        saveFailureTold_ = true;
+        host_.ask({Tr("Jocul nu a putut fi salvat in lista de jocuri "
+                      "(%1): %2")
+                       .arg(QString::fromLatin1(GamesFileName), error),
+                   Tr("Lista de Jocuri"), Buttons::Ok, Icon::Warning, QStringLiteral("Mainf")},
+                  {});
     }
+    if (listed || !saved) games->Append(record);
+    ShowCounts();
+    FitNumberColumn();
+}
+
+void TGListF::ShowGame(const GameRecord& record) {
+    LoadGames();  // the games before it first, so that it comes last
     games->Append(record);
     ShowCounts();
     FitNumberColumn();
@@ -153,7 +167,7 @@ void TGListF::LoadGames() {
     if (loaded_) return;
     loaded_ = true;
     // A file that cannot be read leaves the list empty; the program goes on all the same.
-    games->Open(QDir::current());
+    games->Open(log_.Folder());
     if (games->rowCount() > 0) ShowCounts();
 }
 
@@ -193,8 +207,11 @@ void TGListF::ResetAnswered(Answer a) {
         return;
     }
     sound().PlayCue(cue::Cancel);
-    DeleteGamesFile(QDir::current());  // a file that stays or was missing is not reported
-    loaded_ = true;                    // nothing left to load
+    log_.Erase();  // the list is cleared when the log tells it
+}
+
+void TGListF::Erased() {
+    loaded_ = true;  // nothing left to load
     games->Clear();
     WinCount = 0;
     ETjc->clear();

@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "records/game_record.h"
+#include "records/games_log.h"
 #include "ui/games_model.h"  // GameRowTexts
 #include "ui/secondary_window.h"
 
@@ -24,13 +25,18 @@ namespace korvalis {
 class GamesModel;
 class Host;
 
-class TGListF : public SecondaryWindow, public GamesList {
+class TGListF : public SecondaryWindow, public GamesLogObserver {
     Q_OBJECT
 public:
-    // host tells the player when the games-list file cannot be written.
-    TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host);
-    // Appends a game's row; with append also writes it to the games-list file.
-    void AddGame(const GameRecord& record, bool append) override;
+    // The list shows the games of log, and what it is told of them; host tells the
+    // player when the games-list file cannot be written.
+    TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, GamesLog& log);
+    // With append, records the game in the log (whose telling shows it); without, only
+    // shows its row.
+    void AddGame(const GameRecord& record, bool append);
+    // What the log tells.
+    void GameRecorded(const GameRecord& record, bool saved, const QString& error) override;
+    void Erased() override;
     // Fills the list from the games-list file, once, when the list is first needed
     // (shown, or a game added); later calls do nothing, so the grid never holds a game
     // twice. The program's start does not wait for a long list.
@@ -67,8 +73,11 @@ private:
     void FitNumberColumn();
     // A file too long to list whole says so, once, when the window shows.
     void TellWhatIsNotListed();
+    // A row for the game, after the others.
+    void ShowGame(const GameRecord& record);
 
     Host& host_;
+    GamesLog& log_;
     bool loaded_ = false;
     // A failed write is told once; the next good write makes the next failure heard.
     bool saveFailureTold_ = false;

@@ -81,8 +81,15 @@ bool IsEditingKey(QObject* watched, const QKeyEvent& k) {
 
 }  // namespace
 
-TMainf::TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent)
-    : QMainWindow(parent), host_(host), sound_(sound), display_(display), help_(help) {
+TMainf::TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, Settings& settings,
+               const QDir& dataFolder, QWidget* parent)
+    : QMainWindow(parent),
+      host_(host),
+      sound_(sound),
+      display_(display),
+      help_(help),
+      settings_(settings),
+      dataFolder_(dataFolder) {
     if (QApplication::font().family() != ProgramFont().family() ||
         QApplication::font().pixelSize() != 11)
         QApplication::setFont(ProgramFont());
@@ -584,8 +591,8 @@ void TMainf::MColClick() {
 }
 
 void TMainf::MSalOClick() {
-    korvalis::MSalOClick({*this, sound_, display_.state, host_, isChecked(QStringLiteral("MMd")),
-                          isChecked(QStringLiteral("MRF"))});
+    korvalis::MSalOClick({*this, sound_, display_.state, host_, dataFolder_,
+                          isChecked(QStringLiteral("MMd")), isChecked(QStringLiteral("MRF"))});
 }
 
 void TMainf::MGenClick() { help_.ShowContents(); }
@@ -607,7 +614,7 @@ void TMainf::ChooseLanguage(Language language) {
     action(QStringLiteral("MLimbaRo"))->setChecked(language == Language::Romanian);
     action(QStringLiteral("MLimbaEn"))->setChecked(language == Language::English);
     QString error;
-    if (!Settings(QDir::current()).SetText(setting::Language, SettingOf(language), &error)) {
+    if (!settings_.SetText(setting::Language, SettingOf(language), &error)) {
         host_.ask({Tr("Limba aleasa nu a putut fi pastrata: ") + error, Tr("Limba"), Buttons::Ok,
                    Icon::Warning, objectName()},
                   {});

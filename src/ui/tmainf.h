@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QDir>
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
@@ -33,6 +34,7 @@ class HelpViewer;
 class Host;
 class Match;
 class SecondaryWindow;
+class Settings;
 class Sound;
 
 class TMainf : public QMainWindow, public Controls {
@@ -40,7 +42,9 @@ class TMainf : public QMainWindow, public Controls {
 public:
     // host: the chat panel's slide waits and pumps; display: the board images and the
     // armed bomb's cursor.
-    TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, QWidget* parent = nullptr);
+    // settings and dataFolder: where the language chosen and the options are kept.
+    TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, Settings& settings,
+           const QDir& dataFolder, QWidget* parent = nullptr);
     ~TMainf() override;
 
     // The windows the menu opens, which the controls also reach by name; each but the
@@ -176,6 +180,8 @@ private:
     Sound& sound_;
     Display& display_;
     HelpViewer& help_;
+    Settings& settings_;
+    const QDir dataFolder_;
     Match* match_ = nullptr;
     Windows windows_;
     QHash<QString, QAction*> actions_;

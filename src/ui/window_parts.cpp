@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "net/sockets.h"
+#include "match/session.h"
 #include "platform/host.h"
 #include "platform/tr.h"
 
@@ -79,7 +79,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 bool ReadPortField(Host& host, const QString& owner, const QString& caption, const QString& text,
                    int& port) {
-    if (Sockets::ParsePort(text, port)) return true;
+    if (PeerSession::ParsePort(text, port)) return true;
     host.ask({Tr("Portul trebuie sa fie un numar"), caption, Buttons::Ok, Icon::Warning, owner},
              {});
     return false;

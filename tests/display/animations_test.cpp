@@ -15,7 +15,7 @@ using TransitionFn = std::function<void(Display&, BoardImage&, Aeroport&, const 
 struct TransitionCase {
     const char* name;
     TransitionFn run;
-    long long sleepMs;
+    long long waitMs;
     int frames;  // images delivered, the last one included
     int waits;   // frames held (each hold one tick of the host's clock)
     std::vector<int> cues;
@@ -75,7 +75,7 @@ TEST_F(DisplayTest, EveryTransitionFromAClutteredBoardEndsExactlyOnThePicture) {
             ExpectShowsExactly(b, picture);
             EXPECT_EQ(display.enemyImage.image, RenderPicture(picture));
             EXPECT_EQ(display.enemyImage.image.pixel(3, 3), 0xFFFFFF00);
-            EXPECT_EQ(host.totalWaitMs, t.sleepMs);
+            EXPECT_EQ(host.totalWaitMs, t.waitMs);
             EXPECT_EQ(frames, t.frames);
             EXPECT_EQ(host.ticks, t.waits);
             EXPECT_EQ(player.cues(), t.cues);
@@ -93,7 +93,7 @@ TEST_F(DisplayTest, ATransitionToThePictureAlreadyShownStillPlaysEveryFrame) {
         t.run(display, display.enemyImage, b, b.Cells);  // the board's own cells
         host.settle();
         ExpectShowsExactly(b, LoadPicture(9));
-        EXPECT_EQ(host.totalWaitMs, t.sleepMs);
+        EXPECT_EQ(host.totalWaitMs, t.waitMs);
         EXPECT_EQ(host.ticks, t.waits);
     }
 }

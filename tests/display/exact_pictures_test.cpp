@@ -242,7 +242,7 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
 }
 
 // The falling bomb composes its board once and copies it under each later circle;
-// another board drawn while it falls (here the own board, after every frame) must not
+// another board drawn while it falls (here the own board, at every tick) must not
 // come out under the circles.
 TEST_F(DisplayTest, TheFallingBombKeepsItsBoardWhenAnotherIsDrawnMeanwhile) {
     const Aeroport b = Busy();

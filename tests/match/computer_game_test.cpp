@@ -225,7 +225,6 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     EXPECT_TRUE(rec.Won);
     EXPECT_EQ(rec.Bombs, 6);
     EXPECT_DOUBLE_EQ(rec.EndTime, 36526.5);
-    EXPECT_TRUE(rig.games.appended[0]);
     // The next game: placement again, a new computer fleet waiting.
     ASSERT_EQ(rig.host.asked.size(), 1u);
     EXPECT_TRUE(rig.match.State().VsComputer);

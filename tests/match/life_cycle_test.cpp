@@ -191,10 +191,10 @@ TEST(ConfirmEndMatch, AsksOnlyWhileAMatchIsOn) {
 
 TEST(SendToPeer, SendsOnlyWhileConnectedOverASocket) {
     MatchRig rig;
-    rig.match.SendToPeer(MsgEndChoice(1));
+    SendToPeer(rig.match, MsgEndChoice(1));
     rig.host.settle();
     Arrange(rig.match).PeerSocket = &rig.conn;
-    rig.match.SendToPeer(MsgEndChoice(2));
+    SendToPeer(rig.match, MsgEndChoice(2));
     rig.host.settle();
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], QByteArray::fromHex("070102"));

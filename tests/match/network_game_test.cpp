@@ -433,6 +433,27 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
 
 // Only the byte of "Continua" plays on: any other end choice gives up, whether it comes
 // while the player still chooses or after the player chose "Continua".
+// While a received bomb falls, a chat line behind it is shown at once, and a message of
+// another kind behind it waits until the bomb has landed.
+TEST(PeerMessages, BehindAFallingBombAChatLineShowsAtOnceAndANameWaits) {
+    LinkedPair p;
+    p.connect();
+    p.commitBoth();
+    MatchRig& target = p.waiting();
+    MatchRig& shooter = p.onTurn();
+    shooter.bomb(MakeCell(1, 1));
+    const QString before = target.match.State().PeerNick;
+    target.conn.inbox += MsgChat("salut") + MsgName("Dan");
+    target.match.SockReadable(target.conn);       // the shot, the line and the name, in one read
+    ASSERT_TRUE(target.display.AnimationBusy());  // the bomb falls
+    EXPECT_EQ(target.controls.lines("MChat").last(), "<" + before + "> salut");
+    EXPECT_EQ(target.match.State().PeerNick, before);
+    EXPECT_FALSE(IsShot(target.match.State().OwnBoard, MakeCell(1, 1)));
+    target.host.settle();
+    EXPECT_TRUE(IsShot(target.match.State().OwnBoard, MakeCell(1, 1)));
+    EXPECT_EQ(target.match.State().PeerNick, "Dan");
+}
+
 TEST(PeerMessages, EveryEndChoiceButContinueGivesUp) {
     for (const Phase phase : {Phase::Choosing, Phase::Continued}) {
         for (const uint8_t choice :

@@ -175,5 +175,33 @@ TEST(PeerSession, TheClientsConnectionNamesTheHostTyped) {
     EXPECT_EQ(s.rig.match.State().phase, Phase::Connecting);
 }
 
+// The server's name may come after the game has started: a peer that has not named
+// itself goes by it then; one that has keeps its own.
+TEST(PeerSession, ASlowHostNameNamesAPeerWithoutANameOfItsOwn) {
+    struct Case {
+        Phase phase;
+        bool connected, peerNamed;
+        const char* shown;
+    };
+    const Case cases[] = {{Phase::Placing, true, false, "vecin"},
+                          {Phase::Battle, true, false, "vecin"},
+                          {Phase::Placing, true, true, "Ion"},
+                          {Phase::Connecting, true, false, ""},
+                          {Phase::Placing, false, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.phase) << c.connected << c.peerNamed);
+        MatchRig rig;
+        Arrange(rig.match).phase = c.phase;
+        if (c.connected) Arrange(rig.match).PeerSocket = &rig.conn;
+        Arrange(rig.match).PeerNickSet = c.peerNamed;
+        Arrange(rig.match).PeerNick = c.peerNamed ? "Ion" : "";
+        rig.match.PeerHostNamed("vecin");
+        EXPECT_EQ(rig.match.State().PeerNick, c.shown);
+        if (QString(c.shown) == "vecin") {
+            EXPECT_TRUE(rig.caption("GAdv").startsWith("<vecin>"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvalis::testing

@@ -159,6 +159,30 @@ TEST(Sockets, APortTheSystemCannotGiveIsAnError) {
     }
 }
 
+// The listening socket is made at the first listen, once: a program that never serves
+// runs none of the network library's server code at start.
+TEST(Sockets, TheListeningSocketIsMadeAtTheFirstListen) {
+    Sockets s;
+    RecordingEvents events;
+    s.SetEvents(&events);
+    const auto servers = [&] { return s.findChildren<QTcpServer*>().size(); };
+    EXPECT_EQ(servers(), 0);
+    EXPECT_FALSE(s.IsServerActive());
+    s.DeactivateServer();
+    s.CloseAll();
+    EXPECT_EQ(servers(), 0);
+    EXPECT_TRUE(events.log.empty());
+    s.SetServerPort(UnusedPort());
+    for (int round = 0; round < 2; ++round) {
+        s.ActivateServer();
+        EXPECT_TRUE(s.IsServerActive()) << round;
+        EXPECT_EQ(servers(), 1) << round;
+        s.DeactivateServer();
+        EXPECT_FALSE(s.IsServerActive()) << round;
+    }
+    EXPECT_EQ(events.log, (std::vector<std::string>{"listen", "listen"}));
+}
+
 // The server is listening with a recording events; the test dials it with plain sockets.
 struct Listening {
     Listening() {

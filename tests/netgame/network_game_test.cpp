@@ -508,7 +508,7 @@ TEST_F(NetGameTest, AFloodDuringAFallingBombKeepsTheSocketBoundedOnBothSides) {
         target.host.whileTicking([&] {
             if (!target.program->display().AnimationBusy()) return false;
             for (int i = 0; i < perBox; ++i)
-                shooter.match().SendToPeer(MsgChat(NumberedLine(sent++)));
+                shooter.match().State().PeerSocket->send(MsgChat(NumberedLine(sent++)));
             for (int turn = 0; turn < 200; ++turn) {
                 QCoreApplication::processEvents();
                 most = std::max(most, socket->bytesAvailable());

@@ -253,6 +253,24 @@ TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
     EXPECT_EQ(rig.Read("Brevo.gls").size(), 120);
 }
 
+// The list observes the games log: a game the log records shows once, whether the
+// list had read the file before or reads it only now, when the game is in it already.
+TEST(TGListF, AGameTheLogRecordsShowsOnce) {
+    for (const bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "read before" : "read at the game");
+        ListRig rig;
+        rig.Write("Brevo.gls", Records(2));
+        rig.Show();
+        if (readBefore) EXPECT_EQ(rig.list().GameCount(), 2);
+        rig.program->games().Record(Game("Ana", "Ion", true, 40));
+        TGListF& f = rig.list();
+        ASSERT_EQ(f.GameCount(), 3);
+        EXPECT_EQ(Row(f, 2)[2], "Ion");
+        EXPECT_EQ(rig.Read("Brevo.gls").size(), 3 * 120);
+        EXPECT_EQ(f.ETjc->text(), " 3");
+    }
+}
+
 TEST(TGListF, AGamesFileThatCannotBeWrittenIsToldOnce) {
     ListRig rig;
     ASSERT_TRUE(rig.dir().mkdir("Brevo.gls"));  // neither readable nor writable as a file

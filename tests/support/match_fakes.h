@@ -64,15 +64,13 @@ public:
 
 class RecordingGamesList : public GamesList {
 public:
-    void AddGame(const GameRecord& record, bool append) override {
+    void Record(const GameRecord& record) override {
         records.push_back(record);
-        appended.push_back(append);
         if (onAdd) onAdd();
     }
-    // Runs inside AddGame, as a warning box about the file would let events run.
+    // Runs inside Record, as an observer of the log told of the game would.
     std::function<void()> onAdd;
     std::vector<GameRecord> records;
-    std::vector<bool> appended;
 };
 
 }  // namespace korvalis::testing
