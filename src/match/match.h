@@ -106,8 +106,11 @@ public:
     // The peer's host has been named (the look-up answers as an event, maybe after the
     // game has started): a peer that sent no name of its own goes by it.
     void PeerHostNamed(const QString& name);
-    void ClSockDisconnect(bool serverSide);
-    void ServSockClientError(const QString& report);
+    // The peer, or the connection waiting for its accept, has closed; serverSide: on
+    // the server's connection.
+    void ConnectionLost(bool serverSide);
+    // A socket failed; report is the socket layer's own description.
+    void ConnectionBroke(const QString& report);
     // The server reads only while its match runs: the accept step belongs to the client.
     void SockReadable(Connection& conn, bool serverSide = false);
 
