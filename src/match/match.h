@@ -223,6 +223,8 @@ private:
     void SetWindowEnabled(bool on);
     void ShowWindowEnabled();
     void SetBincCaption(const QString& text);
+    // Whose turn it is, as the bomb button shows it: held here, told to "BBomb".
+    void SetBombReady(bool ready);
     // The end of a game after the reveal: the after-game show and the choice.
     void EndGameReveal(std::function<void()> after);
     void EndGameChoice(std::function<void()> after);

@@ -69,6 +69,8 @@ struct MatchState {
     uint8_t ScoutCycle = 1;
     // The peer's fleet of this game has arrived; a second one is refused.
     bool FleetReceived = false;
+    // The bomb button takes a click: the player's turn, no bomb armed yet.
+    bool BombReady = false;
     // Pixels of a board square on screen: 30 while the window is enlarged.
     int CellSize = 20;
     // The chat panel is in view.

@@ -90,7 +90,7 @@ void Match::OnFirstMove(uint8_t first) {
             return;
         }
         turn_ = first == 1 ? Turn::Own : Turn::Peer;
-        controls_.setEnabled("BBomb", first == 1);
+        SetBombReady(first == 1);
     });
 }
 
