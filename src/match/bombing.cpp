@@ -30,7 +30,7 @@ void Match::BBombClick() {
     sound_.PlayCue(cue::BombArmed);
     EnemyView.CornerColour = LightRed;
     BombArmed = true;
-    controls_.setEnabled("BBomb", false);
+    SetBombReady(false);
 }
 
 void Match::IAdvClick() {
@@ -112,7 +112,7 @@ void Match::ToggleMark() {
 void Match::CancelBomb(int x, int y) {
     sound_.PlayCue(cue::BombCancelled);
     BombArmed = false;
-    controls_.setEnabled("BBomb", true);
+    SetBombReady(true);
     LastAimCell = NoCell;
     IAdvMouseMove(x, y);
 }
@@ -132,7 +132,7 @@ void Match::BDelClick() {
 void Match::ApplyIncomingShot(CellPos cell) {
     if (!IsValidCell(cell) || IsShot(OwnBoard, cell)) return;
     const auto yourTurn = [this] {
-        controls_.setEnabled("BBomb", true);
+        SetBombReady(true);
         OwnBoard.CornerColour = LightGreen;
         display_.DrawBoard(display_.ownImage, OwnBoard);
     };

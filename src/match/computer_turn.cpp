@@ -26,7 +26,7 @@ void Match::ComputerTurn(std::function<void()> then) {
     };
     const auto turnOver = [this, then] {
         ScoutCycle = ScoutCycle >= 10 ? 1 : ScoutCycle + 1;
-        controls_.setEnabled("BBomb", true);
+        SetBombReady(true);
         display_.DrawBoard(display_.ownImage, OwnBoard);
         if (then) then();
     };

@@ -86,7 +86,7 @@ void Match::PeerHostNamed(const QString& name) {
     controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
 }
 
-void Match::ClSockDisconnect(bool serverSide) {
+void Match::ConnectionLost(bool serverSide) {
     // After a finished game the peer may leave quietly; the end-of-game choice goes on.
     // A connection that never was accepted is not part of that game.
     if (GameFinished() && Connected()) {
@@ -108,7 +108,7 @@ void Match::ClSockDisconnect(bool serverSide) {
         });
 }
 
-void Match::ServSockClientError(const QString& report) {
+void Match::ConnectionBroke(const QString& report) {
     const QString owner = windows_ ? windows_->ConnectionFailed() : QStringLiteral("Mainf");
     if (phase == Phase::Connecting) phase = Phase::Idle;
     const bool wasConnected = Connected();

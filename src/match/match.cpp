@@ -47,6 +47,11 @@ void Match::SetWindowEnabled(bool on) {
 
 void Match::ShowWindowEnabled() { controls_.setEnabled(kMainf, windowEnabled_ && !inputBlocked_); }
 
+void Match::SetBombReady(bool ready) {
+    BombReady = ready;
+    controls_.setEnabled("BBomb", ready);
+}
+
 void Match::SetBincCaption(const QString& text) {
     bincCaption_ = text;
     controls_.setCaption("Binc", text);
@@ -121,7 +126,7 @@ void Match::StartNewGame() {
     controls_.setEnabled("Binc", false);
     ClearBoard(OwnBoard);
     ClearBoard(EnemyFleet);
-    controls_.setEnabled("BBomb", false);
+    SetBombReady(false);
     PreviewValid = false;
     // The pointer may rest where it was in the last game: its first move must preview.
     LastHoverCell = NoCell;
@@ -179,7 +184,7 @@ void Match::StartBattle(std::function<void()> started) {
                                   if (VsComputer) {
                                       const auto playerBombs = [this, started] {
                                           calc_.CopyComputerFleet(EnemyFleet);
-                                          controls_.setEnabled("BBomb", true);
+                                          SetBombReady(true);
                                           if (started) started();
                                       };
                                       if (first == 0)
@@ -194,7 +199,7 @@ void Match::StartBattle(std::function<void()> started) {
                                       // first.
                                       turn_ = first == 0 ? Turn::Own : Turn::Peer;
                                       if (Verified()) fair_.FirstMove(first == 0);
-                                      controls_.setEnabled("BBomb", first == 0);
+                                      SetBombReady(first == 0);
                                       SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
                                   }
                                   if (started) started();
@@ -222,7 +227,7 @@ void Match::ResetMatch(bool closeSocket) {
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;
 
-    controls_.setEnabled("BBomb", false);
+    SetBombReady(false);
     SetBincCaption(Tr("Incepe"));
     controls_.setEnabled("Binc", false);
 

@@ -113,8 +113,11 @@ public:
     // The peer's host has been named (the look-up answers as an event, maybe after the
     // game has started): a peer that sent no name of its own goes by it.
     void PeerHostNamed(const QString& name);
-    void ClSockDisconnect(bool serverSide);
-    void ServSockClientError(const QString& report);
+    // The peer, or the connection waiting for its accept, has closed; serverSide: on
+    // the server's connection.
+    void ConnectionLost(bool serverSide);
+    // A socket failed; report is the socket layer's own description.
+    void ConnectionBroke(const QString& report);
     // The server reads only while its match runs: the accept step belongs to the client.
     void SockReadable(Connection& conn, bool serverSide = false);
 
@@ -228,6 +231,8 @@ private:
     void SetWindowEnabled(bool on);
     void ShowWindowEnabled();
     void SetBincCaption(const QString& text);
+    // Whose turn it is, as the bomb button shows it: held here, told to "BBomb".
+    void SetBombReady(bool ready);
     // The end of a game after the reveal: the after-game show and the choice.
     void EndGameReveal(std::function<void()> after);
     void EndGameChoice(std::function<void()> after);

@@ -71,6 +71,8 @@ struct MatchState {
     bool FleetReceived = false;
     // In a verified game: the peer's commitment to its fleet of this game has arrived.
     bool PeerCommitted = false;
+    // The bomb button takes a click: the player's turn, no bomb armed yet.
+    bool BombReady = false;
     // Pixels of a board square on screen: 30 while the window is enlarged.
     int CellSize = 20;
     // The chat panel is in view.

@@ -91,7 +91,7 @@ void Match::OnFirstMove(uint8_t first) {
         }
         turn_ = first == 1 ? Turn::Own : Turn::Peer;
         if (Verified()) fair_.FirstMove(first == 1);
-        controls_.setEnabled("BBomb", first == 1);
+        SetBombReady(first == 1);
     });
 }
 

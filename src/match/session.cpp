@@ -111,11 +111,11 @@ void PeerSession::ClSockConnecting() {
 
 void PeerSession::ClSockDisconnect(bool serverSide) {
     if (serverSide) ++clientsTaken_;
-    if (match_) match_->ClSockDisconnect(serverSide);
+    if (match_) match_->ConnectionLost(serverSide);
 }
 
 void PeerSession::ServSockClientError(const QString& report) {
-    if (match_) match_->ServSockClientError(report);
+    if (match_) match_->ConnectionBroke(report);
 }
 
 void PeerSession::SockReadable(Connection& conn, bool serverSide) {

@@ -363,7 +363,7 @@ void TMainf::UpdateStateCaption() {
     // input (a transition runs) and while the battle's first move is not settled,
     // and changes when the window is enabled again.
     if (testAttribute(Qt::WA_ForceDisabled) || match_->BattleStarting()) return;
-    const QString text = StateCaption(match_->State(), BBomb->isEnabled());
+    const QString text = StateCaption(match_->State(), match_->State().BombReady);
     if (windowTitle() != text) setWindowTitle(text);
 }
 

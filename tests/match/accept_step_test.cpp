@@ -53,7 +53,7 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
                 ASSERT_EQ(rig.games.records.size(), 1u);
                 rig.host.asked.clear();
             }
-            rig.host.atTick(1, [&] { rig.match.ClSockDisconnect(server); });
+            rig.host.atTick(1, [&] { rig.match.ConnectionLost(server); });
             if (server) {
                 rig.match.ClientWaiting();
                 rig.net.accepted = &rig.conn;

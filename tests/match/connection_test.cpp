@@ -34,7 +34,7 @@ TEST(Connection, ALossIsQuietOnlyAfterAFinishedGame) {
             MatchRig rig;
             Arrange(rig.match).phase = c.phase;
             if (c.connected) Arrange(rig.match).PeerSocket = &rig.conn;
-            rig.match.ClSockDisconnect(server);
+            rig.match.ConnectionLost(server);
             rig.host.settle();
             EXPECT_EQ(rig.match.State().PeerSocket, nullptr);
             if (c.quiet) {
@@ -62,7 +62,7 @@ TEST(Connection, AnErrorEndsARunningMatchButOnlyDropsTheLinkOfAFinishedOne) {
         MatchRig rig;
         Arrange(rig.match).phase = phase;
         Arrange(rig.match).PeerSocket = &rig.conn;
-        rig.match.ServSockClientError("Conexiunea a cazut");
+        rig.match.ConnectionBroke("Conexiunea a cazut");
         rig.host.settle();
         ASSERT_EQ(rig.host.asked.size(), 1u);
         EXPECT_EQ(rig.host.asked[0].text, "Conexiunea a cazut");

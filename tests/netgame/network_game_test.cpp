@@ -371,7 +371,7 @@ TEST_F(NetGameTest, SocketErrorDuringAMatchEndsIt) {
     Copy& b = copy();
     connectPair(a, b);
     startBattle(a, b);
-    a.match().ServSockClientError("Conexiunea a cazut");
+    a.match().ConnectionBroke("Conexiunea a cazut");
     ScriptedHost::SettleAll();
     EXPECT_EQ(a.serv().Status(), "Eroare in crearea conexiunii");
     ASSERT_FALSE(a.host.asked.empty());
