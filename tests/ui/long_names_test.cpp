@@ -36,9 +36,6 @@ TEST_F(UiTest, ACaptionWithTheLongestNameFitsItsGroupAtBothSizes) {
             }
             const QStringList tight = TextsThatDoNotFit(&main());
             EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
-            if (!qEnvironmentVariableIsEmpty("KORVALIS_SHOT"))
-                main().grab().save(qEnvironmentVariable("KORVALIS_SHOT") +
-                                   (enlarged ? "_big.png" : ".png"));
         }
     }
 }
