@@ -16,7 +16,7 @@
 // arrive, the peer leaving, the player's clicks and menu commands, and the boxes'
 // answers. After every op the host's clock runs until nothing is left to play.
 // fuzz/reader_seeds.py writes seeds in this format; fuzz/reader.dict holds every
-// message whole.
+// message whole, the verified game's too.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
@@ -29,7 +29,6 @@
 
 #include "ai/calc.h"
 #include "board/shapes.h"
-#include "check.h"
 #include "display/display.h"
 #include "match/match.h"
 #include "net/protocol.h"
@@ -39,6 +38,8 @@
 #include "platform/wave_player.h"
 #include "records/game_record.h"
 #include "sound/sound.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 namespace korvalis {
 // The reader's state, which the checks look at.
@@ -119,7 +120,7 @@ public:
 
 class CountingGames : public GamesList {
 public:
-    void AddGame(const GameRecord& r, bool) override {
+    void Record(const GameRecord& r) override {
         Check(r.PlayerName.size() <= 50 && r.OpponentName.size() <= 50);
         ++games;
     }
@@ -130,7 +131,10 @@ public:
 // one event of the events stream before each, as the window's loop would let run.
 class EventHost : public Host {
 public:
-    QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(16, 0)); }
+    // The clock goes on with the virtual time, so the verified game's time limits run out.
+    QDateTime now() override {
+        return QDateTime(QDate(2026, 12, 18), QTime(16, 0)).addMSecs(elapsed_);
+    }
     void after(int ms, std::function<void()> tick) override {
         queue_.emplace(std::pair{elapsed_ + std::max(0, ms), order_++}, std::move(tick));
     }
@@ -175,6 +179,8 @@ struct World {
             controls.setEnabled(QString::fromLatin1(n), false);
         for (const char* n : {"BCont", "BRen"}) controls.setVisible(QString::fromLatin1(n), false);
         match.emplace(MatchServices{host, random, controls, sound, display, *calc, games, net});
+        // As the program: a peer that announces plays verified games, any other plain.
+        match->SetVerifiedGames(true);
     }
     Match& m() { return *match; }
 
@@ -220,9 +226,9 @@ void PeerLeaves(bool broke) {
     if (w->conn.closed) return;
     w->conn.closed = true;
     if (broke)
-        w->m().ServSockClientError(QStringLiteral("The remote host closed the connection"));
+        w->m().ConnectionBroke(QStringLiteral("The remote host closed the connection"));
     else
-        w->m().ClSockDisconnect(w->serverSide);
+        w->m().ConnectionLost(w->serverSide);
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
@@ -324,8 +330,10 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 PeerLeaves(true);
             break;
         case 12:  // a second client knocks while a match runs, or the first is refused
-            if (w->serverSide && !m.ServSockClientConnect()) break;
-            if (w->serverSide) m.RejectClient();
+            // The peer session takes a client only while the match is idle.
+            if (!w->serverSide || S().phase != Phase::Idle) break;
+            m.ClientWaiting();
+            m.RejectClient();
             break;
         default:  // the pointer wanders over the own board
             if (Takes("GLoc")) {
@@ -438,12 +446,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             start == 6);
     } else if (w->serverSide) {
         m.BeginListen();
-        m.ServSockListen();
-        m.ServSockClientConnect();
+        m.ClientWaiting();
         m.AcceptClient((setup & 0x80) ? QStringLiteral("Ana") : QString());
     } else {
         m.BeginConnect((setup & 0x80) ? QStringLiteral("Ion") : QString());
-        m.ClSockConnecting();
+        m.ConnectionMade();
         if (start != 0) {  // the server's accept byte has come
             w->conn.in.append('\x01');
             Read();
