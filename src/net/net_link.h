@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the match asks of the two sockets; Sockets implements it over ServSock and
-// ClSock.
+// What the match asks of the link to its peer; the peer session implements it over
+// the two sockets, ServSock and ClSock.
 #pragma once
 
 #include <QString>
@@ -22,8 +22,8 @@ public:
     virtual void CloseAll() = 0;
     // This machine's host name.
     virtual QString LocalHostName() = 0;
-    // The host name of the peer on conn by reverse lookup of its address; empty when
-    // there is none. Never blocks the window for more than a second.
+    // The host name of the peer on conn, as the look-up made when the connection came
+    // has found it; empty when there is none or it has not answered yet. Never waits.
     virtual QString PeerHostName(const Connection* conn) = 0;
     // True when conn is the client socket's connection (this copy connected).
     virtual bool IsClientConnection(const Connection* conn) const = 0;
