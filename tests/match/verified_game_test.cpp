@@ -133,7 +133,8 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
 // One side of a game against a scripted client "Ion", our copy the server "Ana".
 struct ScriptedGame {
     MatchRig rig;
-    bool speaks = true;  // the peer announces and commits
+    bool speaks = true;   // the peer announces ...
+    bool commits = true;  // ... and commits (else it sends its plain fleet)
     FleetBytes committed = fair::FleetOf(Board(kPeerFleet));
     Salt salt = SaltOf(1);
     Aeroport peerBoard = Board(kPeerFleet);
@@ -153,7 +154,7 @@ struct ScriptedGame {
         rig.placeFleet();
         rig.match.BincClick();
         rig.host.settle();
-        if (speaks)
+        if (speaks && commits)
             In(fair::MsgCommitment(fair::CommitmentOf(committed, salt)));
         else
             In(MsgFleet(peerBoard));
@@ -166,7 +167,8 @@ struct ScriptedGame {
         rig.match.BBombClick();
         rig.moveEnemy(cell);
         rig.match.IAdvClick();
-        if (speaks) In(fair::MsgAnswer(cell, say.value_or(WhatShotHits(peerBoard, cell))));
+        if (rig.match.Verified())
+            In(fair::MsgAnswer(cell, say.value_or(WhatShotHits(peerBoard, cell))));
         rig.host.advance(5000);
     }
     void PeerShot(CellPos cell) {
@@ -213,6 +215,26 @@ TEST(VerifiedGame, APlainPeerGetsThePlainBytesOfAWholeGame) {
     plain.remove(MsgName("Ana").size(), announce.size());
     EXPECT_EQ(plain.toHex().toStdString(), streams[0].toHex().toStdString());
     EXPECT_TRUE(streams[0].contains(MsgFleet(Board(kFleet))));
+}
+
+// A peer that announces and then sends a plain fleet: our commitment is followed by our
+// plain fleet, and the game is plain on both sides.
+TEST(VerifiedGame, APeerThatAnnouncesThenSendsAPlainFleetGetsAPlainGame) {
+    ScriptedGame g;
+    g.commits = false;
+    g.ToBattle(true);
+    EXPECT_FALSE(g.rig.match.Verified());
+    EXPECT_EQ(g.rig.caption("GAdv"), "<Ion> : Trei Avioane");
+    EXPECT_EQ(g.rig.match.State().EnemyFleet.Planes, kPeerFleet);
+    std::vector<uint8_t> types;
+    for (const Framed& m : Messages(g.rig.conn.allSent())) types.push_back(m.type);
+    EXPECT_EQ(types, (std::vector<uint8_t>{msg::Name, fair::msg::Announce, fair::msg::Commitment,
+                                           msg::Fleet}));
+    g.PeerWins(kPeerWater);
+    g.rig.host.settle();
+    EXPECT_TRUE(g.rig.match.State().ChoicePending());
+    ASSERT_EQ(g.rig.games.records.size(), 1u);
+    EXPECT_FALSE(g.rig.games.records[0].Won);
 }
 
 TEST(VerifiedGame, AnHonestScriptedPeerEndsTheGameAsThePlainOneEnds) {
