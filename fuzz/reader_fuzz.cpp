@@ -232,10 +232,16 @@ void PeerLeaves(bool broke) {
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
-// one of the opponent's aircraft (so that games are won as well as lost).
+// one of the opponent's aircraft (so that games are won as well as lost). A verified
+// game shows no fleet before the end: there the cockpits are those of the second fleet,
+// the one the seeds' peers commit to.
 CellPos Target(uint8_t b) {
     const Aeroport& fleet = S().EnemyFleet;
     if (b >= 100 && fleet.PlaneCount > 0) return fleet.Planes[(b - 100) % fleet.PlaneCount].cell();
+    if (b >= 100 && w->m().Verified()) {
+        const PlaneSpot& p = kFleets[1][(b - 100) % 3];
+        return MakeCell(static_cast<uint8_t>(p.col), static_cast<uint8_t>(p.row));
+    }
     return MakeCell(static_cast<uint8_t>(b % 100 / 10 + 1), static_cast<uint8_t>(b % 10 + 1));
 }
 
