@@ -28,6 +28,10 @@
 
 namespace korvalis {
 
+namespace testing {
+class FlowStepsOf;
+}
+
 // Everything the match reaches; all of it outlives the match.
 struct MatchServices {
     Host& host;
@@ -118,68 +122,90 @@ public:
     // nothing done) otherwise.
     bool SendChat(const QString& text);
 
-    // Life cycle.
-    void StartNewGame();
-    // started runs once the battle has begun (the transition over, the computer's first
-    // bomb fallen).
-    void StartBattle(std::function<void()> started = {});
     // closeSocket: false when the connection is already gone.
     void ResetMatch(bool closeSocket = true);
     // While a match is on, asks the player whether to end it and ends it on "Da";
     // decided(true) follows when no match is on any more (there was none, or the
     // player ended it), decided(false) when the player kept it.
     void OfferEndMatch(std::function<void(bool ended)> decided = {});
-    // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
-    QString GroupCaption(bool own, int count) const;
     // The main window's first showing: an idle picture on both boards.
     void MainWindowShown();
+    // The window's enlargement ("MMd") and the chat panel, as the window shows them.
+    void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
+    void SetChatPanelShown(bool shown);
 
-    // Placement, on the own image ILoc; x, y are pixels inside the image.
-    void ILocMouseMove(int x, int y);
-    void ILocClick();
-    void ILocMouseUp(bool right, int x, int y);
-    void BDelUClick();
-    void BincClick();
+    // Placement: what the player does on the own board ILoc (x, y are pixels inside
+    // the image) and with its buttons.
+    // The pointer is over a cell: the aircraft is previewed there.
+    void HoverOwnBoard(int x, int y);
+    // A click: the previewed aircraft is placed, when it fits.
+    void PlaceAtHover();
+    // A button released; the right one turns the aircraft.
+    void TurnPlane(bool right, int x, int y);
+    // "BDelU": the aircraft placed last is taken back.
+    void TakeBackPlane();
+    // "Binc": the fleet is committed (the game or the battle begins), and after that
+    // the curtain is lowered or raised.
+    void Commit();
+
+    // Battle: what the player does on the opponent's board IAdv and with its buttons.
+    // The pointer aims at a cell.
+    void AimAt(int x, int y);
+    // "BBomb": the bomb is armed.
+    void ArmBomb();
+    // A click on the aimed cell: the armed bomb falls there, else a guess is painted.
+    void PickAim();
+    // A button pressed; the right one disarms the bomb, or else marks the cell.
+    void MarkOrDisarm(bool right, int x, int y);
+    // "BDel": the guesses and marks are cleared.
+    void ClearMarks();
+
+    // End of game: the player's choice.
+    // "BCont": another game with the same peer.
+    void ChooseContinue();
+    // "BRen": the player gives up the rematch; the match ends.
+    void ChooseGiveUp();
+
+    // Queries.
+    // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
+    QString GroupCaption(bool own, int count) const;
+    // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
+    int SquareSize() const { return CellSize; }
+    // The newest chat lines the memo keeps; older ones leave it.
+    static constexpr int kChatLinesKept = 5000;
+
+private:
+    friend struct MatchTestAccess;      // tests arrange a state directly
+    friend class testing::FlowStepsOf;  // and start the match's own steps
+
+    // The match's own steps.
+    void StartNewGame();
+    // started runs once the battle has begun (the transition over, the computer's first
+    // bomb fallen).
+    void StartBattle(std::function<void()> started = {});
     void CommitFleet();
     // The peer's nine fleet bytes: column, row, orientation of each aircraft.
     void ReceiveFleet(const std::array<uint8_t, 9>& bytes);
     // Lowers or raises the curtain; done runs when it has moved (at once when it cannot).
     void ToggleOwnBoard(std::function<void()> done = {});
-
-    // Bombing and marking, on the opponent's image IAdv.
-    void IAdvMouseMove(int x, int y);
-    void BBombClick();
-    void IAdvClick();
-    void IAdvMouseDown(bool right, int x, int y);
-    void BDelClick();
     void DropBomb();
     void PaintGuess();
     void ToggleMark();
     void CancelBomb(int x, int y);
     // The opponent's bomb on the own board, after its falling bomb has been shown.
     void ApplyIncomingShot(CellPos cell);
-
-    // End of game and rematch.
     // after runs once the end of the game waits for the player's choice.
     void EndGame(std::function<void()> after = {});
     void SetEndButtons(bool show);
-    void BContClick();
-    void BRenClick();
     void PeerEndAnswer(uint8_t value);
     void OpponentGaveUp();
-
     // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe; then
     // runs after it, unless the turn ended the game.
     void ComputerTurn(std::function<void()> then = {});
     // Records the finished game in the games log.
     void RecordGame();
-    // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
-    int SquareSize() const { return CellSize; }
-    // The window's enlargement ("MMd") and the chat panel, as the window shows them.
-    void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
-    void SetChatPanelShown(bool shown);
 
-    // What the protocol reader calls.
+    // What the protocol reader calls (through the PeerHandler the match is).
     bool IsConnected() const override { return Connected(); }
     bool IsGameOverRunning() const override { return GameOverRunning(); }
     void AcceptStep(Connection& conn) override;
@@ -190,11 +216,6 @@ public:
     void OnName(const QByteArray& name) override;
     void OnEndChoice(uint8_t choice) override;
     void OnReadDone() override;
-    // The newest chat lines the memo keeps; older ones leave it.
-    static constexpr int kChatLinesKept = 5000;
-
-private:
-    friend struct MatchTestAccess;  // tests arrange a state directly
     // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
     // Shows the chat lines a read has gathered so far.
