@@ -17,6 +17,7 @@
 #include "ai/calc.h"
 #include "board/aeroport.h"
 #include "display/display.h"
+#include "match/match_parts.h"
 #include "match/match_state.h"
 #include "net/net_link.h"
 #include "net/protocol.h"
@@ -70,9 +71,15 @@ public:
 // step that belongs to a match reset since is dropped.
 //
 // Its state is its own: the windows read it through State() and change it only by
-// the commands below. (The state is a private base so that the match's own code
-// names its fields as the game does.)
-class Match : public PeerHandler, private MatchState {
+// the commands below: the match's own, and each part's (match/match_parts.h). (The
+// state is a private base so that the match's own code names its fields as the game
+// does.)
+class Match : public PlacementCommands,
+              public BattleCommands,
+              public EndOfGameCommands,
+              public SessionNews,
+              public PeerHandler,
+              private MatchState {
 public:
     // The main window's creation: sets every flag to its start value, clears
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
@@ -93,78 +100,48 @@ public:
     // (fair; the strength is kept for the next time), and the player's name ("Om"
     // when empty); the game starts at once.
     void BeginComputerGame(int difficulty, const QString& nick, bool fair = false);
-    // The server listens anew, or the client dials anew: a connection that was
-    // waiting for its accept is forgotten, so giving up before the next one closes it.
-    void BeginListen();
-    void BeginConnect(const QString& nick);
-    // The server's player turned the waiting client away.
-    void RejectClient();
-    // The server's player accepts the waiting client; nick as typed. False, and
-    // nothing done, when the client has gone meanwhile.
-    bool AcceptClient(const QString& nick);
-    // What a connection, a loss or an error means for the match, as the peer session
-    // tells it. A client calls the server and waits for the player's decision; the
-    // client's connection is made and waits for the accept byte.
-    void ClientWaiting();
-    void ConnectionMade();
-    // The peer's host has been named (the look-up answers as an event, maybe after the
-    // game has started): a peer that sent no name of its own goes by it.
-    void PeerHostNamed(const QString& name);
-    // The peer, or the connection waiting for its accept, has closed; serverSide: on
-    // the server's connection.
-    void ConnectionLost(bool serverSide);
-    // A socket failed; report is the socket layer's own description.
-    void ConnectionBroke(const QString& report);
-    // The server reads only while its match runs: the accept step belongs to the client.
-    void SockReadable(Connection& conn, bool serverSide = false);
-
     // A chat line typed by the player: shown and sent while connected; false (and
     // nothing done) otherwise.
     bool SendChat(const QString& text);
 
     // closeSocket: false when the connection is already gone.
     void ResetMatch(bool closeSocket = true);
-    // While a match is on, asks the player whether to end it and ends it on "Da";
-    // decided(true) follows when no match is on any more (there was none, or the
-    // player ended it), decided(false) when the player kept it.
-    void OfferEndMatch(std::function<void(bool ended)> decided = {});
     // The main window's first showing: an idle picture on both boards.
     void MainWindowShown();
     // The window's enlargement ("MMd") and the chat panel, as the window shows them.
     void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
     void SetChatPanelShown(bool shown);
 
-    // Placement: what the player does on the own board ILoc (x, y are pixels inside
-    // the image) and with its buttons.
-    // The pointer is over a cell: the aircraft is previewed there.
-    void HoverOwnBoard(int x, int y);
-    // A click: the previewed aircraft is placed, when it fits.
-    void PlaceAtHover();
-    // A button released; the right one turns the aircraft.
-    void TurnPlane(bool right, int x, int y);
-    // "BDelU": the aircraft placed last is taken back.
-    void TakeBackPlane();
-    // "Binc": the fleet is committed (the game or the battle begins), and after that
-    // the curtain is lowered or raised.
-    void Commit();
+    // What the peer session tells (SessionNews).
+    void BeginListen() override;
+    void BeginConnect(const QString& nick) override;
+    void RejectClient() override;
+    bool AcceptClient(const QString& nick) override;
+    void ClientWaiting() override;
+    void ConnectionMade() override;
+    void PeerHostNamed(const QString& name) override;
+    void ConnectionLost(bool serverSide) override;
+    void ConnectionBroke(const QString& report) override;
+    void SockReadable(Connection& conn, bool serverSide = false) override;
 
-    // Battle: what the player does on the opponent's board IAdv and with its buttons.
-    // The pointer aims at a cell.
-    void AimAt(int x, int y);
-    // "BBomb": the bomb is armed.
-    void ArmBomb();
-    // A click on the aimed cell: the armed bomb falls there, else a guess is painted.
-    void PickAim();
-    // A button pressed; the right one disarms the bomb, or else marks the cell.
-    void MarkOrDisarm(bool right, int x, int y);
-    // "BDel": the guesses and marks are cleared.
-    void ClearMarks();
+    // Placement (PlacementCommands).
+    void HoverOwnBoard(int x, int y) override;
+    void PlaceAtHover() override;
+    void TurnPlane(bool right, int x, int y) override;
+    void TakeBackPlane() override;
+    void Commit() override;
 
-    // End of game: the player's choice.
-    // "BCont": another game with the same peer.
-    void ChooseContinue();
-    // "BRen": the player gives up the rematch; the match ends.
-    void ChooseGiveUp();
+    // Battle (BattleCommands).
+    void AimAt(int x, int y) override;
+    void ArmBomb() override;
+    void PickAim() override;
+    void MarkOrDisarm(bool right, int x, int y) override;
+    void ClearMarks() override;
+
+    // End of game (EndOfGameCommands).
+    void ChooseContinue() override;
+    void ChooseGiveUp() override;
+    void OfferEndMatch(std::function<void(bool ended)> decided = {}) override;
 
     // Queries.
     // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
