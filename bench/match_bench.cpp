@@ -7,6 +7,7 @@
 // test, redraw), the work behind every pointer move over the own board.
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/match_access.h"
 #include "ai/calc.h"
 #include "display/display.h"
 #include "match/match.h"
@@ -19,6 +20,7 @@ using namespace korvalis;
 using bench::NoControls;
 using bench::QuietHost;
 using bench::SilentPlayer;
+using testing::FlowSteps;
 
 class NoGames : public GamesList {
 public:
@@ -60,18 +62,18 @@ void BM_WholeComputerGame(benchmark::State& state) {
         w.host.settle();  // the animations play on the host's clock
         // A preview on every cell, then the three aircraft.
         for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r) m.ILocMouseMove(Px(c), Px(r));
+            for (int r = 1; r <= 10; ++r) m.HoverOwnBoard(Px(c), Px(r));
         for (auto [c, r] : {std::pair{3, 1}, {8, 1}, {5, 6}}) {
-            m.ILocMouseMove(Px(c), Px(r));
-            m.ILocClick();
+            m.HoverOwnBoard(Px(c), Px(r));
+            m.PlaceAtHover();
         }
-        m.BincClick();
+        m.Commit();
         w.host.settle();
         // The player bombs column by column until one side has won.
         for (int i = 0; i < 100 && !m.State().GameFinished(); ++i) {
-            m.BBombClick();
-            m.IAdvMouseMove(Px(i / 10 + 1), Px(i % 10 + 1));
-            m.IAdvClick();
+            m.ArmBomb();
+            m.AimAt(Px(i / 10 + 1), Px(i % 10 + 1));
+            m.PickAim();
             w.host.settle();
             ++bombs;
         }
@@ -84,11 +86,11 @@ BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
 void BM_PlacementPreview(benchmark::State& state) {
     World w;
     Match& m = w.match;
-    m.StartNewGame();
+    FlowSteps(m).StartNewGame();
     w.host.settle();
     int i = 0;
     for (auto _ : state) {
-        m.ILocMouseMove(Px(i % 10 + 1), Px((i / 10) % 10 + 1));
+        m.HoverOwnBoard(Px(i % 10 + 1), Px((i / 10) % 10 + 1));
         ++i;
     }
 }

@@ -246,8 +246,8 @@ CellPos Target(uint8_t b) {
 }
 
 void AimAt(CellPos c) {
-    if (Takes("GAdv")) w->m().IAdvMouseMove(-1, -1);
-    if (Takes("GAdv")) w->m().IAdvMouseMove(Px(c.col), Px(c.row));
+    if (Takes("GAdv")) w->m().AimAt(-1, -1);
+    if (Takes("GAdv")) w->m().AimAt(Px(c.col), Px(c.row));
 }
 
 // One action of the player, as the main window lets it through: only on enabled,
@@ -260,9 +260,9 @@ void Play(uint8_t action, uint8_t (*arg)()) {
         case 0:  // a bomb
             if (S().FairComputer && S().EnemyView.Shots.size() >= kFairGameBombs) break;
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
-                m.BBombClick();
+                m.ArmBomb();
                 AimAt(Target(arg()));
-                if (Takes("GAdv")) m.IAdvClick();
+                if (Takes("GAdv")) m.PickAim();
             }
             break;
         case 1:  // a note: painted, or a mark with the right button
@@ -272,23 +272,23 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 if (!Takes("GAdv"))
                     break;
                 else if (b & 1)
-                    m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
+                    m.MarkOrDisarm(true, Px(S().AimCell.col), Px(S().AimCell.row));
                 else
-                    m.IAdvClick();
+                    m.PickAim();
             }
             break;
         case 2:  // a bomb armed and cancelled
             if (enemy && Enabled("BBomb") && Visible("BBomb")) {
-                m.BBombClick();
+                m.ArmBomb();
                 AimAt(Target(arg()));
-                if (Takes("GAdv")) m.IAdvMouseDown(true, Px(S().AimCell.col), Px(S().AimCell.row));
+                if (Takes("GAdv")) m.MarkOrDisarm(true, Px(S().AimCell.col), Px(S().AimCell.row));
             }
             break;
         case 3:
-            if (mainf && Enabled("BDel") && Visible("BDel")) m.BDelClick();
+            if (mainf && Enabled("BDel") && Visible("BDel")) m.ClearMarks();
             break;
         case 4:  // "Incepe" / "Ascunde" / "Arata"
-            if (mainf && Enabled("Binc")) m.BincClick();
+            if (mainf && Enabled("Binc")) m.Commit();
             break;
         case 5:  // the fleet placed, one aircraft taken back and put again
             if (Takes("GLoc")) {
@@ -298,25 +298,25 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                     if (!Takes("GLoc")) break;
                     // Turned as the player would; behind the curtain the clicks do nothing.
                     for (int t = 0; t < 4 && S().Orientation != p.orientation && Takes("GLoc"); ++t)
-                        m.ILocMouseUp(true, 0, 0);
-                    if (Takes("GLoc")) m.ILocMouseMove(0, 0);
-                    if (Takes("GLoc")) m.ILocMouseMove(Px(p.col), Px(p.row));
-                    if (Takes("GLoc")) m.ILocClick();
+                        m.TurnPlane(true, 0, 0);
+                    if (Takes("GLoc")) m.HoverOwnBoard(0, 0);
+                    if (Takes("GLoc")) m.HoverOwnBoard(Px(p.col), Px(p.row));
+                    if (Takes("GLoc")) m.PlaceAtHover();
                 }
                 if (arg() & 1 && Enabled("BDelU") && Enabled("GLoc")) {
-                    m.BDelUClick();
+                    m.TakeBackPlane();
                     const PlaneSpot& p = kFleets[w->fleet][2];
-                    if (Takes("GLoc")) m.ILocMouseMove(0, 0);
-                    if (Takes("GLoc")) m.ILocMouseMove(Px(p.col), Px(p.row));
-                    if (Takes("GLoc")) m.ILocClick();
+                    if (Takes("GLoc")) m.HoverOwnBoard(0, 0);
+                    if (Takes("GLoc")) m.HoverOwnBoard(Px(p.col), Px(p.row));
+                    if (Takes("GLoc")) m.PlaceAtHover();
                 }
             }
             break;
         case 6:
-            if (mainf && Enabled("BCont") && Visible("BCont")) m.BContClick();
+            if (mainf && Enabled("BCont") && Visible("BCont")) m.ChooseContinue();
             break;
         case 7:
-            if (mainf && Visible("BRen")) m.BRenClick();
+            if (mainf && Visible("BRen")) m.ChooseGiveUp();
             break;
         case 8:  // "Deconectare/Oprire" from the menu
             if (mainf) m.OfferEndMatch();
@@ -344,8 +344,8 @@ void Play(uint8_t action, uint8_t (*arg)()) {
         default:  // the pointer wanders over the own board
             if (Takes("GLoc")) {
                 const CellPos c = Target(arg() % 100);
-                m.ILocMouseMove(Px(c.col), Px(c.row));
-                if (arg() & 1 && Takes("GLoc")) m.ILocMouseUp(true, Px(c.col), Px(c.row));
+                m.HoverOwnBoard(Px(c.col), Px(c.row));
+                if (arg() & 1 && Takes("GLoc")) m.TurnPlane(true, Px(c.col), Px(c.row));
             }
             break;
     }

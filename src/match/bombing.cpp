@@ -9,7 +9,7 @@
 
 namespace korvalis {
 
-void Match::IAdvMouseMove(int x, int y) {
+void Match::AimAt(int x, int y) {
     CellPos cell;
     if (!CellAt(x, y, cell)) return;
     AimCell = cell;
@@ -26,14 +26,14 @@ void Match::IAdvMouseMove(int x, int y) {
     display_.DrawBoard(display_.enemyImage, EnemyView);
 }
 
-void Match::BBombClick() {
+void Match::ArmBomb() {
     sound_.PlayCue(cue::BombArmed);
     EnemyView.CornerColour = LightRed;
     BombArmed = true;
     SetBombReady(false);
 }
 
-void Match::IAdvClick() {
+void Match::PickAim() {
     if (!IsValidCell(AimCell) || IsShot(EnemyView, AimCell)) return;
     if (BombArmed) {
         DropBomb();
@@ -89,7 +89,7 @@ void Match::PaintGuess() {
     display_.DrawBoard(display_.enemyImage, EnemyView);
 }
 
-void Match::IAdvMouseDown(bool right, int x, int y) {
+void Match::MarkOrDisarm(bool right, int x, int y) {
     if (!right) return;
     if (BombArmed) {
         CancelBomb(x, y);
@@ -114,10 +114,10 @@ void Match::CancelBomb(int x, int y) {
     BombArmed = false;
     SetBombReady(true);
     LastAimCell = NoCell;
-    IAdvMouseMove(x, y);
+    AimAt(x, y);
 }
 
-void Match::BDelClick() {
+void Match::ClearMarks() {
     sound_.PlayCue(cue::Cancel);
     for (int col = 1; col <= 10; ++col) {
         for (int row = 1; row <= 10; ++row) {

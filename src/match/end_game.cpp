@@ -104,7 +104,7 @@ void Match::SetEndButtons(bool show) {
     controls_.setVisible("BCont", show);
 }
 
-void Match::BContClick() {
+void Match::ChooseContinue() {
     sound_.PlayCue(cue::Confirm);
     SendToPeer(MsgEndChoice(msg::Continue));
     if (PeerAnswered) {
@@ -115,7 +115,7 @@ void Match::BContClick() {
     }
 }
 
-void Match::BRenClick() {
+void Match::ChooseGiveUp() {
     sound_.PlayCue(cue::Cancel);
     SendToPeer(MsgEndChoice(msg::GiveUp));
     SetEndButtons(false);

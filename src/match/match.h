@@ -17,6 +17,7 @@
 #include "ai/calc.h"
 #include "board/aeroport.h"
 #include "display/display.h"
+#include "match/match_parts.h"
 #include "match/match_state.h"
 #include "net/fair_play_game.h"
 #include "net/net_link.h"
@@ -28,6 +29,10 @@
 #include "sound/sound.h"
 
 namespace korvalis {
+
+namespace testing {
+class FlowStepsOf;
+}
 
 // Everything the match reaches; all of it outlives the match.
 struct MatchServices {
@@ -67,9 +72,15 @@ public:
 // step that belongs to a match reset since is dropped.
 //
 // Its state is its own: the windows read it through State() and change it only by
-// the commands below. (The state is a private base so that the match's own code
-// names its fields as the game does.)
-class Match : public PeerHandler, private MatchState {
+// the commands below: the match's own, and each part's (match/match_parts.h). (The
+// state is a private base so that the match's own code names its fields as the game
+// does.)
+class Match : public PlacementCommands,
+              public BattleCommands,
+              public EndOfGameCommands,
+              public SessionNews,
+              public PeerHandler,
+              private MatchState {
 public:
     // The main window's creation: sets every flag to its start value, clears
     // PreviewBoard and sets the captions of "BChat" ("Arata Chatul") and "Binc"
@@ -96,97 +107,89 @@ public:
     // (fair; the strength is kept for the next time), and the player's name ("Om"
     // when empty); the game starts at once.
     void BeginComputerGame(int difficulty, const QString& nick, bool fair = false);
-    // The server listens anew, or the client dials anew: a connection that was
-    // waiting for its accept is forgotten, so giving up before the next one closes it.
-    void BeginListen();
-    void BeginConnect(const QString& nick);
-    // The server's player turned the waiting client away.
-    void RejectClient();
-    // The server's player accepts the waiting client; nick as typed. False, and
-    // nothing done, when the client has gone meanwhile.
-    bool AcceptClient(const QString& nick);
-    // What a connection, a loss or an error means for the match, as the peer session
-    // tells it. A client calls the server and waits for the player's decision; the
-    // client's connection is made and waits for the accept byte.
-    void ClientWaiting();
-    void ConnectionMade();
-    // The peer's host has been named (the look-up answers as an event, maybe after the
-    // game has started): a peer that sent no name of its own goes by it.
-    void PeerHostNamed(const QString& name);
-    // The peer, or the connection waiting for its accept, has closed; serverSide: on
-    // the server's connection.
-    void ConnectionLost(bool serverSide);
-    // A socket failed; report is the socket layer's own description.
-    void ConnectionBroke(const QString& report);
-    // The server reads only while its match runs: the accept step belongs to the client.
-    void SockReadable(Connection& conn, bool serverSide = false);
-
     // A chat line typed by the player: shown and sent while connected; false (and
     // nothing done) otherwise.
     bool SendChat(const QString& text);
 
-    // Life cycle.
+    // closeSocket: false when the connection is already gone.
+    void ResetMatch(bool closeSocket = true);
+    // The main window's first showing: an idle picture on both boards.
+    void MainWindowShown();
+    // The window's enlargement ("MMd") and the chat panel, as the window shows them.
+    void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
+    void SetChatPanelShown(bool shown);
+
+    // What the peer session tells (SessionNews).
+    void BeginListen() override;
+    void BeginConnect(const QString& nick) override;
+    void RejectClient() override;
+    bool AcceptClient(const QString& nick) override;
+    void ClientWaiting() override;
+    void ConnectionMade() override;
+    void PeerHostNamed(const QString& name) override;
+    void ConnectionLost(bool serverSide) override;
+    void ConnectionBroke(const QString& report) override;
+    void SockReadable(Connection& conn, bool serverSide = false) override;
+
+    // Placement (PlacementCommands).
+    void HoverOwnBoard(int x, int y) override;
+    void PlaceAtHover() override;
+    void TurnPlane(bool right, int x, int y) override;
+    void TakeBackPlane() override;
+    void Commit() override;
+
+    // Battle (BattleCommands).
+    void AimAt(int x, int y) override;
+    void ArmBomb() override;
+    void PickAim() override;
+    void MarkOrDisarm(bool right, int x, int y) override;
+    void ClearMarks() override;
+
+    // End of game (EndOfGameCommands).
+    void ChooseContinue() override;
+    void ChooseGiveUp() override;
+    void OfferEndMatch(std::function<void(bool ended)> decided = {}) override;
+
+    // Queries.
+    // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
+    QString GroupCaption(bool own, int count) const;
+    // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
+    int SquareSize() const { return CellSize; }
+    // The newest chat lines the memo keeps; older ones leave it.
+    static constexpr int kChatLinesKept = 5000;
+
+private:
+    friend struct MatchTestAccess;      // tests arrange a state directly
+    friend class testing::FlowStepsOf;  // and start the match's own steps
+
+    // The match's own steps.
     void StartNewGame();
     // started runs once the battle has begun (the transition over, the computer's first
     // bomb fallen).
     void StartBattle(std::function<void()> started = {});
-    // closeSocket: false when the connection is already gone.
-    void ResetMatch(bool closeSocket = true);
-    // While a match is on, asks the player whether to end it and ends it on "Da";
-    // decided(true) follows when no match is on any more (there was none, or the
-    // player ended it), decided(false) when the player kept it.
-    void OfferEndMatch(std::function<void(bool ended)> decided = {});
-    // "<" name "> : " and the count text; own picks OwnNick, else PeerNick.
-    QString GroupCaption(bool own, int count) const;
-    // The main window's first showing: an idle picture on both boards.
-    void MainWindowShown();
-
-    // Placement, on the own image ILoc; x, y are pixels inside the image.
-    void ILocMouseMove(int x, int y);
-    void ILocClick();
-    void ILocMouseUp(bool right, int x, int y);
-    void BDelUClick();
-    void BincClick();
     void CommitFleet();
     // The peer's nine fleet bytes: column, row, orientation of each aircraft.
     void ReceiveFleet(const std::array<uint8_t, 9>& bytes);
     // Lowers or raises the curtain; done runs when it has moved (at once when it cannot).
     void ToggleOwnBoard(std::function<void()> done = {});
-
-    // Bombing and marking, on the opponent's image IAdv.
-    void IAdvMouseMove(int x, int y);
-    void BBombClick();
-    void IAdvClick();
-    void IAdvMouseDown(bool right, int x, int y);
-    void BDelClick();
     void DropBomb();
     void PaintGuess();
     void ToggleMark();
     void CancelBomb(int x, int y);
     // The opponent's bomb on the own board, after its falling bomb has been shown.
     void ApplyIncomingShot(CellPos cell);
-
-    // End of game and rematch.
     // after runs once the end of the game waits for the player's choice.
     void EndGame(std::function<void()> after = {});
     void SetEndButtons(bool show);
-    void BContClick();
-    void BRenClick();
     void PeerEndAnswer(uint8_t value);
     void OpponentGaveUp();
-
     // The computer's turn: a bomb and, by Difficulty and ScoutCycle, a probe; then
     // runs after it, unless the turn ended the game.
     void ComputerTurn(std::function<void()> then = {});
     // Records the finished game in the games log.
     void RecordGame();
-    // Pixels of a board square on screen: 30 while the window is enlarged, else 20.
-    int SquareSize() const { return CellSize; }
-    // The window's enlargement ("MMd") and the chat panel, as the window shows them.
-    void SetEnlarged(bool on) { CellSize = on ? 30 : 20; }
-    void SetChatPanelShown(bool shown);
 
-    // What the protocol reader calls.
+    // What the protocol reader calls (through the PeerHandler the match is).
     bool IsConnected() const override { return Connected(); }
     bool IsGameOverRunning() const override { return GameOverRunning(); }
     void AcceptStep(Connection& conn) override;
@@ -198,11 +201,6 @@ public:
     void OnEndChoice(uint8_t choice) override;
     void OnOther(uint8_t type, const QByteArray& payload) override;
     void OnReadDone() override;
-    // The newest chat lines the memo keeps; older ones leave it.
-    static constexpr int kChatLinesKept = 5000;
-
-private:
-    friend struct MatchTestAccess;  // tests arrange a state directly
     // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
     // Shows the chat lines a read has gathered so far.

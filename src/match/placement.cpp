@@ -12,7 +12,7 @@
 
 namespace korvalis {
 
-void Match::ILocMouseMove(int x, int y) {
+void Match::HoverOwnBoard(int x, int y) {
     if (!display_.state.OwnBoardShown) return;
     CellPos cell;
     if (!CellAt(x, y, cell)) return;
@@ -34,7 +34,7 @@ void Match::ILocMouseMove(int x, int y) {
     display_.DrawBoard(display_.ownImage, PreviewBoard);
 }
 
-void Match::ILocClick() {
+void Match::PlaceAtHover() {
     if (!display_.state.OwnBoardShown || OwnBoard.PlaneCount == 3) return;
     if (PreviewValid) {
         // A placement that does not fit still counts an aircraft on the board it is
@@ -54,15 +54,15 @@ void Match::ILocClick() {
     }
 }
 
-void Match::ILocMouseUp(bool right, int x, int y) {
+void Match::TurnPlane(bool right, int x, int y) {
     if (!display_.state.OwnBoardShown || !right) return;
     sound_.PlayCue(cue::PlaneTurned);
     Orientation = Orientation >= 4 ? 1 : Orientation + 1;
     LastHoverCell = NoCell;
-    ILocMouseMove(x, y);
+    HoverOwnBoard(x, y);
 }
 
-void Match::BDelUClick() {
+void Match::TakeBackPlane() {
     sound_.PlayCue(cue::Cancel);
     if (OwnBoard.PlaneCount > 0) RemoveLastPlane(OwnBoard);
     controls_.setEnabled("Binc", false);
@@ -71,7 +71,7 @@ void Match::BDelUClick() {
     controls_.setCaption("GLoc", GroupCaption(true, OwnBoard.PlaneCount));
 }
 
-void Match::BincClick() {
+void Match::Commit() {
     if (OwnCommitted) {
         ToggleOwnBoard();
     } else {

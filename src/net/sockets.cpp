@@ -61,20 +61,6 @@ const char* const kBadPortRange = QT_TRID_NOOP("Portul trebuie sa fie intre 1 si
 
 }  // namespace
 
-// While one of our handlers runs, a socket we close is only set aside: it may be the
-// one whose notification is on the stack. It is deleted once the outermost of our
-// handlers has returned.
-class Sockets::Scope {
-public:
-    explicit Scope(Sockets& s) : s_(s) { ++s_.depth_; }
-    ~Scope() { s_.LeaveHandler(); }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-private:
-    Sockets& s_;
-};
-
 Sockets::Sockets() : QObject(nullptr) {}
 
 // The listening socket is made when a server is first started, not with the program:
@@ -85,7 +71,6 @@ QTcpServer& Sockets::Server() {
     server_ = new QTcpServer(this);
     server_->setObjectName(QStringLiteral("ServSock"));
     connect(server_, &QTcpServer::newConnection, this, [this] {
-        Scope scope(*this);
         while (server_->hasPendingConnections())
             ServSockClientConnect(server_->nextPendingConnection());
     });
@@ -182,10 +167,7 @@ void Sockets::Retire(QTcpSocket* socket) {
     if (socket->state() == QAbstractSocket::ConnectedState) {
         // A graceful close, so a message written just before (the give-up choice)
         // reaches the peer; a peer that never reads is cut off after a while.
-        connect(socket, &QAbstractSocket::disconnected, this, [this, socket] {
-            Scope scope(*this);
-            Discard(socket);
-        });
+        connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { Discard(socket); });
         // The timer is the socket's child, so it goes with the socket; a single-shot
         // timer would outlive a socket closed at once by the full three seconds.
         auto* cutOff = new QTimer(socket);
@@ -201,21 +183,13 @@ void Sockets::Retire(QTcpSocket* socket) {
     }
 }
 
+// The socket is deleted once control is back in the event loop, not here: a socket
+// closed from a handler of its own notification (a read that ends the match, a loss)
+// is still on the stack below us. No loop runs inside our calls, so the deferred
+// delete waits for the outermost handler by itself.
 void Sockets::Discard(QTcpSocket* socket) {
     socket->disconnect(this);
-    retired_.emplace_back(socket);
-    if (depth_ == 0) {
-        ++depth_;
-        LeaveHandler();
-    }
-}
-
-void Sockets::LeaveHandler() {
-    if (depth_ > 0) --depth_;
-    if (depth_ > 0) return;
-    for (const QPointer<QTcpSocket>& s : retired_)
-        if (s) s->deleteLater();
-    retired_.clear();
+    socket->deleteLater();
 }
 
 // --- ClSock ------------------------------------------------------------------------
@@ -241,21 +215,17 @@ void Sockets::ActivateClient() {
     client_ = socket;
     clientConn_.setSocket(socket);
     connect(socket, &QTcpSocket::connected, this, [this] {
-        Scope scope(*this);
         if (events_) events_->ClSockConnecting();
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        Scope scope(*this);
         if (socket != client_) return;
         DeactivateClient();
         if (events_) events_->ClSockDisconnect(false);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
-        Scope scope(*this);
         if (socket == client_) ClientError();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        Scope scope(*this);
         if (socket == client_ && events_) events_->SockReadable(clientConn_, false);
     });
     const QString target = clientHost_.isEmpty() ? clientAddress_ : clientHost_;
@@ -315,17 +285,13 @@ void Sockets::ServSockClientConnect(QTcpSocket* socket) {
     // The events may have let the window run, and even closed this client.
     if (socket != serverClient_) return;
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        Scope scope(*this);
         if (socket != serverClient_) return;
         DeactivateServerClient();
         events_->ClSockDisconnect(true);
     });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
-        Scope scope(*this);
-        ServerConnectionError(socket);
-    });
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            [this, socket] { ServerConnectionError(socket); });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        Scope scope(*this);
         if (socket == serverClient_) ServerReadyRead();
     });
     if (serverAccepted_) return;  // accepted while the events ran

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
-#include <vector>
 
 #include "net/protocol.h"
 #include "net/socket_connection.h"
@@ -130,18 +129,16 @@ public:
     void DeactivateClient() override;
 
 private:
-    class Scope;  // one of our socket handlers runs
     void ServSockClientConnect(QTcpSocket* socket);
     void ServerReadyRead();
     void ServerConnectionError(QTcpSocket* socket);
     void ClientError();
     void Report(const QString& report);
     // Closes a connection for good, without notifications to us: what was written
-    // still goes out, then the socket is deleted once no handler of ours runs.
+    // still goes out, then the socket is deleted from the event loop (Discard).
     void Retire(QTcpSocket* socket);
     void Discard(QTcpSocket* socket);
     void DeactivateServerClient();
-    void LeaveHandler();
 
     SocketEvents* events_ = nullptr;
     QTcpServer& Server();           // made at the first listen
@@ -158,8 +155,6 @@ private:
     bool serverAccepted_ = false;
     SocketConnection serverConn_;
     SocketConnection clientConn_;
-    std::vector<QPointer<QTcpSocket>> retired_;
-    int depth_ = 0;  // socket handlers of ours on the stack
 };
 
 }  // namespace korvalis

@@ -185,12 +185,12 @@ void TMainf::BuildControls() {
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
     // The board images: pixel positions go to the match as they are.
-    ILoc->onMove = [this](int x, int y) { match_->ILocMouseMove(x, y); };
-    ILoc->onClick = [this] { match_->ILocClick(); };
-    ILoc->onRelease = [this](bool right, int x, int y) { match_->ILocMouseUp(right, x, y); };
-    IAdv->onMove = [this](int x, int y) { match_->IAdvMouseMove(x, y); };
-    IAdv->onClick = [this] { match_->IAdvClick(); };
-    IAdv->onPress = [this](bool right, int x, int y) { match_->IAdvMouseDown(right, x, y); };
+    ILoc->onMove = [this](int x, int y) { match_->HoverOwnBoard(x, y); };
+    ILoc->onClick = [this] { match_->PlaceAtHover(); };
+    ILoc->onRelease = [this](bool right, int x, int y) { match_->TurnPlane(right, x, y); };
+    IAdv->onMove = [this](int x, int y) { match_->AimAt(x, y); };
+    IAdv->onClick = [this] { match_->PickAim(); };
+    IAdv->onPress = [this](bool right, int x, int y) { match_->MarkOrDisarm(right, x, y); };
     // A bomb changes the turn and the pictures, not always a control.
     ILoc->onImageChanged = [this] { UpdateStateCaption(); };
     IAdv->onImageChanged = [this] { UpdateStateCaption(); };
@@ -201,12 +201,12 @@ void TMainf::BuildControls() {
         return match_ ? EnemyCellReport(match_->State().EnemyView, c) : QString();
     };
 
-    connect(Binc, &QPushButton::clicked, this, [this] { match_->BincClick(); });
-    connect(BDelU, &QPushButton::clicked, this, [this] { match_->BDelUClick(); });
-    connect(BBomb, &QPushButton::clicked, this, [this] { match_->BBombClick(); });
-    connect(BDel, &QPushButton::clicked, this, [this] { match_->BDelClick(); });
-    connect(BCont, &QPushButton::clicked, this, [this] { match_->BContClick(); });
-    connect(BRen, &QPushButton::clicked, this, [this] { match_->BRenClick(); });
+    connect(Binc, &QPushButton::clicked, this, [this] { match_->Commit(); });
+    connect(BDelU, &QPushButton::clicked, this, [this] { match_->TakeBackPlane(); });
+    connect(BBomb, &QPushButton::clicked, this, [this] { match_->ArmBomb(); });
+    connect(BDel, &QPushButton::clicked, this, [this] { match_->ClearMarks(); });
+    connect(BCont, &QPushButton::clicked, this, [this] { match_->ChooseContinue(); });
+    connect(BRen, &QPushButton::clicked, this, [this] { match_->ChooseGiveUp(); });
     connect(BChat, &QPushButton::clicked, this, [this] { BChatClick(); });
     connect(EChat, &QLineEdit::textChanged, this, [this] { EChatChange(); });
 }

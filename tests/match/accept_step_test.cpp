@@ -13,7 +13,7 @@ TEST(AcceptStep, StartsTheGameWhenTheConnectionHolds) {
     MatchRig rig;
     Arrange(rig.match).OwnNick = "Ana";
     Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
-    rig.match.AcceptStep(rig.conn);
+    AsPeerHandler(rig.match).AcceptStep(rig.conn);
     rig.host.settle();
     EXPECT_TRUE(rig.match.State().Connected());
     EXPECT_TRUE(rig.enabled("GLoc"));
@@ -26,7 +26,7 @@ TEST(AcceptStep, ADisconnectInsideItsPumpStartsNoGame) {
     rig.controls.setEnabled("GLoc", false);
     // The peer is gone by the time events run: the disconnect handling resets.
     rig.host.atTick(1, [&] { rig.match.ResetMatch(false); });
-    rig.match.AcceptStep(rig.conn);
+    AsPeerHandler(rig.match).AcceptStep(rig.conn);
     rig.host.settle();
     EXPECT_FALSE(rig.match.State().Connected());
     EXPECT_FALSE(rig.enabled("GLoc"));
@@ -48,7 +48,7 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
                 rig.startComputerGame();
                 rig.host.settle();
                 rig.host.answer(Answer::No);
-                rig.match.EndGame();
+                FlowSteps(rig.match).EndGame();
                 rig.host.settle();
                 ASSERT_EQ(rig.games.records.size(), 1u);
                 rig.host.asked.clear();
@@ -62,7 +62,7 @@ TEST(AcceptStep, APeerDroppingInsideEitherSidesAcceptStartsNoGame) {
             } else {
                 rig.match.ConnectionMade();
                 rig.host.settle();
-                rig.match.AcceptStep(rig.conn);
+                AsPeerHandler(rig.match).AcceptStep(rig.conn);
                 rig.host.settle();
             }
             ASSERT_EQ(rig.host.asked.size(), 1u);

@@ -23,15 +23,15 @@ struct Battle : ::testing::Test {
         Arrange(m).PeerNick = "Ion";
         Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
         Arrange(m).PeerSocket = &rig.conn;
-        m.StartNewGame();
+        FlowSteps(m).StartNewGame();
         rig.host.settle();
         rig.placeFleet();
         rig.host.settle();
-        m.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+        AsPeerHandler(m).OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
         rig.host.settle();
-        m.BincClick();
+        m.Commit();
         rig.host.settle();
-        m.OnFirstMove(1);
+        AsPeerHandler(m).OnFirstMove(1);
         rig.host.settle();
         rig.conn.sent.clear();
         rig.player.clear();
@@ -81,13 +81,13 @@ TEST_F(Battle, ThreeCursorsOverTheOpponentsBoard) {
     EXPECT_EQ(rig.cues(), std::vector<int>{106});
     // Moving within a cell does nothing.
     rig.player.clear();
-    rig.match.IAdvMouseMove(Px(1) + 5, Px(1) + 5);
+    rig.match.AimAt(Px(1) + 5, Px(1) + 5);
     rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
 }
 
 TEST_F(Battle, ArmingTurnsTheCornerRed) {
-    rig.match.BBombClick();
+    rig.match.ArmBomb();
     rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{102});
     EXPECT_TRUE(rig.match.State().BombArmed);
@@ -97,10 +97,10 @@ TEST_F(Battle, ArmingTurnsTheCornerRed) {
 
 TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
     EXPECT_EQ(rig.match.State().AimCell, NoCell);
-    rig.match.BBombClick();
+    rig.match.ArmBomb();
     rig.host.settle();
     rig.player.clear();
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_TRUE(rig.match.State().BombArmed);
@@ -110,16 +110,16 @@ TEST_F(Battle, AClickRightAfterTheBattleStartsDoesNothing) {
 TEST_F(Battle, AClickOnTheStripOrABombedCellKeepsTheBombArmed) {
     rig.bomb(kWater);
     rig.host.settle();
-    rig.match.OnShot(1, 1);  // the opponent's reply gives the turn back
+    AsPeerHandler(rig.match).OnShot(1, 1);  // the opponent's reply gives the turn back
     rig.host.settle();
     for (CellPos cell : {MakeCell(0, 5), MakeCell(5, 0), kWater}) {
-        rig.match.BBombClick();
+        rig.match.ArmBomb();
         rig.host.settle();
         rig.moveEnemy(cell);
         rig.player.clear();
         rig.conn.sent.clear();
         const QImage before = rig.display.enemyImage.image;
-        rig.match.IAdvClick();
+        rig.match.PickAim();
         rig.host.settle();
         EXPECT_TRUE(rig.match.State().BombArmed);
         EXPECT_TRUE(rig.cues().empty());
@@ -143,12 +143,12 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
     rig.sound.CommentaryOn = true;
     int shots = 0;
     for (const auto& c : cases) {
-        rig.match.BBombClick();
+        rig.match.ArmBomb();
         rig.host.settle();
         rig.moveEnemy(c.cell);
         rig.player.clear();
         rig.conn.sent.clear();
-        rig.match.IAdvClick();
+        rig.match.PickAim();
         rig.host.settle();
         ++shots;
         // The result cue, cut off by the commentary: 224, column, row, result.
@@ -164,7 +164,7 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
         EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);
         EXPECT_EQ(rig.caption("GAdv"), c.caption);
         EXPECT_EQ(rig.match.State().EnemyView.Shots.back(), c.cell);
-        rig.match.OnShot(static_cast<uint8_t>(shots), 10);
+        AsPeerHandler(rig.match).OnShot(static_cast<uint8_t>(shots), 10);
         rig.host.settle();
     }
     EXPECT_EQ(rig.match.State().EnemyView.PlaneCount, 1);
@@ -174,7 +174,7 @@ TEST_F(Battle, ABombIsJudgedAnnouncedDrawnAndSent) {
 
 TEST_F(Battle, ABombOnAPaintedCellShowsTheTruth) {
     rig.moveEnemy(kWater);
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     rig.bomb(kWater);
@@ -184,32 +184,32 @@ TEST_F(Battle, ABombOnAPaintedCellShowsTheTruth) {
 
 TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
     rig.moveEnemy(kWater);
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
-    rig.match.IAdvMouseDown(true, Px(1), Px(1));  // marking a painted cell
+    rig.match.MarkOrDisarm(true, Px(1), Px(1));  // marking a painted cell
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{128});
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
 
-    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.match.MarkOrDisarm(true, Px(1), Px(1));
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
     EXPECT_EQ(rig.cues().back(), 127);
     rig.player.clear();
-    rig.match.IAdvClick();  // painting a marked cell
+    rig.match.PickAim();  // painting a marked cell
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 0);
     EXPECT_TRUE(rig.cues().empty());
-    rig.match.IAdvMouseDown(false, Px(1), Px(1));  // the left button does nothing here
+    rig.match.MarkOrDisarm(false, Px(1), Px(1));  // the left button does nothing here
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 1);
-    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.match.MarkOrDisarm(true, Px(1), Px(1));
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);
     EXPECT_EQ(rig.cues().back(), 128);
@@ -217,12 +217,12 @@ TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
     // Neither on a bombed cell.
     rig.bomb(kBody);
     rig.host.settle();
-    rig.match.OnShot(1, 1);
+    AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     rig.player.clear();
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
-    rig.match.IAdvMouseDown(true, Px(3), Px(3));
+    rig.match.MarkOrDisarm(true, Px(3), Px(3));
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kBody)], 0);
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kBody)], 1);
@@ -231,10 +231,10 @@ TEST_F(Battle, ACellIsPaintedOrMarkedNeverBoth) {
 
 TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     rig.moveEnemy(kWater);
-    rig.match.BBombClick();
+    rig.match.ArmBomb();
     rig.host.settle();
     rig.player.clear();
-    rig.match.IAdvMouseDown(true, Px(1), Px(1));
+    rig.match.MarkOrDisarm(true, Px(1), Px(1));
     rig.host.settle();
     EXPECT_EQ(rig.cues(), (std::vector<int>{109, 105}));
     EXPECT_FALSE(rig.match.State().BombArmed);
@@ -242,7 +242,7 @@ TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
     EXPECT_EQ(rig.controls.cursor("IAdv"), CursorShape::HandPoint);  // changed back at once
     EXPECT_EQ(rig.match.State().EnemyView.CornerColour, LightRed);
     EXPECT_EQ(rig.match.State().EnemyView.Marks[CellIndex(kWater)], 0);  // no mark either
-    rig.match.IAdvClick();                                               // now a paint
+    rig.match.PickAim();                                                 // now a paint
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyView.Cells[CellIndex(kWater)], 1);
     EXPECT_TRUE(rig.match.State().EnemyView.Shots.empty());
@@ -251,24 +251,24 @@ TEST_F(Battle, CancellingGivesTheButtonBackAndKeepsTheCornerRed) {
 TEST_F(Battle, SterseWipesNotesButKeepsBombsAndCockpits) {
     rig.bomb(kCockpit);
     rig.host.settle();
-    rig.match.OnShot(1, 1);
+    AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     rig.bomb(kBody);
     rig.host.settle();
-    rig.match.OnShot(1, 2);
+    AsPeerHandler(rig.match).OnShot(1, 2);
     rig.host.settle();
     rig.bomb(kWater);
     rig.host.settle();
-    rig.match.OnShot(1, 3);
+    AsPeerHandler(rig.match).OnShot(1, 3);
     rig.host.settle();
     rig.moveEnemy(MakeCell(9, 9));
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     rig.moveEnemy(MakeCell(10, 10));
-    rig.match.IAdvMouseDown(true, Px(10), Px(10));
+    rig.match.MarkOrDisarm(true, Px(10), Px(10));
     rig.host.settle();
     rig.player.clear();
-    rig.match.BDelClick();
+    rig.match.ClearMarks();
     rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{111});
     Grid cells{};
@@ -290,7 +290,7 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
     for (const auto& c : cases) {
         rig.controls.setEnabled("BBomb", false);
         rig.player.clear();
-        rig.match.ApplyIncomingShot(c.cell);
+        FlowSteps(rig.match).ApplyIncomingShot(c.cell);
         rig.host.settle();
         EXPECT_EQ(rig.cues(), (std::vector<int>{220, 230 + c.cell.col, 240 + c.cell.row,
                                                 220 + c.shotClass - 3}));
@@ -305,7 +305,7 @@ TEST_F(Battle, TheOpponentsBombOnTheOwnBoard) {
 // On the peer's turn; the turn stays the peer's.
 TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
     givePeerTheTurn();
-    rig.match.OnShot(3, 1);  // a cockpit, counted once
+    AsPeerHandler(rig.match).OnShot(3, 1);  // a cockpit, counted once
     rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
     givePeerTheTurn();
@@ -315,7 +315,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
         rig.controls.setEnabled("BBomb", false);
         rig.player.clear();
         const QImage before = rig.display.ownImage.image;
-        rig.match.OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
+        AsPeerHandler(rig.match).OnShot(static_cast<uint8_t>(col), static_cast<uint8_t>(row));
         rig.host.settle();
         EXPECT_TRUE(rig.match.State().Connected());
         EXPECT_TRUE(rig.cues().empty()) << col << "," << row;
@@ -328,7 +328,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
 
 TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
     givePeerTheTurn();
-    rig.match.OnShot(1, 1);
+    AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     const auto cues = rig.cues();
     ASSERT_GE(cues.size(), 2u);
@@ -339,19 +339,19 @@ TEST_F(Battle, AnIncomingShotFallsAsABombFirst) {
 
 TEST_F(Battle, WithTheCurtainDownAShotFallsUnseenAndShowsWhenRaised) {
     givePeerTheTurn();
-    rig.match.BincClick();  // "Ascunde"
+    rig.match.Commit();  // "Ascunde"
     rig.host.settle();
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
     const QImage covered = rig.display.ownImage.image;
     rig.player.clear();
-    rig.match.OnShot(3, 3);
+    AsPeerHandler(rig.match).OnShot(3, 3);
     rig.host.settle();
     EXPECT_TRUE(IsShot(rig.match.State().OwnBoard, MakeCell(3, 3)));
     for (int cue : {140, 121, 122, 123}) EXPECT_FALSE(rig.cuePlayed(cue)) << cue;
     EXPECT_EQ(rig.display.ownImage.image, covered);
     EXPECT_TRUE(rig.enabled("BBomb"));
 
-    rig.match.BincClick();  // "Arata"
+    rig.match.Commit();  // "Arata"
     rig.host.settle();
     BoardImage expected(true);
     rig.display.DrawBoard(expected, rig.match.State().OwnBoard);
@@ -364,11 +364,11 @@ TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
     rig.host.whileTicking([&] {
         if (!rig.display.AnimationBusy()) return false;
         busySeen = true;
-        rig.match.BincClick();
+        rig.match.Commit();
         rig.host.settle();
         return true;
     });
-    rig.match.OnShot(1, 1);
+    AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
@@ -377,15 +377,15 @@ TEST_F(Battle, AToggleDuringAFallingBombIsIgnored) {
 }
 
 TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell) {
-    rig.match.BBombClick();
+    rig.match.ArmBomb();
     rig.host.settle();
     rig.moveEnemy(kWater);
     rig.host.atTick(1, [&] {
-        rig.moveEnemy(kBody);   // during the redraw after the bomb
-        rig.match.IAdvClick();  // and a second click there
+        rig.moveEnemy(kBody);  // during the redraw after the bomb
+        rig.match.PickAim();   // and a second click there
         rig.host.settle();
     });
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     ASSERT_EQ(rig.conn.sent.size(), 1u);
     EXPECT_EQ(rig.conn.sent[0], MsgShot(kWater));
@@ -400,12 +400,12 @@ TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
     Aeroport painted = rig.match.State().EnemyView;
     painted.Cells[CellIndex(kWater)] = 1;
     const QImage before = rig.display.enemyImage.image;
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_NE(rig.display.enemyImage.image, before);
     EXPECT_EQ(rig.display.enemyImage.image, rig.rendered(painted, false));
     // And unpainted again.
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     EXPECT_EQ(rig.display.enemyImage.image, before);
 }
@@ -415,7 +415,7 @@ TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
 TEST_F(Battle, AFleetDuringTheBattleChangesNothing) {
     rig.bomb(kWater);
     rig.host.settle();
-    rig.match.OnShot(1, 1);
+    AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     ASSERT_TRUE(rig.enabled("BBomb"));
     const Aeroport view = rig.match.State().EnemyView;
@@ -427,7 +427,7 @@ TEST_F(Battle, AFleetDuringTheBattleChangesNothing) {
     for (const std::array<uint8_t, 9>& fleet :
          {std::array<uint8_t, 9>{3, 1, 4, 8, 1, 4, 5, 6, 4},
           std::array<uint8_t, 9>{2, 9, 2, 7, 5, 1, 3, 2, 4}}) {
-        rig.match.OnFleet(fleet);
+        AsPeerHandler(rig.match).OnFleet(fleet);
         rig.host.settle();
         EXPECT_TRUE(rig.host.asked.empty());
         EXPECT_TRUE(rig.cues().empty());

@@ -97,7 +97,7 @@ TEST(ComputerGame, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
         ASSERT_FALSE(rig.match.State().GameFinished()) << "turn " << turn;
         rig.controls.setEnabled("BBomb", false);
         TurnWatch watch(rig);
-        rig.match.ComputerTurn();
+        FlowSteps(rig.match).ComputerTurn();
         rig.host.settle();
         EXPECT_TRUE(rig.enabled("BBomb"));
         if (watch.probed()) probedTurns.push_back(turn);
@@ -115,7 +115,7 @@ TEST(ComputerGame, AProbeIsHeardAndSeenNowhere) {
     rig.player.clear();
     const size_t shots = rig.match.State().OwnBoard.Shots.size();
     TurnWatch watch(rig);
-    rig.match.ComputerTurn();
+    FlowSteps(rig.match).ComputerTurn();
     rig.host.settle();
     ASSERT_TRUE(watch.probed());
     EXPECT_EQ(rig.match.State().OwnBoard.Shots.size(), shots + 1);
@@ -142,7 +142,7 @@ TEST(ComputerGame, LosingEndsTheTurnAtOnceWithoutAProbe) {
         TurnWatch watch(rig);
         const uint8_t cycle = rig.match.State().ScoutCycle;
         const uint8_t left = rig.match.State().OwnPlanesLeft;
-        rig.match.ComputerTurn();
+        FlowSteps(rig.match).ComputerTurn();
         rig.host.settle();
         if (ended()) {
             EXPECT_EQ(left, 1);
@@ -182,7 +182,7 @@ TEST(OpponentBomb, TheComputerCountsADownedAircraftBeforeItsCommentaryThePeerAft
         if (name == "GLoc" && cuesAtCaption.empty()) cuesAtCaption = rig.cues();
     };
     for (int guard = 0; guard < 100 && cuesAtCaption.empty(); ++guard) {
-        rig.match.ComputerTurn();
+        FlowSteps(rig.match).ComputerTurn();
         rig.host.settle();
     }
     ASSERT_FALSE(cuesAtCaption.empty());
@@ -236,7 +236,7 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     EXPECT_EQ(rig.caption("Binc"), "Incepe");
     rig.placeFleet();
     rig.host.settle();
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet, rig.calc.ComputerFleet);
     EXPECT_NE(rig.match.State().EnemyFleet.Planes, theirs.Planes);
@@ -267,8 +267,8 @@ TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
     rig.host.settle();
     const Aeroport theirs = rig.match.State().EnemyFleet;
     rig.moveEnemy(rig.enemyWater().back());
-    rig.match.IAdvMouseDown(true, Px(rig.match.State().AimCell.col),
-                            Px(rig.match.State().AimCell.row));
+    rig.match.MarkOrDisarm(true, Px(rig.match.State().AimCell.col),
+                           Px(rig.match.State().AimCell.row));
     const CellPos marked = rig.match.State().AimCell;
     for (int i = 0; i < 3; ++i) rig.bomb(theirs.Planes[i].cell());
     ASSERT_EQ(rig.games.records.size(), 1u);
@@ -284,7 +284,7 @@ TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
     rig.host.answer(Answer::Yes);
     rig.startComputerGame(1);
     rig.host.settle();
-    rig.match.BincClick();  // "Ascunde"
+    rig.match.Commit();  // "Ascunde"
     rig.host.settle();
     ASSERT_FALSE(rig.display.state.OwnBoardShown);
     MissUntilTheEnd(rig);
@@ -294,7 +294,7 @@ TEST(EndGame, RaisesTheCurtainAndLeavesTheStartButtonReadingIncepe) {
     // The next game's placement commits with it.
     rig.placeFleet();
     rig.host.settle();
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     EXPECT_TRUE(rig.match.State().OwnCommitted);
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
@@ -325,7 +325,7 @@ TEST(RecordGame, NamesAreCutToTheFieldAndTheEndTimeIsTheClocks) {
         Arrange(rig.match).PeerNick = c.peer;
         Arrange(rig.match).PlayerWon = true;
         Arrange(rig.match).ShotsFired = 42;
-        rig.match.RecordGame();
+        FlowSteps(rig.match).RecordGame();
         rig.host.settle();
         ASSERT_EQ(rig.games.records.size(), 1u);
         const GameRecord& r = rig.games.records[0];
@@ -358,7 +358,7 @@ TEST(ComputerGame, AMatchEndedDuringTheFallingBombIsNotBombedOn) {
         return false;
     });
     rig.controls.setEnabled("BBomb", false);
-    rig.match.ComputerTurn();
+    FlowSteps(rig.match).ComputerTurn();
     rig.host.settle();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(rig.match.State().VsComputer);

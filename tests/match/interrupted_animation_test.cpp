@@ -42,7 +42,7 @@ void StartComputerPlacement(MatchRig& rig) {
     Arrange(rig.match).VsComputer = true;
     Arrange(rig.match).OwnNick = "Ana";
     Arrange(rig.match).PeerNick = "Calculator";
-    rig.match.StartNewGame();
+    FlowSteps(rig.match).StartNewGame();
     rig.host.settle();
     rig.placeFleet();
     rig.host.settle();
@@ -63,7 +63,7 @@ TEST(TransitionReset, TheBattleStartAgainstTheComputer) {
         StartComputerPlacement(rig);
         rig.player.clear();
         ResetAtPump(rig);
-        rig.match.BincClick();
+        rig.match.Commit();
         rig.host.settle();
         seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.State().VsComputer);
@@ -79,7 +79,7 @@ TEST(TransitionReset, TheNewNetworkGame) {
         MatchRig rig(seed);
         Arrange(rig.match).PeerSocket = &rig.conn;
         ResetAtPump(rig);
-        rig.match.StartNewGame();
+        FlowSteps(rig.match).StartNewGame();
         rig.host.settle();
         seen.insert(TransitionCue(rig));
         EXPECT_FALSE(rig.match.State().Connected());
@@ -91,14 +91,14 @@ TEST(TransitionReset, TheNewNetworkGame) {
 TEST(TransitionReset, TheComputersFallingBomb) {
     MatchRig rig(2);  // the player moves first
     StartComputerPlacement(rig);
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
-    rig.match.BBombClick();
+    rig.match.ArmBomb();
     rig.host.settle();
     rig.moveEnemy(rig.enemyWater().front());
     // The player's bomb draws both boards (two pumps); the computer's then falls.
     ResetAtPump(rig, 5);
-    rig.match.IAdvClick();
+    rig.match.PickAim();
     rig.host.settle();
     ASSERT_FALSE(rig.match.State().VsComputer);
     EXPECT_TRUE(rig.match.State().OwnBoard.Shots.empty());
@@ -208,20 +208,20 @@ TEST(CurtainReset, TheIdlePictureComesBackOverTheCurtain) {
         Arrange(rig.match).OwnNick = "Ana";
         Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
         Arrange(rig.match).PeerSocket = &rig.conn;
-        rig.match.StartNewGame();
+        FlowSteps(rig.match).StartNewGame();
         rig.host.settle();
         rig.placeFleet();
         rig.host.settle();
-        rig.match.BincClick();  // committed, waiting for the opponent's fleet
+        rig.match.Commit();  // committed, waiting for the opponent's fleet
         rig.host.settle();
-        if (!hiding) rig.match.BincClick();  // the curtain is down; the next press raises it
+        if (!hiding) rig.match.Commit();  // the curtain is down; the next press raises it
         QImage idle;
         rig.host.atTick(3, [&] {
             rig.match.ResetMatch(false);
             rig.host.settle();
             idle = rig.display.ownImage.image;
         });
-        rig.match.BincClick();
+        rig.match.Commit();
         rig.host.settle();
         ASSERT_FALSE(idle.isNull());
         EXPECT_TRUE(rig.display.state.OwnBoardShown);

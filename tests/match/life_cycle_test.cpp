@@ -74,7 +74,7 @@ TEST(StartNewGame, OpensPlacementWithTheWindowDisabledDuringTheTransition) {
     Arrange(rig.match).PeerNick = "Calculator";
     Arrange(rig.match).BombArmed = true;  // left armed by an earlier match
     Arrange(rig.match).phase = Phase::Continued;
-    rig.match.StartNewGame();
+    FlowSteps(rig.match).StartNewGame();
     rig.host.settle();
 
     EXPECT_GT(pumps, 0);
@@ -118,7 +118,7 @@ TEST(StartNewGame, NetworkGameNamesByHostNameOnlyWhatWasNotSet) {
         Arrange(rig.match).PeerNick = "Ion";
         Arrange(rig.match).OwnNickSet = c.ownSet;
         Arrange(rig.match).PeerNickSet = c.peerSet;
-        rig.match.StartNewGame();
+        FlowSteps(rig.match).StartNewGame();
         rig.host.settle();
         EXPECT_EQ(rig.match.State().OwnNick, c.own);
         EXPECT_EQ(rig.match.State().PeerNick, c.peer);
@@ -236,7 +236,7 @@ TEST(GroupCaption, AmpersandsInANameAreShownAndMakeNoShortcut) {
         EXPECT_TRUE(QKeySequence::mnemonic(own).isEmpty()) << name.toStdString();
 
         // The peer's name, as it arrives, reaches the opponent's group the same way.
-        rig.match.OnName(name.toLatin1());
+        AsPeerHandler(rig.match).OnName(name.toLatin1());
         rig.host.settle();
         const QString peer = rig.caption("GAdv");
         EXPECT_EQ(Shown(peer), "<" + name + "> : Trei Avioane") << name.toStdString();

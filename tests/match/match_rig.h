@@ -71,15 +71,15 @@ struct MatchRig {
     bool visible(const char* name) const { return controls.isVisible(name); }
     QString caption(const char* name) const { return controls.caption(name); }
 
-    void moveOwn(CellPos c) { match.ILocMouseMove(Px(c.col), Px(c.row)); }
-    void moveEnemy(CellPos c) { match.IAdvMouseMove(Px(c.col), Px(c.row)); }
+    void moveOwn(CellPos c) { match.HoverOwnBoard(Px(c.col), Px(c.row)); }
+    void moveEnemy(CellPos c) { match.AimAt(Px(c.col), Px(c.row)); }
 
     // Places one aircraft as the player does: turn until the orientation is right,
     // point at the cockpit, click.
     void place(const PlaneSpot& p) {
-        while (match.State().Orientation != p.orientation) match.ILocMouseUp(true, 0, 0);
+        while (match.State().Orientation != p.orientation) match.TurnPlane(true, 0, 0);
         moveOwn(p.cell());
-        match.ILocClick();
+        match.PlaceAtHover();
         host.settle();
     }
     void placeFleet(const std::array<PlaneSpot, 3>& fleet = kFleet) {
@@ -93,18 +93,18 @@ struct MatchRig {
         Arrange(match).OwnNick = "Ana";
         Arrange(match).OwnNickSet = true;
         Arrange(match).PeerNick = "Calculator";
-        match.StartNewGame();
+        FlowSteps(match).StartNewGame();
         host.settle();
         placeFleet();
-        match.BincClick();
+        match.Commit();
         host.settle();
     }
 
     // Bombs a cell of the opponent's board as the player does.
     void bomb(CellPos c) {
-        match.BBombClick();
+        match.ArmBomb();
         moveEnemy(c);
-        match.IAdvClick();
+        match.PickAim();
         host.settle();
     }
 
@@ -159,11 +159,11 @@ struct LinkedPair {
     // Both players place and commit; the server commits first.
     void commitBoth() {
         a.placeFleet();
-        a.match.BincClick();
+        a.match.Commit();
         a.host.settle();
         b.deliver();
         b.placeFleet();
-        b.match.BincClick();
+        b.match.Commit();
         b.host.settle();
         a.deliver();
     }

@@ -96,7 +96,7 @@ TEST(NetworkGame, ASecondOpponentWithoutANameIsNotGivenTheFirstOnesName) {
         p.connect("Ana", "Ion");
         p.commitBoth();
         PlayUntilAWins(p);
-        p.b.match.BRenClick();
+        p.b.match.ChooseGiveUp();
         p.b.host.settle();
         p.a.deliver();
         p.a.host.settle();
@@ -184,7 +184,7 @@ TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
 
     // a chooses first: its button waits for the answer.
     p.a.player.clear();
-    p.a.match.BContClick();
+    p.a.match.ChooseContinue();
     p.a.host.settle();
     EXPECT_EQ(p.a.cues().front(), 110);
     EXPECT_EQ(p.a.conn.sent.back(), QByteArray::fromHex("070101"));
@@ -198,7 +198,7 @@ TEST(NetworkGame, ContinuaBeforeAndAfterTheOpponentsAnswer) {
     EXPECT_TRUE(p.b.visible("BCont"));
 
     // b chooses after the answer: its new game starts at once, and a's on the reply.
-    p.b.match.BContClick();
+    p.b.match.ChooseContinue();
     p.b.host.settle();
     EXPECT_FALSE(p.b.match.State().GameFinished());
     EXPECT_TRUE(p.b.enabled("GLoc"));
@@ -225,7 +225,7 @@ TEST(NetworkGame, RenuntaEndsBothSides) {
     p.commitBoth();
     PlayUntilAWins(p);
     p.b.player.clear();
-    p.b.match.BRenClick();
+    p.b.match.ChooseGiveUp();
     p.b.host.settle();
     EXPECT_EQ(p.b.cues().front(), 111);
     EXPECT_EQ(p.b.conn.sent.back(), QByteArray::fromHex("070102"));
@@ -279,7 +279,7 @@ TEST(NetworkGame, AGiveUpArrivingDuringEndGameLeadsStraightToTheBox) {
         delivered = true;
         p.b.deliver();  // the winning shot reaches b, whose game ends
         p.b.host.settle();
-        p.b.match.BRenClick();  // b gives up at once
+        p.b.match.ChooseGiveUp();  // b gives up at once
         p.b.host.settle();
         p.a.deliver();  // and the answer reaches a inside its EndGame
         p.a.host.settle();
@@ -302,7 +302,7 @@ TEST(NetworkGame, AShotAndTheGiveUpInOneReadAreHandledInOrder) {
     p.connect();
     p.commitBoth();
     PlayUntilAWins(p, false);
-    p.a.match.BRenClick();  // the winning shot and the give-up now wait together
+    p.a.match.ChooseGiveUp();  // the winning shot and the give-up now wait together
     p.a.host.settle();
     bool endGameSeen = false;
     p.b.host.whileTicking([&] {
@@ -355,11 +355,11 @@ TEST(PeerMessages, AChatLineIsShownPlainWithTheSendersName) {
         rig.match.SetChatPanelShown(QString(c.chatCaption) == "Ascunde Chatul");
         rig.host.settle();
         rig.controls.setBold("BChat", !c.bold);
-        rig.match.OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
+        AsPeerHandler(rig.match).OnChat(QByteArray("salut\r\n<b>x</b>\x01"));
         rig.host.settle();
-        rig.match.OnChat(QByteArray(""));
+        AsPeerHandler(rig.match).OnChat(QByteArray(""));
         rig.host.settle();
-        rig.match.OnChat(QByteArray("\xe3"));
+        AsPeerHandler(rig.match).OnChat(QByteArray("\xe3"));
         rig.host.settle();
         EXPECT_EQ(rig.controls.lines("MChat"), (QStringList{"<Ion> salut  <b>x</b> ", "<Ion> ",
                                                             QString::fromUtf8("<Ion> \xc4\x83")}));
@@ -395,21 +395,21 @@ TEST(NetworkGame, AChatLineIsEchoedAsThePeerReceivesIt) {
 TEST(PeerMessages, ANameIsDecodedCutAndShownInTheCaption) {
     MatchRig rig;
     Arrange(rig.match).PeerNick = "masina-vecina";
-    rig.match.OnName(QByteArray());
+    AsPeerHandler(rig.match).OnName(QByteArray());
     rig.host.settle();
     EXPECT_EQ(rig.match.State().PeerNick, "masina-vecina");
     EXPECT_FALSE(rig.match.State().PeerNickSet);
 
     Arrange(rig.match).EnemyView.PlaneCount = 1;
-    rig.match.OnName(QByteArray("\xaa"
-                                "tefan") +
-                     QByteArray(60, 'x'));
+    AsPeerHandler(rig.match).OnName(QByteArray("\xaa"
+                                               "tefan") +
+                                    QByteArray(60, 'x'));
     EXPECT_TRUE(rig.match.State().PeerNickSet);
     EXPECT_EQ(rig.match.State().PeerNick.size(), 50);
     EXPECT_TRUE(rig.match.State().PeerNick.startsWith(QString::fromUtf8("\xc8\x98tefan")));
     EXPECT_EQ(rig.caption("GAdv"), "<" + rig.match.State().PeerNick + "> : Doua Avioane");
 
-    rig.match.OnName(QByteArray("I\ton"));
+    AsPeerHandler(rig.match).OnName(QByteArray("I\ton"));
     rig.host.settle();
     EXPECT_EQ(rig.caption("GAdv"), "<I on> : Doua Avioane");
 }
@@ -424,7 +424,7 @@ TEST(PeerMessages, TheFirstMoveByteSetsTheBombButton) {
         Arrange(rig.match).PeerSocket = &rig.conn;
         Arrange(rig.match).phase = Phase::Battle;  // the server's battle has started
         rig.controls.setEnabled("BBomb", !c.enabled);
-        rig.match.OnFirstMove(c.byte);
+        AsPeerHandler(rig.match).OnFirstMove(c.byte);
         rig.host.settle();
         EXPECT_TRUE(rig.match.State().Connected()) << int(c.byte);
         EXPECT_EQ(rig.enabled("BBomb"), c.enabled) << int(c.byte);
@@ -463,7 +463,7 @@ TEST(PeerMessages, EveryEndChoiceButContinueGivesUp) {
             MatchRig rig;
             Arrange(rig.match).PeerSocket = &rig.conn;
             Arrange(rig.match).phase = phase;
-            rig.match.OnEndChoice(choice);
+            AsPeerHandler(rig.match).OnEndChoice(choice);
             rig.host.settle();
             const bool gaveUp = choice != msg::Continue;
             EXPECT_EQ(!rig.match.State().Connected(), gaveUp);
@@ -518,11 +518,11 @@ TEST(NetworkGame, StergeIsOffFromTheEndOfAGameUntilTheNextBattle) {
     ASSERT_TRUE(p.a.enabled("BDel"));
     PlayUntilAWins(p);
     for (MatchRig* side : {&p.a, &p.b}) EXPECT_FALSE(side->enabled("BDel"));
-    p.a.match.BContClick();
+    p.a.match.ChooseContinue();
     p.a.host.settle();
     p.b.deliver();
     p.b.host.settle();
-    p.b.match.BContClick();
+    p.b.match.ChooseContinue();
     p.b.host.settle();
     p.a.deliver();
     p.a.host.settle();
@@ -567,7 +567,7 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     p.b.host.atTick(2, [&] {
         p.a.bomb(kFleet[2].cell());
         p.a.host.settle();
-        p.a.match.BContClick();
+        p.a.match.ChooseContinue();
         p.a.host.settle();
         p.b.deliver();  // the shot and the answer, read inside the animation
         p.b.host.settle();
@@ -576,12 +576,12 @@ TEST(NetworkGame, AGameEndedUnderAFallingCurtainStillOpensPlacement) {
     p.b.host.whileTicking([&] {
         if (!delivered || !p.b.match.State().ChoicePending()) return false;
         EXPECT_TRUE(p.b.display.Animating());  // the curtain has frames left
-        p.b.match.BContClick();
+        p.b.match.ChooseContinue();
         p.b.host.settle();
         continued = true;
         return true;
     });
-    p.b.match.BincClick();  // "Ascunde"
+    p.b.match.Commit();  // "Ascunde"
     p.b.host.settle();
     EXPECT_TRUE(continued);
     EXPECT_EQ(p.b.games.records.size(), 1u);
@@ -605,7 +605,7 @@ TEST(FirstMove, TheServersBombButtonWaitsForItsBattleStart) {
         // The client commits first; the server's commit then starts its battle.
         p.b.placeFleet();
         p.b.host.settle();
-        p.b.match.BincClick();
+        p.b.match.Commit();
         p.b.host.settle();
         p.a.deliver();
         p.a.host.settle();
@@ -620,7 +620,7 @@ TEST(FirstMove, TheServersBombButtonWaitsForItsBattleStart) {
             duringTransition = p.a.enabled("BBomb");
             if (duringTransition) p.a.bomb(MakeCell(3, 1));
         });
-        p.a.match.BincClick();
+        p.a.match.Commit();
         p.a.host.settle();
         if (p.b.enabled("BBomb")) continue;  // the client bombs first: try another toss
         checked = true;

@@ -36,7 +36,7 @@ struct ServerSide {
         Arrange(m).PeerNick = "Ion";
         Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
         Arrange(m).PeerSocket = &rig.conn;
-        m.StartNewGame();
+        FlowSteps(m).StartNewGame();
         rig.host.settle();
     }
     // The bytes arrive and everything they start plays to its end.
@@ -49,7 +49,7 @@ struct ServerSide {
     void startBattle() {
         rig.placeFleet();
         rig.host.settle();
-        rig.match.BincClick();
+        rig.match.Commit();
         rig.host.settle();
         write(FleetBytes(kFleet));
     }
@@ -79,7 +79,7 @@ TEST(PeerTurn, AShotOutOfTurnEndsTheMatchInEveryPhaseAndNothingIsRecorded) {
         {"placement, the own fleet committed",
          [](ServerSide& s) {
              s.rig.placeFleet();
-             s.rig.match.BincClick();
+             s.rig.match.Commit();
              s.rig.host.settle();
          },
          0},
@@ -141,7 +141,7 @@ TEST(PeerTurn, AShotOutOfTurnEndsTheMatchInEveryPhaseAndNothingIsRecorded) {
 TEST(PeerTurn, ThreeCockpitShotsAfterGivingAwayTheFirstMoveLoseNothing) {
     ServerSide s;
     s.rig.placeFleet();
-    s.rig.match.BincClick();
+    s.rig.match.Commit();
     s.rig.host.settle();
     QByteArray attack = FleetBytes(kFleet) + QByteArray::fromHex("040101");
     for (const PlaneSpot& p : kFleet) attack += MsgShot(p.cell());

@@ -15,7 +15,7 @@ struct Placement : ::testing::Test {
         Arrange(rig.match).OwnNickSet = true;
         Arrange(rig.match).PeerNickSet = true;
         Arrange(rig.match).PeerNick = "Ion";
-        rig.match.StartNewGame();  // a network game: nothing starts the battle alone
+        FlowSteps(rig.match).StartNewGame();  // a network game: nothing starts the battle alone
         rig.host.settle();
         rig.player.clear();
     }
@@ -35,7 +35,7 @@ TEST_F(Placement, APreviewThatFitsAndOneThatDoesNot) {
 
     // Within the same cell: no cue, no drawing.
     const QImage before = rig.display.ownImage.image;
-    rig.match.ILocMouseMove(Px(5) + 7, Px(5) - 8);
+    rig.match.HoverOwnBoard(Px(5) + 7, Px(5) - 8);
     rig.host.settle();
     EXPECT_EQ(rig.player.requests.size(), 1u);
 
@@ -54,7 +54,7 @@ TEST_F(Placement, TheIndexStripPreviewsNothingThatCanBePlaced) {
         EXPECT_FALSE(rig.match.State().PreviewValid);
         EXPECT_EQ(rig.cues().back(), 106);
         rig.player.clear();
-        rig.match.ILocClick();
+        rig.match.PlaceAtHover();
         rig.host.settle();
         EXPECT_TRUE(rig.cues().empty());
         EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 0);
@@ -81,9 +81,9 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
     const Aeroport preview = rig.match.State().PreviewBoard;
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
-    rig.match.ILocClick();
+    rig.match.PlaceAtHover();
     rig.host.settle();
-    rig.match.ILocMouseUp(true, Px(9), Px(9));
+    rig.match.TurnPlane(true, Px(9), Px(9));
     rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{108});
     EXPECT_EQ(rig.match.State().Orientation, 1);
@@ -93,10 +93,10 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
 
 TEST_F(Placement, ASecondClickOnTheSameCellPlacesNoPhantomAircraft) {
     rig.moveOwn(MakeCell(5, 5));
-    rig.match.ILocClick();
+    rig.match.PlaceAtHover();
     rig.host.settle();
     rig.player.clear();
-    rig.match.ILocClick();  // the pointer has not moved: PreviewValid is the old answer
+    rig.match.PlaceAtHover();  // the pointer has not moved: PreviewValid is the old answer
     rig.host.settle();
     EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
     EXPECT_TRUE(rig.cues().empty());
@@ -107,7 +107,7 @@ TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
     rig.moveOwn(MakeCell(5, 5));
     for (int expected : {1, 2, 3, 4, 1}) {
         rig.player.clear();
-        rig.match.ILocMouseUp(true, Px(5), Px(5));
+        rig.match.TurnPlane(true, Px(5), Px(5));
         rig.host.settle();
         EXPECT_EQ(rig.match.State().Orientation, expected);
         EXPECT_EQ(rig.cues().front(), 108);
@@ -115,7 +115,7 @@ TEST_F(Placement, ARightClickTurnsThePreviewAtOnce) {
         EXPECT_EQ(rig.match.State().PreviewBoard.Planes[0].orientation, expected);
     }
     rig.player.clear();
-    rig.match.ILocMouseUp(false, Px(5), Px(5));
+    rig.match.TurnPlane(false, Px(5), Px(5));
     rig.host.settle();
     EXPECT_TRUE(rig.cues().empty());
     EXPECT_EQ(rig.match.State().Orientation, 1);
@@ -135,7 +135,7 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
         rig.match.SetEnlarged(c.enlarged);
         rig.host.settle();
         EXPECT_EQ(rig.match.SquareSize(), c.enlarged ? 30 : 20);
-        rig.match.ILocMouseMove(c.x, c.y);
+        rig.match.HoverOwnBoard(c.x, c.y);
         rig.host.settle();
         EXPECT_EQ(rig.match.State().HoverCell, c.cell) << c.x << "," << c.y;
     }
@@ -143,9 +143,9 @@ TEST_F(Placement, PointerToCellFollowsTheEnlargement) {
     rig.match.SetEnlarged(false);
     rig.host.settle();
     const CellPos last = rig.match.State().HoverCell;
-    rig.match.ILocMouseMove(220, 5);
+    rig.match.HoverOwnBoard(220, 5);
     rig.host.settle();
-    rig.match.ILocMouseMove(-1, 5);
+    rig.match.HoverOwnBoard(-1, 5);
     rig.host.settle();
     EXPECT_EQ(rig.match.State().HoverCell, last);
 }
@@ -154,16 +154,16 @@ TEST_F(Placement, TakingBackAircraft) {
     rig.placeFleet();
     rig.host.settle();
     rig.player.clear();
-    rig.match.BDelUClick();
+    rig.match.TakeBackPlane();
     rig.host.settle();
     EXPECT_EQ(rig.cues(), std::vector<int>{111});
     EXPECT_FALSE(rig.enabled("Binc"));
     EXPECT_TRUE(rig.enabled("BDelU"));
     EXPECT_EQ(rig.caption("GLoc"), "<Ana> : Doua Avioane");
     EXPECT_EQ(rig.match.State().OwnBoard.CornerColour, LightGreen);  // until the next preview
-    rig.match.BDelUClick();
+    rig.match.TakeBackPlane();
     rig.host.settle();
-    rig.match.BDelUClick();
+    rig.match.TakeBackPlane();
     rig.host.settle();
     EXPECT_FALSE(rig.enabled("BDelU"));
     EXPECT_EQ(rig.match.State().OwnBoard.Cells, Grid{});
@@ -175,7 +175,7 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
     rig.placeFleet();
     rig.host.settle();
     rig.player.clear();
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     ASSERT_FALSE(rig.player.requests.empty());
     EXPECT_EQ(rig.player.requests[0].name, "#136");
@@ -190,7 +190,7 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
     EXPECT_EQ(rig.match.State().OwnBoard.Highlight, NoCell);
 
     // The opponent's fleet starts the battle.
-    rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    AsPeerHandler(rig.match).OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
     rig.host.settle();
     EXPECT_TRUE(rig.enabled("GAdv"));
     EXPECT_FALSE(rig.enabled("GLoc"));
@@ -204,13 +204,13 @@ TEST_F(Placement, CommittingOverTheNetworkSendsTheFleetAndWaits) {
 }
 
 TEST_F(Placement, AFleetThatComesFirstIsKeptUntilTheCommit) {
-    rig.match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    AsPeerHandler(rig.match).OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
     rig.host.settle();
     EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_FALSE(rig.enabled("GAdv"));
     rig.placeFleet();
     rig.host.settle();
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     EXPECT_TRUE(rig.enabled("GAdv"));
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
@@ -240,15 +240,15 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
         SCOPED_TRACE(::testing::PrintToString(bytes));
         MatchRig rig;
         Arrange(rig.match).PeerSocket = &rig.conn;
-        rig.match.StartNewGame();
+        FlowSteps(rig.match).StartNewGame();
         rig.host.settle();
         rig.placeFleet();
         rig.host.settle();
-        rig.match.BincClick();  // committed: only the peer's fleet is awaited
+        rig.match.Commit();  // committed: only the peer's fleet is awaited
         rig.host.settle();
         rig.host.asked.clear();
 
-        rig.match.ReceiveFleet(bytes);
+        FlowSteps(rig.match).ReceiveFleet(bytes);
         rig.host.settle();
         EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 0);
         EXPECT_EQ(rig.match.State().EnemyFleet.Cells, Grid{});
@@ -265,14 +265,14 @@ TEST(PeerFleet, AFleetOutsideTheRulesIsRefusedWholeAndEndsTheMatch) {
 }
 
 TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
-    rig.match.ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    FlowSteps(rig.match).ReceiveFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet.PlaneCount, 3);
     EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_TRUE(rig.host.asked.empty());
     // A second fleet in one game places nothing more.
     const Aeroport first = rig.match.State().EnemyFleet;
-    rig.match.ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
+    FlowSteps(rig.match).ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet, first);
     EXPECT_TRUE(rig.host.asked.empty());
@@ -281,16 +281,16 @@ TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
 TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
     rig.placeFleet();
     rig.host.settle();
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     rig.player.clear();
     int pressesDuring = 0;
     rig.host.atTick(2, [&] {
         ++pressesDuring;
-        rig.match.BincClick();  // "Ascunde" again while the curtain falls
+        rig.match.Commit();  // "Ascunde" again while the curtain falls
         rig.host.settle();
     });
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     EXPECT_EQ(pressesDuring, 1);
     EXPECT_FALSE(rig.display.state.OwnBoardShown);
@@ -303,15 +303,15 @@ TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
     const uint8_t orientation = rig.match.State().Orientation;
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
-    rig.match.ILocMouseUp(true, Px(9), Px(9));
+    rig.match.TurnPlane(true, Px(9), Px(9));
     rig.host.settle();
-    rig.match.ILocClick();
+    rig.match.PlaceAtHover();
     rig.host.settle();
     EXPECT_EQ(rig.match.State().HoverCell, hover);
     EXPECT_EQ(rig.match.State().Orientation, orientation);
     EXPECT_TRUE(rig.cues().empty());
 
-    rig.match.BincClick();
+    rig.match.Commit();
     rig.host.settle();
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_EQ(rig.caption("Binc"), "Ascunde");
@@ -319,7 +319,7 @@ TEST_F(Placement, TheCurtainHidesTheBoardAndASecondPressWaitsForIt) {
 }
 
 TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
-    rig.match.ToggleOwnBoard();
+    FlowSteps(rig.match).ToggleOwnBoard();
     rig.host.settle();
     EXPECT_TRUE(rig.display.state.OwnBoardShown);
     EXPECT_TRUE(rig.cues().empty());
@@ -332,24 +332,24 @@ TEST_F(Placement, TakingBackRedrawsTheBoard) {
     rig.host.settle();
     Aeroport fewer = rig.match.State().OwnBoard;
     RemoveLastPlane(fewer);
-    rig.match.BDelUClick();
+    rig.match.TakeBackPlane();
     rig.host.settle();
     EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
     RemoveLastPlane(fewer);
-    rig.match.BDelUClick();
+    rig.match.TakeBackPlane();
     rig.host.settle();
     EXPECT_EQ(rig.display.ownImage.image, rig.rendered(fewer, true));
 }
 
 // Every game's placement starts nose up, however the last one was left turned.
 TEST_F(Placement, ANewGameStartsNoseUp) {
-    rig.match.ILocMouseUp(true, Px(5), Px(5));  // turned once: nose right
+    rig.match.TurnPlane(true, Px(5), Px(5));  // turned once: nose right
     rig.host.settle();
     ASSERT_NE(rig.match.State().Orientation, 4);
-    rig.match.StartNewGame();
+    FlowSteps(rig.match).StartNewGame();
     rig.host.settle();
     rig.moveOwn(MakeCell(5, 5));
-    rig.match.ILocClick();
+    rig.match.PlaceAtHover();
     rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
     EXPECT_EQ(rig.match.State().OwnBoard.Planes[0].orientation, 4);

@@ -12,16 +12,16 @@ namespace {
 TEST(RestingPointer, TheFirstMoveOfANewGamePreviewsOnTheCellLastPointedAt) {
     MatchRig rig;
     Arrange(rig.match).OwnNickSet = Arrange(rig.match).PeerNickSet = true;
-    rig.match.StartNewGame();
+    FlowSteps(rig.match).StartNewGame();
     rig.host.settle();
     rig.moveOwn(MakeCell(5, 5));
-    rig.match.StartNewGame();  // the rematch; the pointer has not moved
+    FlowSteps(rig.match).StartNewGame();  // the rematch; the pointer has not moved
     rig.host.settle();
     rig.player.clear();
     rig.moveOwn(MakeCell(5, 5));
     EXPECT_TRUE(rig.match.State().PreviewValid);
     EXPECT_EQ(rig.cues(), std::vector<int>{105});
-    rig.match.ILocClick();
+    rig.match.PlaceAtHover();
     rig.host.settle();
     EXPECT_EQ(rig.match.State().OwnBoard.PlaneCount, 1);
 }
@@ -31,7 +31,7 @@ TEST(RestingPointer, TheFirstMoveOfABattleAimsOnTheCellLastAimedAt) {
     rig.startComputerGame();
     rig.host.settle();
     rig.moveEnemy(MakeCell(4, 4));
-    rig.match.StartBattle();  // as a new battle would begin, with AimCell forgotten
+    FlowSteps(rig.match).StartBattle();  // as a new battle would begin, with AimCell forgotten
     rig.host.settle();
     ASSERT_EQ(rig.match.State().AimCell, NoCell);
     rig.moveEnemy(MakeCell(4, 4));

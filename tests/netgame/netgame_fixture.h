@@ -50,12 +50,12 @@ struct Copy : LoopbackCopy {
     void commit(const std::array<PlaneSpot, 3>& fleet) {
         Match& m = match();
         for (const PlaneSpot& p : fleet) {
-            while (m.State().Orientation != p.orientation) m.ILocMouseUp(true, 0, 0);
+            while (m.State().Orientation != p.orientation) m.TurnPlane(true, 0, 0);
             // The pointer comes from elsewhere, as a hand on the mouse does: a move
             // onto the cell it last was on (in the game before) shows nothing new.
-            m.ILocMouseMove(0, 0);
-            m.ILocMouseMove(Px(p.col), Px(p.row));
-            m.ILocClick();
+            m.HoverOwnBoard(0, 0);
+            m.HoverOwnBoard(Px(p.col), Px(p.row));
+            m.PlaceAtHover();
             ScriptedHost::SettleAll();
         }
         main().Binc->click();
@@ -64,9 +64,9 @@ struct Copy : LoopbackCopy {
     void bomb(CellPos c) {
         main().BBomb->click();
         ScriptedHost::SettleAll();
-        match().IAdvMouseMove(Px(c.col), Px(c.row));
+        match().AimAt(Px(c.col), Px(c.row));
         ScriptedHost::SettleAll();
-        match().IAdvClick();
+        match().PickAim();
         ScriptedHost::SettleAll();
     }
     // Types a chat line and presses Enter in it.

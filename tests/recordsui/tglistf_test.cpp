@@ -28,6 +28,7 @@ namespace korvalis {
 namespace {
 
 using testing::Arrange;
+using testing::FlowSteps;
 using testing::RecordsRig;
 
 GameRecord Game(const QByteArray& player, const QByteArray& opponent, bool won, int bombs) {
@@ -74,7 +75,7 @@ struct ListRig : RecordsRig {
         Arrange(m).Difficulty = static_cast<uint8_t>(difficulty);
         Arrange(m).PlayerWon = won;
         Arrange(m).ShotsFired = static_cast<uint8_t>(bombs);
-        m.RecordGame();
+        FlowSteps(m).RecordGame();
     }
 };
 

@@ -199,7 +199,7 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
         Match& match = program->match();
         Arrange(match).VsComputer = true;
-        match.StartNewGame();
+        FlowSteps(match).StartNewGame();
         ScriptedHost::SettleAll();
         const int s = match.SquareSize();
         ScriptedHost::SettleAll();
@@ -210,12 +210,12 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
         if (c.battle) {
             for (const PlaneSpot& p :
                  {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
-                match.ILocMouseMove(at(p.cell()).x(), at(p.cell()).y());
+                match.HoverOwnBoard(at(p.cell()).x(), at(p.cell()).y());
                 ScriptedHost::SettleAll();
-                match.ILocClick();
+                match.PlaceAtHover();
                 ScriptedHost::SettleAll();
             }
-            match.BincClick();
+            match.Commit();
             ScriptedHost::SettleAll();
             ASSERT_TRUE(m.isEnabled("GAdv"));
             board = m.IAdv;
@@ -236,7 +236,7 @@ TEST_F(UiTest, TheBoardImagesReachTheMatch) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     // A new game against the computer opens placement on the own board.
     Arrange(program->match()).VsComputer = true;
-    program->match().StartNewGame();
+    FlowSteps(program->match()).StartNewGame();
     ScriptedHost::SettleAll();
     ASSERT_TRUE(m.isEnabled("GLoc"));
     player.clear();

@@ -628,21 +628,21 @@ void StartNetworkBattle(Program& program, PipeConnection& pipe) {
     Arrange(match).PeerNick = "Ion";
     Arrange(match).OwnNickSet = Arrange(match).PeerNickSet = true;
     Arrange(match).PeerSocket = &pipe;
-    match.StartNewGame();
+    FlowSteps(match).StartNewGame();
     ScriptedHost::SettleAll();
     const int s = match.SquareSize();
     ScriptedHost::SettleAll();
     for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
-        match.ILocMouseMove(p.col * s + s / 2, p.row * s + s / 2);
+        match.HoverOwnBoard(p.col * s + s / 2, p.row * s + s / 2);
         ScriptedHost::SettleAll();
-        match.ILocClick();
+        match.PlaceAtHover();
         ScriptedHost::SettleAll();
     }
-    match.OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
+    AsPeerHandler(match).OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});
     ScriptedHost::SettleAll();
-    match.BincClick();
+    match.Commit();
     ScriptedHost::SettleAll();
-    match.OnFirstMove(0);
+    AsPeerHandler(match).OnFirstMove(0);
     ScriptedHost::SettleAll();
 }
 
@@ -669,14 +669,14 @@ TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
         ASSERT_EQ(program->sound().SoundOn, c.onBefore);
         player.clear();
         host.atTick(10, [&] { m.action("MSnd")->trigger(); });
-        program->match().OnShot(1, 1);
+        AsPeerHandler(program->match()).OnShot(1, 1);
         ScriptedHost::SettleAll();
         EXPECT_EQ(player.cues(), c.heard);
         EXPECT_EQ(program->sound().SoundOn, !c.onBefore);
         EXPECT_EQ(m.action("MSnd")->text(), c.onBefore ? "&Porneste" : "&Opreste");
         // And it goes on as switched.
         player.clear();
-        program->match().OnChat("salut");
+        AsPeerHandler(program->match()).OnChat("salut");
         ScriptedHost::SettleAll();
         EXPECT_EQ(player.cues().empty(), c.onBefore);
     }

@@ -26,16 +26,16 @@ QPoint CellCentre(const Match& m, CellPos c) {
 // Places the three aircraft against the computer and starts the battle.
 void StartComputerBattle(Match& match) {
     Arrange(match).VsComputer = true;
-    match.StartNewGame();
+    FlowSteps(match).StartNewGame();
     ScriptedHost::SettleAll();
     for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
         const QPoint at = CellCentre(match, p.cell());
-        match.ILocMouseMove(at.x(), at.y());
+        match.HoverOwnBoard(at.x(), at.y());
         ScriptedHost::SettleAll();
-        match.ILocClick();
+        match.PlaceAtHover();
         ScriptedHost::SettleAll();
     }
-    match.BincClick();
+    match.Commit();
     ScriptedHost::SettleAll();
 }
 
@@ -77,7 +77,7 @@ TEST_F(ActiveWindow, AClickOnABoardLeavesTheFocusWhereItWas) {
 TEST_F(ActiveWindow, TheClosedChatTakesNoFocus) {
     TMainf& m = main();
     Arrange(program->match()).VsComputer = true;
-    program->match().StartNewGame();
+    FlowSteps(program->match()).StartNewGame();
     ScriptedHost::SettleAll();
     // Every stop, and a letter typed at each.
     const auto stops = [&] {
@@ -208,7 +208,7 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         Match& match = program.match();
 
         Arrange(match).VsComputer = true;
-        match.StartNewGame();
+        FlowSteps(match).StartNewGame();
         ScriptedHost::SettleAll();
         ASSERT_FALSE(host.frames.empty());
         EXPECT_EQ(std::count_if(host.frames.begin(), host.frames.end(),
@@ -223,13 +223,13 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
 
         for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
             const QPoint at = CellCentre(match, p.cell());
-            match.ILocMouseMove(at.x(), at.y());
+            match.HoverOwnBoard(at.x(), at.y());
             ScriptedHost::SettleAll();
-            match.ILocClick();
+            match.PlaceAtHover();
             ScriptedHost::SettleAll();
         }
         host.frames.clear();
-        match.BincClick();
+        match.Commit();
         ScriptedHost::SettleAll();
         const bool playerFirst = match.State().ShotsFired == 0 && m.isEnabled("BBomb") &&
                                  match.State().OwnBoard.Shots.empty();
