@@ -68,10 +68,10 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
     p.connect();
     RunBoth(p, 5000);
     p.a.placeFleet();
-    p.a.match.BincClick();
+    p.a.match.Commit();
     RunBoth(p, 3000);
     p.b.placeFleet(kPeerFleet);
-    p.b.match.BincClick();
+    p.b.match.Commit();
     RunBoth(p, 5000);
     ASSERT_TRUE(p.a.match.Verified() && p.b.match.Verified());
     EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Trei Avioane (verificat)");
@@ -86,13 +86,13 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
     for (int guard = 0; guard < 20 && !p.a.match.State().GameFinished(); ++guard) {
         ASSERT_TRUE(p.a.enabled("BBomb") || p.b.enabled("BBomb"));
         if (p.a.enabled("BBomb")) {
-            p.a.match.BBombClick();
+            p.a.match.ArmBomb();
             p.a.moveEnemy(kPeerFleet[hits++].cell());
-            p.a.match.IAdvClick();
+            p.a.match.PickAim();
         } else {
-            p.b.match.BBombClick();
+            p.b.match.ArmBomb();
             p.b.moveEnemy(water[misses++]);
-            p.b.match.IAdvClick();
+            p.b.match.PickAim();
         }
         RunBoth(p, 4000);
     }
@@ -122,8 +122,8 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
     }
 
     // Both continue: the next game is verified again, from new commitments.
-    p.a.match.BContClick();
-    p.b.match.BContClick();
+    p.a.match.ChooseContinue();
+    p.b.match.ChooseContinue();
     RunBoth(p, 5000);
     EXPECT_EQ(p.a.match.State().phase, Phase::Placing);
     EXPECT_EQ(p.b.match.State().phase, Phase::Placing);
@@ -152,7 +152,7 @@ struct ScriptedGame {
         In(MsgName("Ion") + (speaks ? fair::MsgAnnounce() : QByteArray()));
         rig.host.settle();
         rig.placeFleet();
-        rig.match.BincClick();
+        rig.match.Commit();
         rig.host.settle();
         if (speaks && commits)
             In(fair::MsgCommitment(fair::CommitmentOf(committed, salt)));
@@ -164,9 +164,9 @@ struct ScriptedGame {
     }
     // Our shot goes out; the peer's answer is what its board says unless told.
     void OurShot(CellPos cell, std::optional<ShotHit> say = {}) {
-        rig.match.BBombClick();
+        rig.match.ArmBomb();
         rig.moveEnemy(cell);
-        rig.match.IAdvClick();
+        rig.match.PickAim();
         if (rig.match.Verified())
             In(fair::MsgAnswer(cell, say.value_or(WhatShotHits(peerBoard, cell))));
         rig.host.advance(5000);
@@ -203,7 +203,7 @@ TEST(VerifiedGame, APlainPeerGetsThePlainBytesOfAWholeGame) {
         g.PeerWins(kPeerWater);
         g.rig.host.settle();
         ASSERT_TRUE(g.rig.match.State().ChoicePending());
-        g.rig.match.BContClick();
+        g.rig.match.ChooseContinue();
         g.rig.host.settle();
         ASSERT_EQ(g.rig.games.records.size(), 1u);
         EXPECT_FALSE(g.rig.games.records[0].Won);
@@ -318,9 +318,9 @@ TEST(VerifiedGame, EachCheatIsNamedAndEndsTheMatchWithNothingRecorded) {
                 break;
             case Kind::Stalled:
                 g.PeerShot(kFleet[0].cell());
-                g.rig.match.BBombClick();
+                g.rig.match.ArmBomb();
                 g.rig.moveEnemy(kPeerWater[0]);
-                g.rig.match.IAdvClick();
+                g.rig.match.PickAim();
                 break;
             case Kind::AnswerOutOfTurn:
                 g.In(fair::MsgAnswer(kPeerWater[0], ShotHit::Water));
