@@ -74,7 +74,7 @@ Strength PlayGames(int difficulty, bool timeChoices) {
     bombs.reserve(kGames);
     for (int game = 0; game < kGames; ++game) {
         calc.ResetComputer();
-        Aeroport fleet;
+        Board fleet;
         calc.RandomFleet(fleet);
         SelfPlay play(calc, fleet, difficulty);
         Position before;
@@ -149,7 +149,7 @@ void BM_WholeGame(benchmark::State& state) {
     Calc calc(random);
     for (auto _ : state) {
         calc.ResetComputer();
-        Aeroport fleet;
+        Board fleet;
         calc.RandomFleet(fleet);
         SelfPlay play(calc, fleet, int(state.range(0)));
         play.PlayOut();
@@ -200,7 +200,7 @@ FairStrength PlayFair(bool uniform) {
     std::vector<int> bombs;
     bombs.reserve(kGames);
     for (int game = 0; game < kGames; ++game) {
-        Aeroport own;
+        Board own;
         ClearBoard(own);
         if (uniform) {
             for (uint8_t p : table.fleets[size_t(random(FleetTable::kFleets))])

@@ -11,7 +11,7 @@ namespace {
 using namespace korvalis;
 
 void BM_PlaceAndRemove(benchmark::State& state) {
-    Aeroport board;
+    Board board;
     ClearBoard(board);
     int i = 0;
     for (auto _ : state) {
@@ -25,12 +25,12 @@ void BM_PlaceAndRemove(benchmark::State& state) {
 BENCHMARK(BM_PlaceAndRemove);
 
 void BM_PreviewCopyAndPlace(benchmark::State& state) {
-    Aeroport own;
+    Board own;
     ClearBoard(own);
     PlacePlane(own, MakeCell(3, 1), 4);
     PlacePlane(own, MakeCell(8, 1), 4);
     for (auto _ : state) {
-        Aeroport preview = own;
+        Board preview = own;
         benchmark::DoNotOptimize(PlacePlane(preview, MakeCell(5, 7), 4));
     }
 }

@@ -28,8 +28,8 @@
 #include "net/socket_connection.h"
 #include "quiet_seams.h"
 #include "ui/board_view.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tmainf.h"
 #include "widget_main.h"
 
 namespace {
@@ -68,7 +68,7 @@ struct World {
     bench::SilentPlayer player;
     Program program{host, player};
     MemoryConnection peer;
-    TMainf& main() { return program.main(); }
+    MainWindow& main() { return program.main(); }
     Match& match() { return program.match(); }
     World() {
         main().show();
@@ -160,7 +160,7 @@ void BM_ShotBehindABurst(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.main().MChat->clear();
-        Aeroport fresh;
+        Board fresh;
         testing::Arrange(w.match()).OwnBoard = fresh;
         QCoreApplication::processEvents();
         MemoryConnection conn;

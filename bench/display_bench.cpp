@@ -33,8 +33,8 @@ using bench::QuietHost;
 using bench::SilentPlayer;
 
 // Three aircraft, 60 shots, 20 marks and a highlighted cell.
-Aeroport BusyBoard() {
-    Aeroport b;
+Board BusyBoard() {
+    Board b;
     ClearBoard(b);
     PlacePlane(b, MakeCell(3, 1), 4);
     PlacePlane(b, MakeCell(8, 1), 4);
@@ -56,8 +56,8 @@ Aeroport BusyBoard() {
     return b;
 }
 
-Aeroport ThreePlanes() {
-    Aeroport b;
+Board ThreePlanes() {
+    Board b;
     ClearBoard(b);
     PlacePlane(b, MakeCell(3, 1), 4);
     PlacePlane(b, MakeCell(8, 1), 4);
@@ -65,23 +65,23 @@ Aeroport ThreePlanes() {
     return b;
 }
 
-Aeroport EmptyBoard() {
-    Aeroport b;
+Board EmptyBoard() {
+    Board b;
     ClearBoard(b);
     return b;
 }
 
 // Every cell coloured (as the pictures between games fill it), a highlighted cell.
-Aeroport FullBoard() {
-    Aeroport b = ThreePlanes();
+Board FullBoard() {
+    Board b = ThreePlanes();
     b.Cells.fill(1);
     b.Highlight = MakeCell(2, 9);
     return b;
 }
 
 // Three aircraft and every cell bombed.
-Aeroport AllBombedBoard() {
-    Aeroport b = ThreePlanes();
+Board AllBombedBoard() {
+    Board b = ThreePlanes();
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) AddShot(b, MakeCell(uint8_t(c), uint8_t(r)));
     return b;
@@ -89,7 +89,7 @@ Aeroport AllBombedBoard() {
 
 struct BoardKind {
     const char* name;
-    Aeroport (*make)();
+    Board (*make)();
 };
 const BoardKind Kinds[] = {{"empty board", EmptyBoard},
                            {"busy board", BusyBoard},
@@ -103,7 +103,7 @@ void BM_DrawBoard(benchmark::State& state, const BoardKind& kind) {
     Sound sound(player);
     NoControls controls;
     Display display(host, random, sound);
-    const Aeroport board = kind.make();
+    const Board board = kind.make();
     for (auto _ : state) {
         display.DrawBoard(display.enemyImage, board);
         benchmark::DoNotOptimize(display.enemyImage.image.constBits());
@@ -176,7 +176,7 @@ void BM_NewDisplay(benchmark::State& state) {
 
 // The first DrawBoard of a display just made (the making not timed).
 void BM_FirstFrame(benchmark::State& state, const BoardKind& kind) {
-    const Aeroport board = kind.make();
+    const Board board = kind.make();
     for (auto _ : state) {
         auto f = std::make_unique<Fixture>();
         const auto t0 = Clock::now();
@@ -189,8 +189,8 @@ void BM_FirstFrame(benchmark::State& state, const BoardKind& kind) {
 // A new display shows the busy board, then a bomb falls on a cell no bomb fell on:
 // the frame that shows it.
 void BM_NewBombOnNewCell(benchmark::State& state) {
-    const Aeroport before = BusyBoard();
-    Aeroport after = before;
+    const Board before = BusyBoard();
+    Board after = before;
     AddShot(after, MakeCell(10, 10));
     for (auto _ : state) {
         auto f = std::make_unique<Fixture>();
@@ -204,7 +204,7 @@ void BM_NewBombOnNewCell(benchmark::State& state) {
 // A frame of the rising aircraft with both cockpits on the label row (row 0), over
 // a picture; the display has drawn it before.
 void BM_RisingPlanesLabelRow(benchmark::State& state) {
-    Aeroport board;
+    Board board;
     ClearBoard(board);
     board.Cells = LoadPicture(9);
     PlacePlane(board, CellPos{3, 0}, 4);
@@ -221,7 +221,7 @@ void BM_RisingPlanesLabelRow(benchmark::State& state) {
 // 30 frames (a frame is a DrawBoard and the circle over it; the time between the
 // ends of two frames), through BombDrop itself.
 void BM_FirstBombSlowestFrame(benchmark::State& state) {
-    const Aeroport board = BusyBoard();
+    const Board board = BusyBoard();
     double sum = 0;
     for (auto _ : state) {
         auto f = std::make_unique<Fixture>();

@@ -17,9 +17,9 @@
 #include "flood_peer.h"
 #include "quiet_seams.h"
 #include "records/games_file.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
 #include "widget_main.h"
 
 namespace {

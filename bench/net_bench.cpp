@@ -40,7 +40,7 @@ public:
 };
 
 QByteArray GameBytes() {
-    Aeroport fleet;
+    Board fleet;
     fleet.Planes = {PlaneSpot{3, 2, 4}, PlaneSpot{7, 5, 1}, PlaneSpot{2, 9, 2}};
     QByteArray all = MsgName("Ana") + MsgFleet(fleet) + MsgFirstMove(1);
     for (int i = 0; i < 60; ++i) {

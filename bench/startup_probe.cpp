@@ -7,9 +7,9 @@
 
 #include "first_map.h"
 #include "sound/sdl_wave_player.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
-#include "ui/tmainf.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

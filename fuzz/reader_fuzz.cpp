@@ -236,7 +236,7 @@ void PeerLeaves(bool broke) {
 // game shows no fleet before the end: there the cockpits are those of the second fleet,
 // the one the seeds' peers commit to.
 CellPos Target(uint8_t b) {
-    const Aeroport& fleet = S().EnemyFleet;
+    const Board& fleet = S().EnemyFleet;
     if (b >= 100 && fleet.PlaneCount > 0) return fleet.Planes[(b - 100) % fleet.PlaneCount].cell();
     if (b >= 100 && w->m().Verified()) {
         const PlaneSpot& p = kFleets[1][(b - 100) % 3];

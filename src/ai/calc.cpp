@@ -18,12 +18,12 @@ bool InGrid(const Grid& g, CellPos c) { return g[CellIndex(c)] != 0; }
 
 // ---- Fleet ----------------------------------------------------------------------
 
-void Calc::RandomFleet(Aeroport& fleet) {
+void Calc::RandomFleet(Board& fleet) {
     ClearBoard(fleet);
     while (fleet.PlaneCount < 3) {
         // A failed placement leaves the board changed, so every attempt works on a
         // board that can be put back as it was.
-        const Aeroport spare = fleet;
+        const Board spare = fleet;
         const int orientation = random_(4) + 1;
         const int row = random_(6) + 3;
         const int col = random_(6) + 3;
@@ -31,7 +31,7 @@ void Calc::RandomFleet(Aeroport& fleet) {
     }
 }
 
-int Calc::FleetScore(const Aeroport& fleet) const {
+int Calc::FleetScore(const Board& fleet) const {
     int score = 0;
     for (int col = 1; col <= 10; ++col)
         for (int row = 1; row <= 10; ++row)
@@ -43,11 +43,11 @@ int Calc::FleetScore(const Aeroport& fleet) const {
 }
 
 void Calc::ChooseFleet() {
-    std::array<Aeroport, kCandidateFleets> candidates;
-    for (Aeroport& fleet : candidates) RandomFleet(fleet);
+    std::array<Board, kCandidateFleets> candidates;
+    for (Board& fleet : candidates) RandomFleet(fleet);
     // Strictly better only: of equal scores the earliest fleet stays.
     int best = 0;
-    for (const Aeroport& fleet : candidates) {
+    for (const Board& fleet : candidates) {
         const int s = FleetScore(fleet);
         if (s > best) {
             best = s;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ai/fair_calc.h"
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "platform/random.h"
 
 namespace korvalis {
@@ -22,11 +22,11 @@ public:
     FairCalc fair;
 
     // Fleet.
-    Aeroport ComputerFleet;
-    void RandomFleet(Aeroport& fleet);
-    int FleetScore(const Aeroport& fleet) const;
+    Board ComputerFleet;
+    void RandomFleet(Board& fleet);
+    int FleetScore(const Board& fleet) const;
     void ChooseFleet();
-    void CopyComputerFleet(Aeroport& dest) const { dest = ComputerFleet; }
+    void CopyComputerFleet(Board& dest) const { dest = ComputerFleet; }
 
     // Targeting. Grids are indexed like Cells: CellIndex(column, row).
     Grid MissGrid{};

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ai/fleet_set.h"
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "platform/random.h"
 
 namespace korvalis {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 namespace korvalis {
 

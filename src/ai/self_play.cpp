@@ -5,7 +5,7 @@
 
 namespace korvalis {
 
-SelfPlay::SelfPlay(Calc& calc, const Aeroport& fleet, int level)
+SelfPlay::SelfPlay(Calc& calc, const Board& fleet, int level)
     : own(fleet), difficulty(level), calc_(calc) {}
 
 bool SelfPlay::Turn() {

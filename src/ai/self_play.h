@@ -17,7 +17,7 @@ namespace korvalis {
 class SelfPlay {
 public:
     // own: the player's fleet (three aircraft) that the computer bombs.
-    SelfPlay(Calc& calc, const Aeroport& own, int difficulty);
+    SelfPlay(Calc& calc, const Board& own, int difficulty);
 
     // One computer turn; false once the game is over (the turn that ended it
     // included) or when the computer names no cell of the board.
@@ -30,7 +30,7 @@ public:
     std::function<void(int i)> beforeChoice;
     std::function<void(int i, CellPos cell)> afterChoice;
 
-    Aeroport own;
+    Board own;
     int difficulty;
     int ScoutCycle = 1;
     int OwnPlanesLeft = 3;

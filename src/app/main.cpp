@@ -13,10 +13,10 @@
 #include "app/display_check.h"
 #include "records/settings.h"
 #include "sound/sdl_wave_player.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
 #include "ui/qt_texts.h"
-#include "ui/tmainf.h"
 
 int main(int argc, char** argv) {
     korvalis::SetApplicationIdentity();
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         korvalis::Program program(host, player, korvalis::DiscoveryNetwork::Lan(),
                                   korvalis::RouterNetwork::Internet(), dataFolder);
         player.holdUntilPainted(program.main());  // the start cue sounds as the window appears
-        QObject::connect(&program.main(), &korvalis::TMainf::finished, &app, &QApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(&program.main(), &korvalis::MainWindow::finished, &app,
+                         &QApplication::quit, Qt::QueuedConnection);
         program.start();
         program.main().show();
         rc = app.exec();

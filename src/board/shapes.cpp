@@ -49,7 +49,7 @@ std::array<CellPos, 10> PlaneCells(CellPos cockpit, int orientation) {
     return cells;
 }
 
-bool PlacePlane(Aeroport& board, CellPos cockpit, int orientation) {
+bool PlacePlane(Board& board, CellPos cockpit, int orientation) {
     if (board.PlaneCount >= 3 || !IsValidOrientation(orientation)) return false;
     board.Planes[board.PlaneCount] =
         PlaneSpot{cockpit.col, cockpit.row, static_cast<uint8_t>(orientation)};
@@ -70,7 +70,7 @@ bool PlacePlane(Aeroport& board, CellPos cockpit, int orientation) {
     return result;
 }
 
-void RemoveLastPlane(Aeroport& board) {
+void RemoveLastPlane(Board& board) {
     if (board.PlaneCount == 0) return;
     const PlaneSpot& last = board.Planes[board.PlaneCount - 1];
     for (CellPos cell : PlaneCells(last.cell(), last.orientation)) {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 namespace korvalis {
 
@@ -34,9 +34,9 @@ std::array<CellPos, 10> PlaneCells(CellPos cockpit, int orientation);
 // true when all ten cells were on the board and free. A failed placement leaves the
 // board changed. Refused (false, nothing changed) when the board already holds three
 // aircraft or the orientation is outside 1..4.
-bool PlacePlane(Aeroport& board, CellPos cockpit, int orientation);
+bool PlacePlane(Board& board, CellPos cockpit, int orientation);
 
 // Clears every on-board cell of the last recorded aircraft's shape and uncounts it.
-void RemoveLastPlane(Aeroport& board);
+void RemoveLastPlane(Board& board);
 
 }  // namespace korvalis

@@ -189,7 +189,7 @@ const std::optional<PixelRuns>& BoardTiles::RegionOf(Region& r, QPoint start, QR
     return r.runs;
 }
 
-bool BoardTiles::Compose(QImage& buf, const Aeroport& board, const DisplayState& st) {
+bool BoardTiles::Compose(QImage& buf, const Board& board, const DisplayState& st) {
     if (foaie_.size() != QSize(220, 220) || buf.size() != foaie_.size() ||
         buf.format() != foaie_.format() || foaie_.depth() != 32)
         return false;

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 namespace korvalis {
 
@@ -47,7 +47,7 @@ public:
     // composition does. False when the board holds something the squares cannot
     // show on their own (a shot or a cockpit on a label, a fill that leaks); buf then
     // holds anything and the caller composes step by step.
-    bool Compose(QImage& buf, const Aeroport& board, const DisplayState& st);
+    bool Compose(QImage& buf, const Board& board, const DisplayState& st);
     // Sorts the cells into kinds of square, makes their looks and works out every
     // label's fill and the corner's, once; the first Compose does it when this was
     // not called. The display calls it when it is made, so no frame waits for it.

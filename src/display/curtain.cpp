@@ -12,7 +12,7 @@
 
 namespace korvalis {
 
-void Display::CurtainFrame(int k, const Aeroport* ownBoard) {
+void Display::CurtainFrame(int k, const Board* ownBoard) {
     if (ownBoard) DrawBoard(ownImage, *ownBoard);
     // The curtain's lower edge is at y = 20k; what lies above the image is cut off.
     if (drawsPixels) {
@@ -33,7 +33,7 @@ void Display::LowerCurtain(Done done) {
     Play(s, std::move(done));
 }
 
-void Display::RaiseCurtain(const Aeroport& ownBoard, Done done) {
+void Display::RaiseCurtain(const Board& ownBoard, Done done) {
     Script s(*this);
     s.Exclusive();
     // The board under the shutter is drawn as it stands at each frame: a bomb that
@@ -45,8 +45,7 @@ void Display::RaiseCurtain(const Aeroport& ownBoard, Done done) {
     Play(s, std::move(done));
 }
 
-void Display::BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer,
-                       Done done) {
+void Display::BombDrop(BoardImage& target, Board board, CellPos cell, bool vsComputer, Done done) {
     // The cell comes from the peer; one off the board has nothing to fall on.
     if (!state.OwnBoardShown || AnimationBusy() || !IsValidCell(cell)) {
         if (done) done();

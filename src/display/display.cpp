@@ -77,7 +77,7 @@ void Display::StopAnimations() {
 
 QImage Display::TargetCursorImage() const { return d_->target; }
 
-void Display::Impl::Compose(const Aeroport& board, const DisplayState& st) {
+void Display::Impl::Compose(const Board& board, const DisplayState& st) {
     ++composes;
     if (!tiles.Compose(boardBuffer, board, st)) ComposeStepByStep(board, st);
 }
@@ -90,7 +90,7 @@ void Display::Impl::ShowBuffer(QImage& img) const {
         img = boardBuffer.copy();
 }
 
-void Display::Impl::ComposeStepByStep(const Aeroport& board, const DisplayState& st) {
+void Display::Impl::ComposeStepByStep(const Board& board, const DisplayState& st) {
     QImage& buf = boardBuffer;
     std::memcpy(buf.bits(), foaie.constBits(), size_t(foaie.sizeInBytes()));
 
@@ -133,7 +133,7 @@ void Display::Impl::ComposeStepByStep(const Aeroport& board, const DisplayState&
     SurfaceFill(buf, 3, 3, corner, ToQRgb(board.CornerColour), fillStack);
 }
 
-void Display::DrawBoard(BoardImage& target, Aeroport board) {
+void Display::DrawBoard(BoardImage& target, Board board) {
     if (!state.OwnBoardShown && target.isOwn) return;
     if (drawsPixels) {
         d_->Compose(board, state);

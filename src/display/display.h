@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "display/board_image.h"
 #include "platform/frame_player.h"
 #include "platform/host.h"
@@ -52,35 +52,34 @@ public:
     std::function<void(bool)> inputBlocked;
 
     // The board is a snapshot. Ignored for ownImage while OwnBoardShown is false.
-    void DrawBoard(BoardImage& target, Aeroport board);
+    void DrawBoard(BoardImage& target, Board board);
 
     // The transitions change board at once to what they leave (the picture) and show
     // the steps on the way in their frames.
-    void RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
-    void DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
-    void RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
-    void CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture, Done done = {});
-    void FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture, FloodMode mode,
+    void RandomTransition(BoardImage& target, Board& board, const Grid& picture, Done done = {});
+    void DiagonalWipe(BoardImage& target, Board& board, const Grid& picture, Done done = {});
+    void RisingPlanes(BoardImage& target, Board& board, const Grid& picture, Done done = {});
+    void CrossSweep(BoardImage& target, Board& board, const Grid& picture, Done done = {});
+    void FloodReveal(BoardImage& target, Board& board, const Grid& picture, FloodMode mode,
                      Done done = {});
 
     // A random idle picture on both images, carried by previewBoard, then copied
     // whole into enemyView. Not animated: drawn at once.
-    void ShowIdlePicture(Aeroport& previewBoard, Aeroport& enemyView);
+    void ShowIdlePicture(Board& previewBoard, Board& enemyView);
     // One of the two after-game shows on ownImage over ownBoard, ending on a won or
     // lost picture.
-    void AfterGameShow(Aeroport& ownBoard, bool playerWon, Done done = {});
-    void NoiseShow(Aeroport& ownBoard, bool playerWon, Done done = {});
-    void FillShow(Aeroport& ownBoard, bool playerWon, Done done = {});
+    void AfterGameShow(Board& ownBoard, bool playerWon, Done done = {});
+    void NoiseShow(Board& ownBoard, bool playerWon, Done done = {});
+    void FillShow(Board& ownBoard, bool playerWon, Done done = {});
 
     // The INCHIS shutter over ownImage: 11 frames down, 10 frames up (redrawing
     // ownBoard, as it stands at each frame, under it).
     void LowerCurtain(Done done = {});
-    void RaiseCurtain(const Aeroport& ownBoard, Done done = {});
+    void RaiseCurtain(const Board& ownBoard, Done done = {});
     // The falling bomb onto cell, then the result cue from the snapshot. Cue 140 and
     // muting only when not against the computer. Nothing falls (done runs at once,
     // after the cue) while the own board is hidden or a curtain or bomb plays.
-    void BombDrop(BoardImage& target, Aeroport board, CellPos cell, bool vsComputer,
-                  Done done = {});
+    void BombDrop(BoardImage& target, Board board, CellPos cell, bool vsComputer, Done done = {});
 
     // A curtain or a falling bomb plays.
     bool AnimationBusy() const { return player_.ExclusivePlaying(); }
@@ -101,17 +100,17 @@ private:
     void Record(const std::function<void(Script&)>& steps, Done done);
     void SetInputBlocked(bool on);
     // The steps of each animation, recorded into a script (the shows are made of them).
-    void RandomTransitionSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
-    void DiagonalWipeSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
-    void RisingPlanesSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
-    void CrossSweepSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic);
-    void FloodRevealSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& pic,
+    void RandomTransitionSteps(Script& s, BoardImage& target, Board& board, const Grid& pic);
+    void DiagonalWipeSteps(Script& s, BoardImage& target, Board& board, const Grid& pic);
+    void RisingPlanesSteps(Script& s, BoardImage& target, Board& board, const Grid& pic);
+    void CrossSweepSteps(Script& s, BoardImage& target, Board& board, const Grid& pic);
+    void FloodRevealSteps(Script& s, BoardImage& target, Board& board, const Grid& pic,
                           FloodMode mode);
-    void NoiseShowSteps(Script& s, Aeroport& ownBoard, bool playerWon);
-    void FillShowSteps(Script& s, Aeroport& ownBoard, bool playerWon);
+    void NoiseShowSteps(Script& s, Board& ownBoard, bool playerWon);
+    void FillShowSteps(Script& s, Board& ownBoard, bool playerWon);
     // One frame of the shutter, its lower edge at y = 20k; ownBoard redrawn under it
     // first when given.
-    void CurtainFrame(int k, const Aeroport* ownBoard);
+    void CurtainFrame(int k, const Board* ownBoard);
     std::unique_ptr<Impl> d_;
     Host& host_;
     Random& random_;

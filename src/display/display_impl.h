@@ -27,8 +27,8 @@ struct Display::Impl {
 
     // Composes the image of board in boardBuffer (the steps before the copy): from
     // the squares' kept looks, or step by step when the board needs that.
-    void Compose(const Aeroport& board, const DisplayState& state);
-    void ComposeStepByStep(const Aeroport& board, const DisplayState& state);
+    void Compose(const Board& board, const DisplayState& state);
+    void ComposeStepByStep(const Board& board, const DisplayState& state);
     // Copies boardBuffer onto img.
     void ShowBuffer(QImage& img) const;
     uint64_t composes = 1;  // counts the boards boardBuffer has held; never 0
@@ -42,7 +42,7 @@ struct Display::Impl {
 class Display::Script {
 public:
     explicit Script(Display& display) : display_(display) {}
-    void Draw(BoardImage& target, Aeroport& board) {
+    void Draw(BoardImage& target, Board& board) {
         if (std::find(touched_.begin(), touched_.end(), &board) == touched_.end())
             touched_.push_back(&board);
         Do([&display = display_, &target, &board, snapshot = board] {
@@ -56,7 +56,7 @@ public:
     void Do(std::function<void()> step) { steps_.push_back(std::move(step)); }
     void Wait(int ms) { EndFrame(ms); }
     Animation Take() {
-        for (Aeroport* board : touched_) Do([board, left = *board] { *board = left; });
+        for (Board* board : touched_) Do([board, left = *board] { *board = left; });
         if (!steps_.empty()) EndFrame(0);
         return std::move(animation_);
     }
@@ -71,7 +71,7 @@ private:
         steps_.clear();
     }
     Display& display_;
-    std::vector<Aeroport*> touched_;
+    std::vector<Board*> touched_;
     std::vector<std::function<void()>> steps_;
     Animation animation_;
 };

@@ -19,14 +19,14 @@ namespace {
 uint8_t& At(Grid& g, int c, int r) { return g[CellIndex(c, r)]; }
 
 // Saves the cells, clears the record and puts the cells back.
-void KeepCellsClearRest(Aeroport& board) {
+void KeepCellsClearRest(Board& board) {
     const Grid cells = board.Cells;
     ClearBoard(board);
     board.Cells = cells;
 }
 
 // The record a finished transition leaves: only the picture, a yellow light.
-void SettleOn(Aeroport& board, const Grid& picture) {
+void SettleOn(Board& board, const Grid& picture) {
     ClearBoard(board);
     board.Cells = picture;
 }
@@ -35,29 +35,28 @@ int ResultPicture(Random& random, bool playerWon) { return (playerWon ? 7 : 11) 
 
 }  // namespace
 
-void Display::RandomTransition(BoardImage& target, Aeroport& board, const Grid& picture,
-                               Done done) {
+void Display::RandomTransition(BoardImage& target, Board& board, const Grid& picture, Done done) {
     Record([&](Script& s) { RandomTransitionSteps(s, target, board, picture); }, std::move(done));
 }
 
-void Display::DiagonalWipe(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+void Display::DiagonalWipe(BoardImage& target, Board& board, const Grid& picture, Done done) {
     Record([&](Script& s) { DiagonalWipeSteps(s, target, board, picture); }, std::move(done));
 }
 
-void Display::RisingPlanes(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+void Display::RisingPlanes(BoardImage& target, Board& board, const Grid& picture, Done done) {
     Record([&](Script& s) { RisingPlanesSteps(s, target, board, picture); }, std::move(done));
 }
 
-void Display::CrossSweep(BoardImage& target, Aeroport& board, const Grid& picture, Done done) {
+void Display::CrossSweep(BoardImage& target, Board& board, const Grid& picture, Done done) {
     Record([&](Script& s) { CrossSweepSteps(s, target, board, picture); }, std::move(done));
 }
 
-void Display::FloodReveal(BoardImage& target, Aeroport& board, const Grid& picture, FloodMode mode,
+void Display::FloodReveal(BoardImage& target, Board& board, const Grid& picture, FloodMode mode,
                           Done done) {
     Record([&](Script& s) { FloodRevealSteps(s, target, board, picture, mode); }, std::move(done));
 }
 
-void Display::AfterGameShow(Aeroport& ownBoard, bool playerWon, Done done) {
+void Display::AfterGameShow(Board& ownBoard, bool playerWon, Done done) {
     Record(
         [&](Script& s) {
             if (random_(2) == 0)
@@ -68,15 +67,15 @@ void Display::AfterGameShow(Aeroport& ownBoard, bool playerWon, Done done) {
         std::move(done));
 }
 
-void Display::NoiseShow(Aeroport& ownBoard, bool playerWon, Done done) {
+void Display::NoiseShow(Board& ownBoard, bool playerWon, Done done) {
     Record([&](Script& s) { NoiseShowSteps(s, ownBoard, playerWon); }, std::move(done));
 }
 
-void Display::FillShow(Aeroport& ownBoard, bool playerWon, Done done) {
+void Display::FillShow(Board& ownBoard, bool playerWon, Done done) {
     Record([&](Script& s) { FillShowSteps(s, ownBoard, playerWon); }, std::move(done));
 }
 
-void Display::RandomTransitionSteps(Script& s, BoardImage& target, Aeroport& board,
+void Display::RandomTransitionSteps(Script& s, BoardImage& target, Board& board,
                                     const Grid& picture) {
     switch (random_(4)) {
         case 0:
@@ -94,8 +93,7 @@ void Display::RandomTransitionSteps(Script& s, BoardImage& target, Aeroport& boa
     }
 }
 
-void Display::DiagonalWipeSteps(Script& s, BoardImage& target, Aeroport& board,
-                                const Grid& picture) {
+void Display::DiagonalWipeSteps(Script& s, BoardImage& target, Board& board, const Grid& picture) {
     const Grid pic = picture;  // the caller may pass the board's own cells
     // The main window takes no input while the wipe runs; whoever shows the window
     // combines that with what the match says.
@@ -117,8 +115,7 @@ void Display::DiagonalWipeSteps(Script& s, BoardImage& target, Aeroport& board,
     s.Draw(target, board);
 }
 
-void Display::RisingPlanesSteps(Script& s, BoardImage& target, Aeroport& board,
-                                const Grid& picture) {
+void Display::RisingPlanesSteps(Script& s, BoardImage& target, Board& board, const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
     s.Cue(cue::RisingPlanes);
@@ -138,7 +135,7 @@ void Display::RisingPlanesSteps(Script& s, BoardImage& target, Aeroport& board,
     board.Planes = {};
 }
 
-void Display::CrossSweepSteps(Script& script, BoardImage& target, Aeroport& board,
+void Display::CrossSweepSteps(Script& script, BoardImage& target, Board& board,
                               const Grid& picture) {
     const Grid pic = picture;
     KeepCellsClearRest(board);
@@ -167,7 +164,7 @@ void Display::CrossSweepSteps(Script& script, BoardImage& target, Aeroport& boar
 struct Display::FloodRun {
     Script& script;
     BoardImage& target;
-    Aeroport& board;
+    Board& board;
     Grid picture;
     FloodMode mode;
     bool phaseB = false;
@@ -197,7 +194,7 @@ struct Display::FloodRun {
     }
 };
 
-void Display::FloodRevealSteps(Script& s, BoardImage& target, Aeroport& board, const Grid& picture,
+void Display::FloodRevealSteps(Script& s, BoardImage& target, Board& board, const Grid& picture,
                                FloodMode mode) {
     KeepCellsClearRest(board);
     FloodRun run{s, target, board, picture, mode};
@@ -217,14 +214,14 @@ void Display::FloodRevealSteps(Script& s, BoardImage& target, Aeroport& board, c
     s.Draw(target, board);
 }
 
-void Display::ShowIdlePicture(Aeroport& previewBoard, Aeroport& enemyView) {
+void Display::ShowIdlePicture(Board& previewBoard, Board& enemyView) {
     previewBoard.Cells = LoadPicture(2 + random_(5));
     DrawBoard(ownImage, previewBoard);
     DrawBoard(enemyImage, previewBoard);
     enemyView = previewBoard;
 }
 
-void Display::NoiseShowSteps(Script& s, Aeroport& ownBoard, bool playerWon) {
+void Display::NoiseShowSteps(Script& s, Board& ownBoard, bool playerWon) {
     RandomTransitionSteps(s, ownImage, ownBoard, LoadPicture(1));
     for (int frame = 0; frame < 30; ++frame) {
         for (int c = 1; c <= 10; ++c) {
@@ -241,7 +238,7 @@ void Display::NoiseShowSteps(Script& s, Aeroport& ownBoard, bool playerWon) {
     RandomTransitionSteps(s, ownImage, ownBoard, LoadPicture(ResultPicture(random_, playerWon)));
 }
 
-void Display::FillShowSteps(Script& s, Aeroport& ownBoard, bool playerWon) {
+void Display::FillShowSteps(Script& s, Board& ownBoard, bool playerWon) {
     KeepCellsClearRest(ownBoard);
     const Grid remembered = ownBoard.Cells;
     for (int c = 1; c <= 10; ++c) {

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "ai/calc.h"
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "display/display.h"
 #include "match/match_parts.h"
 #include "match/match_state.h"
@@ -270,7 +270,7 @@ private:
     bool inputBlocked_ = false;
     QString bincCaption_;
     // The reveal's scratch record: it lives while its transition plays.
-    Aeroport revealBoard_;
+    Board revealBoard_;
     // Who bombs next in a network battle: nobody before the first move is known, then
     // the two sides in turn. A peer's shot is taken only on its turn (PeerMayShoot).
     enum class Turn : uint8_t { None, Own, Peer };

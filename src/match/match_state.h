@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 namespace korvalis {
 
@@ -47,10 +47,10 @@ struct MatchState {
     Connection* PeerSocket = nullptr;
 
     // The four boards, for the whole run.
-    Aeroport OwnBoard;
-    Aeroport EnemyFleet;
-    Aeroport PreviewBoard;
-    Aeroport EnemyView;
+    Board OwnBoard;
+    Board EnemyFleet;
+    Board PreviewBoard;
+    Board EnemyView;
 
     bool PreviewValid = false;
     uint8_t Orientation = 4;

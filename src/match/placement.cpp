@@ -40,7 +40,7 @@ void Match::PlaceAtHover() {
         // A placement that does not fit still counts an aircraft on the board it is
         // tried on; a second click on the same cell (no pointer move in between, so
         // PreviewValid is still the old answer) must not leave such a phantom behind.
-        Aeroport placed = OwnBoard;
+        Board placed = OwnBoard;
         if (PlacePlane(placed, HoverCell, Orientation)) {
             OwnBoard = placed;
             sound_.PlayCue(cue::PlanePlaced);

@@ -71,7 +71,7 @@ bool Match::TakePeerFleet(const std::array<uint8_t, 9>& b) {
     // Its three aircraft are placed on a copy first: only when each lies wholly on the
     // board, clear of the others, is the fleet taken. Anything else is refused whole
     // and ends the match, for no battle can start without it.
-    Aeroport placed = EnemyFleet;
+    Board placed = EnemyFleet;
     bool fits = true;
     for (int i = 0; i < 3 && fits; ++i) {
         const CellPos cockpit = MakeCell(b[3 * i], b[3 * i + 1]);

@@ -70,7 +70,7 @@ QString HitName(ShotHit hit) {
 
 }  // namespace
 
-FleetBytes FleetOf(const Aeroport& board) {
+FleetBytes FleetOf(const Board& board) {
     FleetBytes out{};
     for (size_t i = 0; i < 3; ++i) {
         out[3 * i] = static_cast<uint8_t>(board.Planes[i].col);
@@ -228,7 +228,7 @@ Mode Agreement::mode() const {
 
 // --- Ledger -----------------------------------------------------------------------
 
-bool PlaceFleet(const FleetBytes& fleet, Aeroport& board) {
+bool PlaceFleet(const FleetBytes& fleet, Board& board) {
     ClearBoard(board);
     for (size_t i = 0; i < 3; ++i) {
         const CellPos cockpit = MakeCell(fleet[3 * i], fleet[3 * i + 1]);
@@ -383,7 +383,7 @@ Verdict Ledger::PeerReveal(const FleetBytes& fleet, const Salt& salt) {
     if (turn_ != Turn::Over || revealed_) return Found(Cheat::EarlyReveal);
     revealed_ = true;
     if (!peerDigest_ || CommitmentOf(fleet, salt) != *peerDigest_) return Found(Cheat::WrongReveal);
-    Aeroport board;
+    Board board;
     if (!PlaceFleet(fleet, board)) return Found(Cheat::FleetOutsideRules);
     for (const Answered& a : ownShots_) {
         const ShotHit truth = WhatShotHits(board, a.cell);

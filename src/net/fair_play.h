@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "ai/fleet_set.h"
-#include "board/aeroport.h"
+#include "board/board.h"
 
 class QRandomGenerator;
 
@@ -72,7 +72,7 @@ inline constexpr uint8_t kAnswerBody = 1;
 inline constexpr uint8_t kAnswerCockpit = 2;
 
 // The bytes MsgFleet would carry for the board's three aircraft, in placing order.
-FleetBytes FleetOf(const Aeroport& board);
+FleetBytes FleetOf(const Board& board);
 // A fresh secret salt. The session passes *QRandomGenerator::system(), the system's
 // own source of secure randomness; tests pass a seeded generator.
 Salt NewSalt(QRandomGenerator& source);
@@ -245,7 +245,7 @@ private:
     Salt ownSalt_{};
     Digest ownDigest_{};
     bool ownSet_ = false;
-    Aeroport ownBoard_;
+    Board ownBoard_;
     std::optional<Digest> peerDigest_;
 
     Turn turn_ = Turn::NotStarted;
@@ -265,6 +265,6 @@ private:
 
 // Places the nine bytes as three aircraft on a cleared board by the board's own rules;
 // false when a cockpit is off the board, an aircraft leaves it or two overlap.
-bool PlaceFleet(const FleetBytes& fleet, Aeroport& board);
+bool PlaceFleet(const FleetBytes& fleet, Board& board);
 
 }  // namespace korvalis::fair

@@ -29,7 +29,7 @@ Effects FairGame::Apply(const Step& step, const std::optional<FleetBytes>& peerF
     return Judged(e, ledger_.verdict());
 }
 
-Effects FairGame::Incepe(const Aeroport& ownBoard, const Salt& salt) {
+Effects FairGame::Incepe(const Board& ownBoard, const Salt& salt) {
     ownFleet_ = FleetOf(ownBoard);
     ownSalt_ = salt;
     ownFleetMessage_ = MsgFleet(ownBoard);

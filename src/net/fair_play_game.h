@@ -33,7 +33,7 @@ public:
 
     // "Incepe" with the three aircraft placed; the salt is the session's
     // NewSalt(*QRandomGenerator::system()), new for every game.
-    Effects Incepe(const Aeroport& ownBoard, const Salt& salt);
+    Effects Incepe(const Board& ownBoard, const Salt& salt);
     // A MsgFleet came.
     Effects PeerFleet(const FleetBytes& fleet);
     // A message of a type from 8 up came (anything but the verified game's is dropped).

@@ -44,7 +44,7 @@ QByteArray ReceiveExactly(Connection& conn, qint64 n) {
 
 QByteArray AcceptSignal() { return QByteArray(1, '\x01'); }
 
-QByteArray MsgFleet(const Aeroport& ownBoard) {
+QByteArray MsgFleet(const Board& ownBoard) {
     QByteArray payload;
     for (const PlaneSpot& p : ownBoard.Planes) {
         payload.append(static_cast<char>(p.col));

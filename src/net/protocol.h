@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 namespace korvalis {
 
@@ -40,8 +40,8 @@ inline constexpr uint8_t GiveUp = 2;
 
 // Builders: each returns the whole message, header and payload.
 QByteArray AcceptSignal();
-QByteArray MsgFleet(const Aeroport& ownBoard);  // the three Planes in placing order
-QByteArray MsgChat(const QByteArray& text);     // at most 255 bytes are sent
+QByteArray MsgFleet(const Board& ownBoard);  // the three Planes in placing order
+QByteArray MsgChat(const QByteArray& text);  // at most 255 bytes are sent
 QByteArray MsgFirstMove(uint8_t first);
 QByteArray MsgShot(CellPos cell);
 QByteArray MsgName(const QByteArray& name);  // at most 50 bytes are sent

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the match tells the screen, keyed by control name (the objectName of the
-// widget): TMainf implements it over its widgets, a test over a map. It has no
+// widget): MainWindow implements it over its widgets, a test over a map. It has no
 // questions: the match knows its state and never reads a widget back. "Mainf" names
 // the main window itself; the secondary windows are named by their class ("TConSF",
 // "TGListF", ...).

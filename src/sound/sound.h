@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "platform/wave_player.h"
 
 namespace korvalis {

@@ -133,14 +133,14 @@ void BoardView::focusInEvent(QFocusEvent* e) {
 void BoardView::focusOutEvent(QFocusEvent* e) { QWidget::focusOutEvent(e); }
 
 namespace {
-bool IsCockpitOf(const Aeroport& board, CellPos cell) {
+bool IsCockpitOf(const Board& board, CellPos cell) {
     for (int i = 0; i < board.PlaneCount && i < 3; ++i)
         if (board.Planes[i].cell() == cell) return true;
     return false;
 }
 }  // namespace
 
-QString OwnCellReport(const Aeroport& own, CellPos cell) {
+QString OwnCellReport(const Board& own, CellPos cell) {
     if (!IsValidCell(cell)) return QString();
     const bool plane = own.Cells[CellIndex(cell)] != 0;
     const bool cockpit = plane && IsCockpitOf(own, cell);
@@ -149,7 +149,7 @@ QString OwnCellReport(const Aeroport& own, CellPos cell) {
     return cockpit ? Tr("cabina") : plane ? Tr("avion") : Tr("gol");
 }
 
-QString EnemyCellReport(const Aeroport& view, CellPos cell) {
+QString EnemyCellReport(const Board& view, CellPos cell) {
     if (!IsValidCell(cell)) return QString();
     const int i = CellIndex(cell);
     if (IsShot(view, cell)) {

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "display/board_image.h"
 
 namespace korvalis {
@@ -79,7 +79,7 @@ QString CellName(CellPos cell);
 // What the player knows of a cell of the own board ("avion", "cabina lovita", "ratat",
 // "gol", ...) and of the opponent's board as seen ("lovit", "ratat", "banuit",
 // "marcat", "necunoscut", ...).
-QString OwnCellReport(const Aeroport& own, CellPos cell);
-QString EnemyCellReport(const Aeroport& view, CellPos cell);
+QString OwnCellReport(const Board& own, CellPos cell);
+QString EnemyCellReport(const Board& view, CellPos cell);
 
 }  // namespace korvalis

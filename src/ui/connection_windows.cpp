@@ -9,8 +9,8 @@
 
 #include "platform/text.h"
 #include "platform/tr.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
+#include "ui/connect_dialog.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis {
 
@@ -20,7 +20,7 @@ const char* const kSocketError = QT_TRID_NOOP("Eroare in crearea conexiunii");
 }  // namespace
 
 void ConnectionStatus::ServerListening(const ServerAddresses& where) {
-    TCServF* dialog = server_();
+    ServerDialog* dialog = server_();
     if (!dialog) return;
     dialog->SetStatus(Tr("Asteapta ( User: ") + kQ + PlainShown(where.host) + kQ +
                       QStringLiteral("  IP: ") + kQ + where.addresses.join(QStringLiteral(", ")) +
@@ -28,14 +28,14 @@ void ConnectionStatus::ServerListening(const ServerAddresses& where) {
 }
 
 void ConnectionStatus::ListeningChanged() {
-    TCServF* dialog = server_();
+    ServerDialog* dialog = server_();
     if (!dialog) return;
     // Deferred, so that listening anew at once (Respinge) keeps the mapping as it is.
     QTimer::singleShot(0, dialog, [dialog] { dialog->FollowListening(); });
 }
 
 void ConnectionStatus::ClientWaiting(const QString& name, const QString& address) {
-    TCServF* dialog = server_();
+    ServerDialog* dialog = server_();
     if (!dialog) return;
     dialog->SetStatus(Tr("Accesare : ( User: ") + kQ + PlainShown(name) + kQ +
                       QStringLiteral(" IP: ") + kQ + address + kQ + QStringLiteral(" )"));
@@ -44,32 +44,32 @@ void ConnectionStatus::ClientWaiting(const QString& name, const QString& address
 }
 
 void ConnectionStatus::Connecting(const QString& host) {
-    TConSF* dialog = client_();
+    ConnectDialog* dialog = client_();
     if (!dialog) return;
     dialog->SetStatus(Tr("Conectare ( User: ") + kQ + PlainShown(host) + kQ + QStringLiteral(" )"));
 }
 
 void ConnectionStatus::WaitingConnectionGone(bool serverOpen, bool clientOpen,
                                              const std::optional<ServerAddresses>& listensOn) {
-    if (TCServF* dialog = server_(); dialog && serverOpen) {
+    if (ServerDialog* dialog = server_(); dialog && serverOpen) {
         dialog->SetB(false);
         if (listensOn) {
             ServerListening(*listensOn);
             dialog->Bren->setEnabled(true);
         }
     }
-    if (TConSF* dialog = client_(); dialog && clientOpen) {
+    if (ConnectDialog* dialog = client_(); dialog && clientOpen) {
         dialog->SetStatus(Tr("Serverul nu accepta"));
         dialog->SetInputs(true);
     }
 }
 
 void ConnectionStatus::ConnectionFailed() {
-    if (TCServF* dialog = server_()) {
+    if (ServerDialog* dialog = server_()) {
         dialog->SetStatus(Tr(kSocketError));
         dialog->SetB(false);
     }
-    if (TConSF* dialog = client_()) {
+    if (ConnectDialog* dialog = client_()) {
         dialog->SetStatus(Tr(kSocketError));
         dialog->SetInputs(true);
     }

@@ -12,12 +12,12 @@
 
 namespace korvalis {
 
-class TConSF;
-class TCServF;
+class ConnectDialog;
+class ServerDialog;
 
 class ConnectionStatus : public SessionObserver {
 public:
-    ConnectionStatus(std::function<TCServF*()> server, std::function<TConSF*()> client)
+    ConnectionStatus(std::function<ServerDialog*()> server, std::function<ConnectDialog*()> client)
         : server_(std::move(server)), client_(std::move(client)) {}
 
     void ServerListening(const ServerAddresses& where) override;
@@ -29,8 +29,8 @@ public:
     void ConnectionFailed() override;
 
 private:
-    std::function<TCServF*()> server_;
-    std::function<TConSF*()> client_;
+    std::function<ServerDialog*()> server_;
+    std::function<ConnectDialog*()> client_;
 };
 
 }  // namespace korvalis

@@ -8,19 +8,19 @@
 #include "match/session.h"
 #include "net/sockets.h"
 #include "sound/cues.h"
+#include "ui/about_box.h"
 #include "ui/accessible_texts.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
+#include "ui/connect_dialog.h"
 #include "ui/connection_windows.h"
+#include "ui/games_list_window.h"
 #include "ui/help_viewer.h"
+#include "ui/main_window.h"
 #include "ui/options_menu.h"
 #include "ui/qt_texts.h"
 #include "ui/secondary_window.h"
-#include "ui/tabout_box.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis {
 
@@ -51,8 +51,8 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       session_(std::make_unique<PeerSession>(*net_)) {
     // The spoken commentary speaks the language of the texts.
     sound_.EnglishWords = CurrentLanguage() == Language::English;
-    main_ = std::make_unique<TMainf>(host_, sound_, *display_, *help_, settings_, dataFolder_);
-    TMainf& m = *main_;
+    main_ = std::make_unique<MainWindow>(host_, sound_, *display_, *help_, settings_, dataFolder_);
+    MainWindow& m = *main_;
     help_->SetOwner(&m);
     // Each deferred window, once made, is described and brought to the size the main
     // window's "Restul Ferestrelor" has set, as it would have been at start.
@@ -67,7 +67,7 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     // The games list shows the games the log records; the log's observer makes it at
     // the first one.
     glistf_ = deferred("TGListF", [this] {
-        return std::make_unique<TGListF>(*main_, sound_, *help_, host_, gamesLog_);
+        return std::make_unique<GamesListWindow>(*main_, sound_, *help_, host_, gamesLog_);
     });
     games_ = std::make_unique<GamesOfList>(*this);
     gamesLog_.Observe(games_.get());
@@ -78,25 +78,26 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     // Two copies of ours play verified games; a plain peer gets the plain protocol.
     match_->SetVerifiedGames(true);
     cservf_ = deferred("TCServF", [this, discovery, router] {
-        return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *session_,
-                                         settings_, discovery, router);
+        return std::make_unique<ServerDialog>(*main_, sound_, *help_, host_, *match_, *session_,
+                                              settings_, discovery, router);
     });
     consf_ = deferred("TConSF", [this, discovery] {
-        return std::make_unique<TConSF>(*main_, sound_, *help_, host_, *match_, *session_,
-                                        discovery);
+        return std::make_unique<ConnectDialog>(*main_, sound_, *help_, host_, *match_, *session_,
+                                               discovery);
     });
-    calcf_ = deferred("TCalcF",
-                      [this] { return std::make_unique<TCalcF>(*main_, sound_, *help_, *match_); });
+    calcf_ = deferred("TCalcF", [this] {
+        return std::make_unique<ComputerDialog>(*main_, sound_, *help_, *match_);
+    });
     colf_ = deferred("TColF", [this] {
-        return std::make_unique<TColF>(*main_, sound_, *help_, display_->state);
+        return std::make_unique<ColoursDialog>(*main_, sound_, *help_, display_->state);
     });
-    about_ = std::make_unique<TAboutBox>();
+    about_ = std::make_unique<AboutBox>();
     // The sockets report to the peer session, which decides what each event means,
     // hands the match what it means for the game and tells the connection windows
     // that are made what to show.
     connectionStatus_ = std::make_unique<ConnectionStatus>(
-        [this] { return static_cast<TCServF*>(cservf_->made()); },
-        [this] { return static_cast<TConSF*>(consf_->made()); });
+        [this] { return static_cast<ServerDialog*>(cservf_->made()); },
+        [this] { return static_cast<ConnectDialog*>(consf_->made()); });
     session_->SetMatch(match_.get());
     session_->SetObserver(connectionStatus_.get());
     match_->SetConnectionWindows(session_.get());
@@ -134,11 +135,11 @@ Program::~Program() {
 
 Controls& Program::controls() { return *main_; }
 
-TCServF& Program::cservf() { return static_cast<TCServF&>(cservf_->get()); }
-TConSF& Program::consf() { return static_cast<TConSF&>(consf_->get()); }
-TCalcF& Program::calcf() { return static_cast<TCalcF&>(calcf_->get()); }
-TColF& Program::colf() { return static_cast<TColF&>(colf_->get()); }
-TGListF& Program::glistf() { return static_cast<TGListF&>(glistf_->get()); }
+ServerDialog& Program::cservf() { return static_cast<ServerDialog&>(cservf_->get()); }
+ConnectDialog& Program::consf() { return static_cast<ConnectDialog&>(consf_->get()); }
+ComputerDialog& Program::calcf() { return static_cast<ComputerDialog&>(calcf_->get()); }
+ColoursDialog& Program::colf() { return static_cast<ColoursDialog&>(colf_->get()); }
+GamesListWindow& Program::glistf() { return static_cast<GamesListWindow&>(glistf_->get()); }
 
 void Program::start() {
     LoadOptions({*main_, sound_, display_->state, host_, dataFolder_},

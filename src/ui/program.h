@@ -29,13 +29,13 @@ class Match;
 class ConnectionStatus;
 class PeerSession;
 class Sockets;
-class TAboutBox;
-class TCalcF;
-class TColF;
-class TConSF;
-class TCServF;
-class TGListF;
-class TMainf;
+class AboutBox;
+class ComputerDialog;
+class ColoursDialog;
+class ConnectDialog;
+class ServerDialog;
+class GamesListWindow;
+class MainWindow;
 
 class Program {
 public:
@@ -75,13 +75,13 @@ public:
     // The windows. The server, connect, computer game, colours and games-list windows
     // are made the first time they are needed: here, from the menu or, for the games
     // list, by the first game the match records.
-    TMainf& main() { return *main_; }
-    TCServF& cservf();
-    TConSF& consf();
-    TCalcF& calcf();
-    TColF& colf();
-    TGListF& glistf();
-    TAboutBox& about() { return *about_; }
+    MainWindow& main() { return *main_; }
+    ServerDialog& cservf();
+    ConnectDialog& consf();
+    ComputerDialog& calcf();
+    ColoursDialog& colf();
+    GamesListWindow& glistf();
+    AboutBox& about() { return *about_; }
 
 private:
     class GamesOfList;
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<Sockets> net_;
     std::unique_ptr<PeerSession> session_;
 
-    std::unique_ptr<TMainf> main_;
+    std::unique_ptr<MainWindow> main_;
     std::unique_ptr<DeferredWindow> glistf_;
     std::unique_ptr<GamesOfList> games_;
     std::unique_ptr<Match> match_;
@@ -107,7 +107,7 @@ private:
     std::unique_ptr<DeferredWindow> consf_;
     std::unique_ptr<DeferredWindow> calcf_;
     std::unique_ptr<DeferredWindow> colf_;
-    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<AboutBox> about_;
     std::unique_ptr<ConnectionStatus> connectionStatus_;
 };
 

@@ -20,9 +20,9 @@ namespace korvalis {
 namespace {
 
 // The table's fleets as boards, built with the board's own PlacePlane.
-Aeroport BoardOf(uint32_t fleet) {
+Board BoardOf(uint32_t fleet) {
     const FleetTable& t = FleetTable::Get();
-    Aeroport board;
+    Board board;
     ClearBoard(board);
     for (uint8_t p : t.fleets[fleet]) {
         const PlaneSpot& s = t.spots[p];
@@ -31,7 +31,7 @@ Aeroport BoardOf(uint32_t fleet) {
     return board;
 }
 
-bool IsCockpit(const Aeroport& board, CellPos cell) {
+bool IsCockpit(const Board& board, CellPos cell) {
     for (int i = 0; i < board.PlaneCount; ++i)
         if (board.Planes[i].cell() == cell) return true;
     return false;
@@ -42,7 +42,7 @@ struct Bomb {
     bool hit, cockpit;
 };
 
-Bomb BombOn(const Aeroport& board, CellPos cell) {
+Bomb BombOn(const Board& board, CellPos cell) {
     return {cell, board.Cells[CellIndex(cell)] != 0, IsCockpit(board, cell)};
 }
 
@@ -53,7 +53,7 @@ TEST(FleetTable, CountsEveryFleetOfThreeOnce) {
     for (int col = 1; col <= 10; ++col)
         for (int row = 1; row <= 10; ++row)
             for (int o = 1; o <= 4; ++o) {
-                Aeroport board;
+                Board board;
                 ClearBoard(board);
                 if (!PlacePlane(board, MakeCell(uint8_t(col), uint8_t(row)), o)) continue;
                 spots.push_back({int8_t(col), int8_t(row), uint8_t(o)});
@@ -83,7 +83,7 @@ TEST(FleetTable, CountsEveryFleetOfThreeOnce) {
 
 TEST(FairCalc, KeepsExactlyTheFleetsThatAgreeWithItsBombs) {
     // A fleet and scripted bombs: a miss, body hits, a cockpit.
-    Aeroport own;
+    Board own;
     ClearBoard(own);
     ASSERT_TRUE(PlacePlane(own, MakeCell(5, 5), 1));
     ASSERT_TRUE(PlacePlane(own, MakeCell(8, 6), 4));
@@ -93,7 +93,7 @@ TEST(FairCalc, KeepsExactlyTheFleetsThatAgreeWithItsBombs) {
     // What each fleet of the table, as a board, shows at the scripted cells.
     std::vector<std::vector<Bomb>> shows(FleetTable::kFleets);
     for (uint32_t f = 0; f < FleetTable::kFleets; ++f) {
-        const Aeroport board = BoardOf(f);
+        const Board board = BoardOf(f);
         for (CellPos cell : script) shows[f].push_back(BombOn(board, cell));
     }
     Random random(3);
@@ -137,7 +137,7 @@ TEST(FairCalc, SeededGamesEndWithThreeDownNeverTwiceCertainCockpitsAtOnce) {
     FairCalc fair(random);
     int certainSeen = 0;
     for (int game = 0; game < 60; ++game) {
-        Aeroport own;
+        Board own;
         if (game % 2 == 0)
             own = BoardOf(uint32_t(random(FleetTable::kFleets)));
         else

@@ -11,8 +11,8 @@
 namespace korvalis {
 namespace {
 
-Aeroport FleetOf(std::initializer_list<PlaneSpot> planes) {
-    Aeroport b;
+Board FleetOf(std::initializer_list<PlaneSpot> planes) {
+    Board b;
     ClearBoard(b);
     for (const PlaneSpot& p : planes) EXPECT_TRUE(PlacePlane(b, p.cell(), p.orientation));
     return b;
@@ -22,14 +22,14 @@ TEST(RandomFleet, ThreeWholeAircraftAndNothingElse) {
     Random random(7);
     Calc calc(random);
     for (int n = 0; n < 2000; ++n) {
-        Aeroport fleet;
+        Board fleet;
         fleet.Shots.push_back(MakeCell(1, 1));  // cleared first
         fleet.Marks[5] = 1;
         calc.RandomFleet(fleet);
         ASSERT_EQ(fleet.PlaneCount, 3);
         // Replaying the three aircraft on an empty board gives exactly its cells: the
         // failed attempts left no trace and no aircraft overlaps another.
-        Aeroport replay;
+        Board replay;
         ClearBoard(replay);
         for (const PlaneSpot& p : fleet.Planes) {
             ASSERT_TRUE(PlacePlane(replay, p.cell(), p.orientation));
@@ -53,7 +53,7 @@ TEST(RandomFleet, DrawsOrientationThenRowThenColumn) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         Random random(seed), twin(seed);
         Calc calc(random);
-        Aeroport fleet;
+        Board fleet;
         calc.RandomFleet(fleet);
         // The first draw that fits on an empty board is the first aircraft.
         PlaneSpot first;
@@ -61,7 +61,7 @@ TEST(RandomFleet, DrawsOrientationThenRowThenColumn) {
             const int o = twin(4) + 1;
             const int row = twin(6) + 3;
             const int col = twin(6) + 3;
-            Aeroport empty;
+            Board empty;
             ClearBoard(empty);
             if (PlacePlane(empty, MakeCell(uint8_t(col), uint8_t(row)), o)) {
                 first = PlaneSpot{int8_t(col), int8_t(row), uint8_t(o)};
@@ -76,11 +76,11 @@ TEST(RandomFleet, DrawsOrientationThenRowThenColumn) {
 TEST(FleetScore, NeighboursOnTheBoardOfEveryOccupiedCell) {
     Random random(1);
     Calc calc(random);
-    Aeroport empty;
+    Board empty;
     ClearBoard(empty);
     EXPECT_EQ(calc.FleetScore(empty), 0);
     struct Case {
-        Aeroport fleet;
+        Board fleet;
         int score;
     } cases[] = {
         // all thirty cells in columns 2..9 and rows 2..9
@@ -97,8 +97,8 @@ TEST(ChooseFleet, KeepsTheEarliestOfTheBestScores) {
     int ties = 0;
     for (int game = 0; game < 100; ++game) {
         // The twin makes the same fifteen candidates in the same order.
-        std::array<Aeroport, 15> candidates;
-        for (Aeroport& f : candidates) shadow.RandomFleet(f);
+        std::array<Board, 15> candidates;
+        for (Board& f : candidates) shadow.RandomFleet(f);
         int best = 0, earliest = -1, equal = 0;
         for (int k = 0; k < 15; ++k) {
             const int s = shadow.FleetScore(candidates[k]);
@@ -121,8 +121,8 @@ TEST(ChooseFleet, CopyIsDeepAndNewGamesReplaceTheFleet) {
     Random random(5);
     Calc calc(random);
     calc.ResetComputer();
-    const Aeroport first = calc.ComputerFleet;
-    Aeroport copy;
+    const Board first = calc.ComputerFleet;
+    Board copy;
     calc.CopyComputerFleet(copy);
     EXPECT_EQ(copy, first);
     AddShot(copy, MakeCell(4, 4));
@@ -138,7 +138,7 @@ TEST(ChooseFleet, AgreesWithAPlainReadingOfTheRules) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         Random a(seed), b(seed);
         Calc calc(a);
-        Aeroport one;
+        Board one;
         calc.RandomFleet(one);
         const RefFleet same = RefRandomFleet(b);
         ExpectSameFleet(one, same);

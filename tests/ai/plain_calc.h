@@ -108,7 +108,7 @@ inline RefFleet RefChooseFleet(Random& rnd) {
     return kept;
 }
 
-inline void ExpectSameFleet(const Aeroport& a, const RefFleet& f) {
+inline void ExpectSameFleet(const Board& a, const RefFleet& f) {
     ASSERT_EQ(a.PlaneCount, 3);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(a.Planes[p], f.planes[p]);
     for (int c = 1; c <= 10; ++c)

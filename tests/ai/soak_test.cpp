@@ -21,7 +21,7 @@ TEST_P(Soak, TenThousandGamesEndCleanly) {
     int worst = 0;
     for (int game = 0; game < 10000; ++game) {
         calc.ResetComputer();
-        Aeroport fleet;
+        Board fleet;
         calc.RandomFleet(fleet);
         SelfPlay play(calc, fleet, difficulty);
 

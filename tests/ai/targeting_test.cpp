@@ -191,7 +191,7 @@ TEST(ResetComputer, ForgetsEverythingLearnt) {
 // at C4 would need besides C4's own. Once those are all bombed, no bomb can tell the
 // two orientations of the C4 cockpit apart.
 TEST(ChooseTarget, ACockpitNoBombCanResolveIsSetAside) {
-    Aeroport own;
+    Board own;
     ClearBoard(own);
     ASSERT_TRUE(PlacePlane(own, MakeCell(3, 4), 2));
     ASSERT_TRUE(PlacePlane(own, MakeCell(3, 6), 3));
@@ -246,7 +246,7 @@ TEST(SelfPlay, ProbesOnTheFirstDifficultyTurnsOfEveryTen) {
     Random random(3);
     Calc calc(random);
     calc.ResetComputer();
-    Aeroport own;
+    Board own;
     ClearBoard(own);  // nothing to find: the game runs as long as asked
     SelfPlay play(calc, own, 3);
     for (int i = 0; i < 25 && play.Turn(); ++i) {

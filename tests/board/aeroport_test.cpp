@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/aeroport.h"
-
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "board/shapes.h"
 
 namespace korvalis {
@@ -46,8 +45,8 @@ TEST(CellPos, GridIndexIsColumnMajor) {
     EXPECT_EQ(CellIndex(10, 10), 99);
 }
 
-TEST(Aeroport, ClearBoardEmptiesEverythingAndLightsYellow) {
-    Aeroport b;
+TEST(Board, ClearBoardEmptiesEverythingAndLightsYellow) {
+    Board b;
     b.Cells[5] = 1;
     b.Marks[7] = 1;
     b.PlaneCount = 2;
@@ -65,8 +64,8 @@ TEST(Aeroport, ClearBoardEmptiesEverythingAndLightsYellow) {
     EXPECT_EQ(b.Planes[0], PlaneSpot{});
 }
 
-TEST(Aeroport, ShotsAreFoundByColumnAndRow) {
-    Aeroport b;
+TEST(Board, ShotsAreFoundByColumnAndRow) {
+    Board b;
     ClearBoard(b);
     EXPECT_FALSE(IsShot(b, MakeCell(4, 7)));
     AddShot(b, MakeCell(4, 7));
@@ -74,11 +73,11 @@ TEST(Aeroport, ShotsAreFoundByColumnAndRow) {
     EXPECT_FALSE(IsShot(b, MakeCell(7, 4)));
 }
 
-TEST(Aeroport, CopiesAreIndependent) {
-    Aeroport a;
+TEST(Board, CopiesAreIndependent) {
+    Board a;
     ClearBoard(a);
     AddShot(a, MakeCell(1, 1));
-    Aeroport b = a;
+    Board b = a;
     AddShot(b, MakeCell(2, 2));
     b.Cells[0] = 1;
     EXPECT_EQ(a.Shots.size(), 1u);
@@ -87,8 +86,8 @@ TEST(Aeroport, CopiesAreIndependent) {
 
 // One aircraft nose up with its cockpit at (5, 3): the cockpit, a wing tip, the
 // tail, water beside it; a plane slot not yet used names no cell.
-TEST(Aeroport, WhatAShotHits) {
-    Aeroport b;
+TEST(Board, WhatAShotHits) {
+    Board b;
     ClearBoard(b);
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 3), 4));
     struct Case {

@@ -11,13 +11,13 @@
 namespace korvalis {
 namespace {
 
-Aeroport Empty() {
-    Aeroport b;
+Board Empty() {
+    Board b;
     ClearBoard(b);
     return b;
 }
 
-std::set<std::pair<int, int>> Filled(const Aeroport& b) {
+std::set<std::pair<int, int>> Filled(const Board& b) {
     std::set<std::pair<int, int>> out;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
@@ -26,7 +26,7 @@ std::set<std::pair<int, int>> Filled(const Aeroport& b) {
 }
 
 // Draws the board rows top to bottom, '#' for a filled cell.
-std::string Picture(const Aeroport& b, int c0, int c1, int r0, int r1) {
+std::string Picture(const Board& b, int c0, int c1, int r0, int r1) {
     std::string s;
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) s += b.Cells[CellIndex(c, r)] ? '#' : '.';
@@ -57,7 +57,7 @@ TEST(PlaneShape, DrawingsOfTheFourOrientations) {
         "..C..\n#####\n..#..\n.###.\n",
     };
     for (int d = 1; d <= 4; ++d) {
-        Aeroport b = Empty();
+        Board b = Empty();
         ASSERT_TRUE(PlacePlane(b, MakeCell(5, 5), d));
         const Box box = ShapeBox(MakeCell(5, 5), d);
         std::string want = expected[d - 1];
@@ -68,7 +68,7 @@ TEST(PlaneShape, DrawingsOfTheFourOrientations) {
 }
 
 TEST(PlacePlane, NoseUpAtFiveFiveFillsExactlyItsCells) {
-    Aeroport b = Empty();
+    Board b = Empty();
     EXPECT_TRUE(PlacePlane(b, MakeCell(5, 5), 4));
     std::set<std::pair<int, int>> want{{5, 5}, {3, 6}, {4, 6}, {5, 6}, {6, 6},
                                        {7, 6}, {5, 7}, {4, 8}, {5, 8}, {6, 8}};
@@ -78,7 +78,7 @@ TEST(PlacePlane, NoseUpAtFiveFiveFillsExactlyItsCells) {
 }
 
 TEST(PlacePlane, FailureOffTheEdgeStillCountsAndFillsTheOnBoardCells) {
-    Aeroport b = Empty();
+    Board b = Empty();
     EXPECT_FALSE(PlacePlane(b, MakeCell(3, 5), 1));
     EXPECT_EQ(b.PlaneCount, 1);
     EXPECT_EQ(b.Planes[0], (PlaneSpot{3, 5, 1}));
@@ -86,7 +86,7 @@ TEST(PlacePlane, FailureOffTheEdgeStillCountsAndFillsTheOnBoardCells) {
 }
 
 TEST(PlacePlane, OverlapFailsKeepsTheSharedCellAndFillsTheOtherNine) {
-    Aeroport b = Empty();
+    Board b = Empty();
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 5), 4));
     // Nose right with its cockpit at (10, 5) shares exactly the cell (7, 6).
     EXPECT_FALSE(PlacePlane(b, MakeCell(10, 5), 1));
@@ -104,7 +104,7 @@ TEST(PlacePlane, SucceedsOnAnEmptyBoardExactlyForTheseCockpits) {
         const Range& want = ranges[d - 1];
         for (int c = -2; c <= 13; ++c) {
             for (int r = -2; r <= 13; ++r) {
-                Aeroport b = Empty();
+                Board b = Empty();
                 const bool expected = c >= want.c0 && c <= want.c1 && r >= want.r0 && r <= want.r1;
                 EXPECT_EQ(PlacePlane(b, MakeCell(uint8_t(c), uint8_t(r)), d), expected)
                     << "orientation " << d << " cockpit " << c << "," << r;
@@ -114,30 +114,30 @@ TEST(PlacePlane, SucceedsOnAnEmptyBoardExactlyForTheseCockpits) {
 }
 
 TEST(RemoveLastPlane, ClearsOnlyTheThirdAircraft) {
-    Aeroport b = Empty();
+    Board b = Empty();
     ASSERT_TRUE(PlacePlane(b, MakeCell(3, 1), 4));
     ASSERT_TRUE(PlacePlane(b, MakeCell(8, 1), 4));
-    const Aeroport two = b;
+    const Board two = b;
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 7), 4));
     RemoveLastPlane(b);
     EXPECT_EQ(b.PlaneCount, 2);
     EXPECT_EQ(b.Cells, two.Cells);
 
-    Aeroport empty = Empty();
+    Board empty = Empty();
     RemoveLastPlane(empty);
     EXPECT_EQ(empty, Empty());
 }
 
 TEST(PlacePlane, RefusesAFourthAircraftAndBadOrientations) {
-    Aeroport b = Empty();
+    Board b = Empty();
     ASSERT_TRUE(PlacePlane(b, MakeCell(3, 1), 4));
     ASSERT_TRUE(PlacePlane(b, MakeCell(8, 1), 4));
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 7), 4));
-    const Aeroport full = b;
+    const Board full = b;
     EXPECT_FALSE(PlacePlane(b, MakeCell(5, 5), 2));
     EXPECT_EQ(b, full);
 
-    Aeroport e = Empty();
+    Board e = Empty();
     for (int d : {0, 5, 255, -1}) {
         EXPECT_FALSE(PlacePlane(e, MakeCell(5, 5), d)) << d;
         EXPECT_EQ(e, Empty());
@@ -149,7 +149,7 @@ TEST(PlacePlane, ExtremeCockpitsNeverWriteOutsideTheGrid) {
     for (int c = 0; c < 256; c += 3) {
         for (int r = 0; r < 256; r += 5) {
             for (int d = 1; d <= 4; ++d) {
-                Aeroport b = Empty();
+                Board b = Empty();
                 PlacePlane(b, MakeCell(uint8_t(c), uint8_t(r)), d);
                 RemoveLastPlane(b);
                 EXPECT_EQ(b.Cells, Grid{});

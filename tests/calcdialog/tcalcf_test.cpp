@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The computer-game dialog over a whole program: a scripted host, a recording player.
-#include "ui/tcalcf.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,9 +19,10 @@
 #include "support/match_access.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/computer_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tmainf.h"
 
 namespace korvalis {
 namespace {
@@ -44,9 +43,9 @@ protected:
         QApplication::processEvents();
         QDir::setCurrent(previous_);
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     Match& match() { return program->match(); }
-    TCalcF& dialog() { return program->calcf(); }
+    ComputerDialog& dialog() { return program->calcf(); }
     void Click(QAbstractButton* b) {
         QTest::mouseClick(b, Qt::LeftButton);
         testing::ScriptedHost::SettleAll();
@@ -67,7 +66,7 @@ private:
 };
 
 TEST_F(CalcDialog, LayoutCaptionsAndHelpContexts) {
-    TCalcF& f = dialog();
+    ComputerDialog& f = dialog();
     EXPECT_EQ(f.objectName(), "TCalcF");
     EXPECT_EQ(f.windowTitle(), "Clculator");
     EXPECT_EQ(f.size(), QSize(170, 163));
@@ -243,7 +242,7 @@ TEST_F(CalcDialog, HelpButtonOpensTheComputerTopic) {
 }
 
 TEST_F(CalcDialog, RescalingEnlargesAndRestoresTheLayout) {
-    TCalcF& f = dialog();
+    ComputerDialog& f = dialog();
     f.RescaleWindow(3, 2);
     EXPECT_EQ(f.size(), QSize(255, 245));
     EXPECT_EQ(f.BAcc->geometry(), QRect(24, 200, 98, 33));

@@ -10,7 +10,7 @@
 namespace korvalis::testing {
 namespace {
 
-using TransitionFn = std::function<void(Display&, BoardImage&, Aeroport&, const Grid&)>;
+using TransitionFn = std::function<void(Display&, BoardImage&, Board&, const Grid&)>;
 
 struct TransitionCase {
     const char* name;
@@ -26,32 +26,32 @@ std::vector<int> Repeat(int cue, int n) { return std::vector<int>(size_t(n), cue
 std::vector<TransitionCase> Transitions() {
     return {
         {"DiagonalWipe",
-         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
+         [](Display& d, BoardImage& t, Board& b, const Grid& p) { d.DiagonalWipe(t, b, p); },
          1000,
          21,
          20,
          {139}},
         {"RisingPlanes",
-         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.RisingPlanes(t, b, p); },
+         [](Display& d, BoardImage& t, Board& b, const Grid& p) { d.RisingPlanes(t, b, p); },
          1400,
          14,
          14,
          {137}},
         {"CrossSweep",
-         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) { d.CrossSweep(t, b, p); },
+         [](Display& d, BoardImage& t, Board& b, const Grid& p) { d.CrossSweep(t, b, p); },
          1100,
          11,
          11,
          {138}},
         {"FloodReveal",
-         [](Display& d, BoardImage& t, Aeroport& b, const Grid& p) {
+         [](Display& d, BoardImage& t, Board& b, const Grid& p) {
              d.FloodReveal(t, b, p, FloodMode::Fill);
          },
          2000, 101, 200, Repeat(101, 40)},
     };
 }
 
-void ExpectShowsExactly(const Aeroport& b, const Grid& picture) {
+void ExpectShowsExactly(const Board& b, const Grid& picture) {
     EXPECT_EQ(b.Cells, picture);
     EXPECT_EQ(b.PlaneCount, 0);
     EXPECT_EQ(b.Marks, Grid{});
@@ -68,7 +68,7 @@ TEST_F(DisplayTest, EveryTransitionFromAClutteredBoardEndsExactlyOnThePicture) {
             player.clear();
             int frames = 0;
             display.enemyImage.changed = [&] { ++frames; };
-            Aeroport b = Cluttered();
+            Board b = Cluttered();
             const Grid picture = LoadPicture(target);
             t.run(display, display.enemyImage, b, picture);
             host.settle();
@@ -88,7 +88,7 @@ TEST_F(DisplayTest, ATransitionToThePictureAlreadyShownStillPlaysEveryFrame) {
     for (const TransitionCase& t : Transitions()) {
         SCOPED_TRACE(t.name);
         host.resetCounters();
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.Cells = LoadPicture(9);
         t.run(display, display.enemyImage, b, b.Cells);  // the board's own cells
         host.settle();
@@ -104,7 +104,7 @@ TEST_F(DisplayTest, RandomTransitionDrawsOnceToChoose) {
         Random twin(seed);
         random.seed(seed);
         player.clear();
-        Aeroport b = Cluttered();
+        Board b = Cluttered();
         const int chosen = twin(4);
         display.RandomTransition(display.ownImage, b, LoadPicture(3));
         host.settle();
@@ -123,7 +123,7 @@ TEST_F(DisplayTest, DiagonalWipeKeepsTheMainWindowDisabledWhileItRuns) {
         controls.setEnabled("Mainf", !on);
     };
     display.ownImage.changed = [&] { disabledFrames += blocked; };
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     display.DiagonalWipe(display.ownImage, b, LoadPicture(5));
     host.settle();
     EXPECT_EQ(disabledFrames, 20);
@@ -134,7 +134,7 @@ TEST_F(DisplayTest, DiagonalWipeLeavesAWindowDisabledByItsCallerDisabled) {
     // The end of a game disables the main window around its transitions; the wipe
     // must not hand it back to the player half-way through.
     controls.setEnabled("Mainf", false);
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     display.DiagonalWipe(display.enemyImage, b, LoadPicture(1));
     host.settle();
     EXPECT_FALSE(controls.isEnabled("Mainf"));
@@ -142,7 +142,7 @@ TEST_F(DisplayTest, DiagonalWipeLeavesAWindowDisabledByItsCallerDisabled) {
 
 TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
     display.state.CockpitColour = RGBValue(250, 10, 200);
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     int checked = 0, onEmptyCells = 0;
     display.ownImage.changed = [&] {
         if (b.PlaneCount != 1) return;
@@ -160,7 +160,7 @@ TEST_F(DisplayTest, TheMovingHeadIsAlwaysDrawnInTheCockpitColour) {
 }
 
 TEST_F(DisplayTest, FloodRevealInMarkModeMarksTheTwoCheckerboardsOneByOne) {
-    Aeroport b = Cleared();
+    Board b = Cleared();
     b.Cells = LoadPicture(4);
     int frames = 0;
     display.ownImage.changed = [&] { ++frames; };
@@ -176,7 +176,7 @@ TEST_F(DisplayTest, FloodRevealInMarkModeMarksTheTwoCheckerboardsOneByOne) {
 }
 
 TEST_F(DisplayTest, RisingPlanesFliesItsAircraftPartlyAndWhollyOffTheBoard) {
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     std::vector<int> rows;
     display.ownImage.changed = [&] {
         EXPECT_EQ(b.PlaneCount, 2);
@@ -198,7 +198,7 @@ TEST_F(DisplayTest, RisingPlanesFliesItsAircraftPartlyAndWhollyOffTheBoard) {
 TEST_F(DisplayTest, ShowIdlePictureDrawsBothImagesAndCopiesTheRecord) {
     Random twin(99);
     random.seed(99);
-    Aeroport preview = Cleared(), enemyView = Cluttered();
+    Board preview = Cleared(), enemyView = Cluttered();
     preview.CornerColour = LightGreen;
     display.ShowIdlePicture(preview, enemyView);
     const Grid want = LoadPicture(2 + twin(5));
@@ -219,7 +219,7 @@ TEST_F(DisplayTest, FillShowSleepsNineAndAHalfSecondsAndEndsOnTheResult) {
     for (bool won : {true, false}) {
         host.resetCounters();
         player.clear();
-        Aeroport own = Cluttered();
+        Board own = Cluttered();
         display.FillShow(own, won);
         host.settle();
         EXPECT_EQ(host.totalWaitMs, 9500);
@@ -238,7 +238,7 @@ TEST_F(DisplayTest, NoiseShowPlaysThirtyBlipsBetweenTwoTransitions) {
     for (bool won : {true, false}) {
         host.resetCounters();
         player.clear();
-        Aeroport own = Cluttered();
+        Board own = Cluttered();
         own.Marks = {};  // so that only the noise frames carry marks
         int noiseFrames = 0;
         display.ownImage.changed = [&] {
@@ -261,7 +261,7 @@ TEST_F(DisplayTest, AfterGameShowEndsOnAWonOrLostPicture) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         for (bool won : {true, false}) {
             random.seed(seed);
-            Aeroport own = Cluttered();
+            Board own = Cluttered();
             display.AfterGameShow(own, won);
             host.settle();
             EXPECT_TRUE(IsResultPicture(own.Cells, won)) << seed << " " << won;
@@ -278,14 +278,14 @@ protected:
         display.enemyImage.changed = [this] { frames.push_back(display.enemyImage.image); };
     }
     // The board the transition starts from: picture 3 and nothing else.
-    static Aeroport Start() {
-        Aeroport b = Cleared();
+    static Board Start() {
+        Board b = Cleared();
         b.Cells = LoadPicture(3);
         return b;
     }
     // A frame showing, cell by cell, what look(col, row) gives.
     QImage Frame(const std::function<uint8_t(int, int)>& look) {
-        Aeroport b = Cleared();
+        Board b = Cleared();
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r) b.Cells[CellIndex(c, r)] = look(c, r);
         return Render(b);
@@ -301,7 +301,7 @@ protected:
 // Two bands along both diagonals close in from the four corners, filling the board;
 // then two more, uncovering the new picture the same way; then the picture alone.
 TEST_F(TransitionFrames, TheDiagonalWipeClosesInAlongBothDiagonals) {
-    Aeroport b = Start();
+    Board b = Start();
     display.DiagonalWipe(display.enemyImage, b, after);
     host.settle();
     ASSERT_EQ(frames.size(), 21u);
@@ -324,7 +324,7 @@ TEST_F(TransitionFrames, TheDiagonalWipeClosesInAlongBothDiagonals) {
 // the bottom right one: behind both the new picture, between them nothing, ahead of
 // both the old picture.
 TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
-    Aeroport b = Start();
+    Board b = Start();
     display.CrossSweep(display.enemyImage, b, after);
     host.settle();
     ASSERT_EQ(frames.size(), 11u);
@@ -345,13 +345,13 @@ TEST_F(TransitionFrames, TheCrossSweepsBarsMoveFromTheTopLeft) {
 // row, filling behind it; the new picture then floods from the right end of row 5,
 // leftwards too. The head is drawn at every other cell.
 TEST_F(TransitionFrames, TheFloodStartsAtItsCornerAndRunsLeft) {
-    Aeroport b = Start();
+    Board b = Start();
     display.FloodReveal(display.enemyImage, b, after, FloodMode::Fill);
     host.settle();
     ASSERT_EQ(frames.size(), 101u);
     // The head at column col of row, the cells from there to the right end done.
     const auto withHead = [&](int row, int col, bool second) {
-        Aeroport want = Cleared();
+        Board want = Cleared();
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r) {
                 const bool done = r == row && c >= col;
@@ -383,7 +383,7 @@ struct Trace {
     long long sleptMs;
     std::vector<int> cues;
     int changes;
-    Aeroport own, enemy;
+    Board own, enemy;
     bool operator==(const Trace&) const = default;
 };
 
@@ -398,7 +398,7 @@ Trace RunAll(bool drawsPixels, QImage* ownPicture) {
     int changes = 0;
     display.ownImage.changed = [&] { ++changes; };
     display.enemyImage.changed = [&] { ++changes; };
-    Aeroport own = Cluttered(), enemy = Cleared();
+    Board own = Cluttered(), enemy = Cleared();
     for (int i = 0; i < 4; ++i)
         display.RandomTransition(display.enemyImage, enemy, LoadPicture(1 + i));
     host.settle();

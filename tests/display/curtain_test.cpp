@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(CurtainTest, LoweringTakesElevenFramesAndEndsFullyClosed) {
-    const Aeroport own = Cluttered();
+    const Board own = Cluttered();
     display.DrawBoard(display.ownImage, own);
     const QImage board = display.ownImage.image;
     host.resetCounters();
@@ -54,7 +54,7 @@ TEST_F(CurtainTest, RaisingTakesTenFramesRedrawingTheBoardUnderIt) {
     Begin(false);
     display.LowerCurtain();
     End();
-    Aeroport own = Cluttered();
+    Board own = Cluttered();
     AddShot(own, MakeCell(10, 1));  // a bomb that fell while the curtain was down
     host.resetCounters();
     std::vector<QImage> frames;
@@ -74,8 +74,8 @@ TEST_F(CurtainTest, RaisingTakesTenFramesRedrawingTheBoardUnderIt) {
 
 class BombTest : public DisplayTest {
 protected:
-    Aeroport Fleet() {
-        Aeroport b = Cleared();
+    Board Fleet() {
+        Board b = Cleared();
         PlacePlane(b, MakeCell(5, 5), 4);
         return b;
     }

@@ -41,16 +41,16 @@ inline void ReferenceFill(QImage& img, int x, int y, QRgb from, QRgb to) {
     }
 }
 
-inline Aeroport Cleared() {
-    Aeroport b;
+inline Board Cleared() {
+    Board b;
     ClearBoard(b);
     return b;
 }
 
 // A board with something of everything on it: three aircraft, marks, shots, a
 // highlighted cell and a red light.
-inline Aeroport Cluttered() {
-    Aeroport b = Cleared();
+inline Board Cluttered() {
+    Board b = Cleared();
     PlacePlane(b, MakeCell(5, 5), 4);
     PlacePlane(b, MakeCell(2, 3), 3);
     PlacePlane(b, MakeCell(10, 8), 1);
@@ -71,14 +71,14 @@ protected:
     Display display{host, random, sound};
 
     // The image DrawBoard makes of board, drawn on a spare image without pumping.
-    QImage Render(const Aeroport& board) {
+    QImage Render(const Board& board) {
         BoardImage spare(false);
         display.DrawBoard(spare, board);
         return spare.image;
     }
     // The same for a cleared record holding only the picture.
     QImage RenderPicture(const Grid& picture) {
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.Cells = picture;
         return Render(b);
     }

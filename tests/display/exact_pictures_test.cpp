@@ -33,7 +33,7 @@ public:
           lovit(Bitmap("LOVIT")),
           marcaj(Bitmap("MARCAJ")) {}
 
-    QImage Draw(const Aeroport& b, const DisplayState& st) const {
+    QImage Draw(const Board& b, const DisplayState& st) const {
         QImage img = foaie;
         if (IsValidCell(b.Highlight)) {
             const int c = b.Highlight.col, r = b.Highlight.row;
@@ -70,8 +70,8 @@ private:
     QImage foaie, select, lovit, marcaj;
 };
 
-Aeroport ThreePlanes() {
-    Aeroport b = Cleared();
+Board ThreePlanes() {
+    Board b = Cleared();
     PlacePlane(b, MakeCell(3, 1), 4);
     PlacePlane(b, MakeCell(8, 1), 4);
     PlacePlane(b, MakeCell(5, 6), 4);
@@ -79,8 +79,8 @@ Aeroport ThreePlanes() {
 }
 
 // Three aircraft, 60 shots, 20 marks and a highlighted cell.
-Aeroport Busy() {
-    Aeroport b = ThreePlanes();
+Board Busy() {
+    Board b = ThreePlanes();
     for (int i = 0; i < 100 && b.Shots.size() < 60; ++i)
         if (i % 5 != 4) AddShot(b, MakeCell(1 + (i * 7) % 10, 1 + i / 10));
     int marks = 0;
@@ -97,8 +97,8 @@ Aeroport Busy() {
 }
 
 // Every cell coloured, the three cockpits among them, a highlighted cell.
-Aeroport Full() {
-    Aeroport b = ThreePlanes();
+Board Full() {
+    Board b = ThreePlanes();
     b.Cells.fill(1);
     b.Highlight = MakeCell(2, 9);
     b.CornerColour = LightRed;
@@ -106,8 +106,8 @@ Aeroport Full() {
 }
 
 // Three aircraft and every cell bombed.
-Aeroport AllBombed() {
-    Aeroport b = ThreePlanes();
+Board AllBombed() {
+    Board b = ThreePlanes();
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) AddShot(b, MakeCell(c, r));
     b.Marks.fill(1);
@@ -117,7 +117,7 @@ Aeroport AllBombed() {
 TEST_F(DisplayTest, EveryKindOfBoardKeepsItsPicture) {
     const struct {
         const char* name;
-        Aeroport board;
+        Board board;
         const char* hash;
     } cases[] = {
         {"empty", Cleared(), "a3b1c90201497581"},
@@ -158,7 +158,7 @@ TEST_F(DisplayTest, CockpitsOnTheLabelsMatchThePlainComposition) {
     for (const Case& c : cases) {
         display.state.IndexColour = c.index;
         display.state.CockpitColour = RGBValue(255, 0, 0);
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.PlaneCount = 1;
         b.Planes[0] = PlaneSpot{c.cockpit.col, c.cockpit.row, 1};
         b.Highlight = c.highlight;
@@ -180,7 +180,7 @@ TEST_F(DisplayTest, RandomBoardsMatchThePlainComposition) {
         display.state.BodyColour = colours[rnd(6)];
         display.state.CockpitColour = colours[rnd(6)];
         display.state.IndexColour = colours[rnd(6)];
-        Aeroport b = Cleared();
+        Board b = Cleared();
         for (int i = 0; i < 3; ++i)
             PlacePlane(b, MakeCell(1 + rnd(10), 1 + rnd(10)), uint8_t(1 + rnd(4)));
         if (rnd(4) == 0) b.Planes[rnd(3)] = PlaneSpot{coord(), coord(), 1};
@@ -230,7 +230,7 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
     display.enemyImage.changed = [&] {
         if (++delivered % 2 == 0) frames.push_back(display.enemyImage.image);
     };
-    const Aeroport b = Busy();
+    const Board b = Busy();
     display.BombDrop(display.enemyImage, b, MakeCell(7, 3), true);
     host.settle();
     ASSERT_EQ(frames.size(), 30u);
@@ -245,8 +245,8 @@ TEST_F(DisplayTest, TheFallingBombDrawsThePaintersCircles) {
 // another board drawn while it falls (here the own board, at every tick) must not
 // come out under the circles.
 TEST_F(DisplayTest, TheFallingBombKeepsItsBoardWhenAnotherIsDrawnMeanwhile) {
-    const Aeroport b = Busy();
-    Aeroport other;
+    const Board b = Busy();
+    Board other;
     ClearBoard(other);
     other.Cells = LoadPicture(9);
     host.whileTicking([&] {

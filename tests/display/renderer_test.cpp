@@ -239,7 +239,7 @@ TEST_F(DisplayTest, AnEmptyRecordDrawsThePlainSheet) {
 }
 
 TEST_F(DisplayTest, TheCornerTakesTheLightAndTheEmblemKeepsItsColours) {
-    Aeroport b = Cleared();
+    Board b = Cleared();
     b.CornerColour = LightRed;
     const QImage img = Render(b), f = Bitmap("FOAIE");
     int red = 0;
@@ -262,7 +262,7 @@ TEST_F(DisplayTest, TheCornerTakesTheLightAndTheEmblemKeepsItsColours) {
 TEST_F(DisplayTest, CockpitsAreFilledBeforeBodies) {
     display.state.BodyColour = RGBValue(10, 200, 30);
     display.state.CockpitColour = RGBValue(220, 20, 60);
-    Aeroport b = Cleared();
+    Board b = Cleared();
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 5), 4));
     const QImage img = Render(b);
     for (QPoint p : {QPoint(0, 0), QPoint(14, 14), QPoint(7, 3)}) {
@@ -277,7 +277,7 @@ TEST_F(DisplayTest, MarkersAndTheirColours) {
     display.state.CockpitColour = RGBValue(220, 20, 60);
     const QRgb body = qRgb(10, 200, 30), cockpit = qRgb(220, 20, 60);
     const QImage lovit = Bitmap("LOVIT"), marcaj = Bitmap("MARCAJ");
-    Aeroport b = Cleared();
+    Board b = Cleared();
     ASSERT_TRUE(PlacePlane(b, MakeCell(5, 5), 4));
     AddShot(b, MakeCell(5, 6));    // bombed body
     AddShot(b, MakeCell(5, 5));    // bombed cockpit
@@ -305,7 +305,7 @@ TEST_F(DisplayTest, MarkersAndTheirColours) {
 TEST_F(DisplayTest, TheHighlightedCellGetsItsFrameAndItsLabelsTheIndexColour) {
     display.state.IndexColour = RGBValue(0, 255, 255);
     const QImage f = Bitmap("FOAIE"), select = Bitmap("SELECT");
-    Aeroport b = Cleared();
+    Board b = Cleared();
     b.Highlight = MakeCell(4, 7);
     const QImage img = Render(b);
     for (int y = 0; y < 19; ++y)
@@ -346,7 +346,7 @@ TEST_F(DisplayTest, TheHighlightedCellGetsItsFrameAndItsLabelsTheIndexColour) {
 
 TEST_F(DisplayTest, AYellowIndexColourLeavesTheLabelsAsTheyAre) {
     display.state.IndexColour = LightYellow;
-    Aeroport b = Cleared();
+    Board b = Cleared();
     b.Highlight = MakeCell(10, 10);
     const QImage img = Render(b), f = Bitmap("FOAIE");
     EXPECT_EQ(Differences(img, f, QRect(0, 0, 220, 200)), 0);
@@ -356,7 +356,7 @@ TEST_F(DisplayTest, AYellowIndexColourLeavesTheLabelsAsTheyAre) {
 TEST_F(DisplayTest, AHighlightOffTheBoardDrawsNoFrameAndNoLabelColour) {
     const QImage plain = Render(Cleared());
     for (auto [c, r] : {std::pair{0, 5}, {5, 0}, {11, 5}, {5, 11}, {0, 0}, {-1, 3}, {11, 11}}) {
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.Highlight = CellPos{int8_t(c), int8_t(r)};
         EXPECT_EQ(Render(b), plain) << c << "," << r;
     }
@@ -365,7 +365,7 @@ TEST_F(DisplayTest, AHighlightOffTheBoardDrawsNoFrameAndNoLabelColour) {
 TEST_F(DisplayTest, AnAircraftWhoseCockpitIsOffTheBoardPaintsNothingThere) {
     const QImage plain = Render(Cleared());
     for (auto [c, r] : {std::pair{3, 0}, {3, -2}, {0, 4}, {11, 4}, {4, 11}, {-100, -100}}) {
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.PlaneCount = 1;
         b.Planes[0] = PlaneSpot{int8_t(c), int8_t(r), 4};
         EXPECT_EQ(Render(b), plain) << c << "," << r;
@@ -373,7 +373,7 @@ TEST_F(DisplayTest, AnAircraftWhoseCockpitIsOffTheBoardPaintsNothingThere) {
 }
 
 TEST_F(DisplayTest, ShotsOffTheBoardAreCutOffAndNeverWriteOutsideTheImage) {
-    Aeroport b = Cleared();
+    Board b = Cleared();
     for (CellPos s : {CellPos{11, 11}, CellPos{-1, 5}, CellPos{127, 127}, CellPos{-128, 3}})
         b.Shots.push_back(s);
     const QImage img = Render(b);
@@ -383,7 +383,7 @@ TEST_F(DisplayTest, ShotsOffTheBoardAreCutOffAndNeverWriteOutsideTheImage) {
 TEST_F(DisplayTest, DrawingCopiesOnceNotifiesAndWaitsForNothing) {
     int changed = 0;
     display.enemyImage.changed = [&] { ++changed; };
-    const Aeroport b = Cluttered();
+    const Board b = Cluttered();
     display.DrawBoard(display.enemyImage, b);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(display.enemyImage.image, Render(b));
@@ -410,7 +410,7 @@ TEST_F(DisplayTest, TheOwnImageIsLeftAloneWhileTheCurtainIsDown) {
 TEST_F(DisplayTest, AnAnimationsFramesAreSnapshotsTakenAsItsStepsWereMade) {
     // An event between two frames changes the record; the next frame shows the step
     // it was made of, and the record ends holding what the animation left.
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     host.atTick(1, [&] { b.Cells[CellIndex(2, 2)] = 1; });
     display.CrossSweep(display.enemyImage, b, LoadPicture(3));
     host.settle();

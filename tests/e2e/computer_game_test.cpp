@@ -18,8 +18,8 @@
 #include <set>
 
 #include "e2e_fixture.h"
-#include "ui/tcalcf.h"
-#include "ui/tglistf.h"
+#include "ui/computer_dialog.h"
+#include "ui/games_list_window.h"
 
 namespace korvalis::testing {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
 
     // "&Joc" > "Impotriva Calc&ulatorului"; nothing is on, so nothing is asked.
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = program->calcf();
+    ComputerDialog& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(host.asked.empty());
     EXPECT_FALSE(main().isEnabled());
@@ -123,7 +123,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
     // The first game: two misses, then the three cockpits; the player wins.
     placeFleet();
     startBattle();
-    const Aeroport first = match().State().EnemyFleet;
+    const Board first = match().State().EnemyFleet;
     const std::vector<CellPos> water = Water(first);
     hands.bomb(water[0]);
     hands.bomb(water[1]);
@@ -181,7 +181,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
 
     // "&Fisier" > "&Lista Jocuri": one row per game, the wins counted.
     hands.menu(Qt::Key_F, Qt::Key_L);
-    TGListF& list = program->glistf();
+    GamesListWindow& list = program->glistf();
     ASSERT_TRUE(list.isVisible());
     EXPECT_FALSE(main().isEnabled());
     ASSERT_EQ(list.GameCount(), 2);
@@ -232,7 +232,7 @@ TEST_F(ComputerGame, TwoGamesWithMouseAndKeysThenTheListAndTheFile) {
 TEST_F(ComputerGame, TheFairComputerPlayedToItsWin) {
     Hands hands{main(), program->match()};
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = program->calcf();
+    ComputerDialog& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     QTest::mouseClick(dialog.CBPriv, Qt::LeftButton);
     ScriptedHost::SettleAll();

@@ -23,8 +23,8 @@
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/board_view.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tmainf.h"
 
 namespace korvalis::testing {
 
@@ -79,7 +79,7 @@ protected:
         program.reset();
         InTempDir::TearDown();
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     Match& match() { return program->match(); }
 
     ScriptedHost host;
@@ -92,7 +92,7 @@ private:
 
 // The player at one copy of the program.
 struct Hands {
-    TMainf& main;
+    MainWindow& main;
     Match& match_;
 
     Match& match() { return match_; }
@@ -159,7 +159,7 @@ struct Hands {
 };
 
 // The cells of a fleet's board that hold no aircraft, column by column.
-inline std::vector<CellPos> Water(const Aeroport& fleet) {
+inline std::vector<CellPos> Water(const Board& fleet) {
     std::vector<CellPos> out;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)

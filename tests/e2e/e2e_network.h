@@ -16,10 +16,10 @@
 #include "e2e_fixture.h"
 #include "platform/tr.h"
 #include "support/loopback.h"
+#include "ui/connect_dialog.h"
+#include "ui/games_list_window.h"
 #include "ui/qt_texts.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis::testing {
 
@@ -52,7 +52,7 @@ struct Copy : LoopbackCopy {
 // port in the meantime, a fresh one is typed; returns the port listened on, 0 if none.
 inline int CreateServer(Copy& server, int port, const QString& nick) {
     server.hands().menu(GameMenuKey(), Qt::Key_R);
-    TCServF& d = server.program->cservf();
+    ServerDialog& d = server.program->cservf();
     EXPECT_TRUE(d.isVisible());
     Type(d.ENick, nick);
     for (int attempt = 0; attempt < 5; ++attempt, port = FreePort()) {
@@ -69,7 +69,7 @@ inline int CreateServer(Copy& server, int port, const QString& nick) {
 // "C&onectare la Server": by host name or by address, then "Conectare".
 inline void ConnectClient(Copy& client, int port, bool byAddress, const QString& nick) {
     client.hands().menu(GameMenuKey(), Qt::Key_O);
-    TConSF& d = client.program->consf();
+    ConnectDialog& d = client.program->consf();
     ASSERT_TRUE(d.isVisible());
     QTest::mouseClick(byAddress ? d.TBInt : d.TBRet, Qt::LeftButton);
     ScriptedHost::SettleAll();
@@ -85,7 +85,7 @@ inline void ConnectClient(Copy& client, int port, bool byAddress, const QString&
 }
 // The server's "Accepta" once the client is through; both copies start placing.
 inline void Accept(Copy& server, Copy& client, bool byAddress) {
-    TCServF& s = server.program->cservf();
+    ServerDialog& s = server.program->cservf();
     ASSERT_TRUE(SpinUntil([&] { return s.Status().startsWith(Tr("Accesare : ( User: ")); }));
     const QString q = "\"";
     ASSERT_TRUE(SpinUntil([&] { return client.match().State().ConnectPending(); }));

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "e2e_fixture.h"
-#include "ui/tcalcf.h"
+#include "ui/computer_dialog.h"
 
 namespace korvalis::testing {
 namespace {
@@ -53,7 +53,7 @@ protected:
 TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
     Hands hands{main(), program->match()};
     hands.menu(Qt::Key_J, Qt::Key_U);
-    TCalcF& dialog = program->calcf();
+    ComputerDialog& dialog = program->calcf();
     ASSERT_TRUE(dialog.isVisible());
     ASSERT_TRUE(ActivateAndWait(&dialog));
     ASSERT_TRUE(tabTo(dialog.ENick));
@@ -88,7 +88,7 @@ TEST_F(KeyboardGame, AWholeGameAgainstTheComputerByKeysAlone) {
     EXPECT_EQ(main().windowTitle(), "Korvalis - Randul tau") << "the computer has bombed already";
 
     // The battle: each bomb armed with Bombardeaza and dropped on the cursor's cell.
-    const Aeroport fleet = match().State().EnemyFleet;
+    const Board fleet = match().State().EnemyFleet;
     std::vector<CellPos> targets = Water(fleet);
     targets.resize(3);
     for (const PlaneSpot& p : fleet.Planes) targets.push_back(p.cell());

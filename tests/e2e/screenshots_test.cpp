@@ -24,14 +24,14 @@
 #include "e2e_network.h"
 #include "platform/tr.h"
 #include "support/text_fit.h"
+#include "ui/about_box.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
+#include "ui/connect_dialog.h"
+#include "ui/games_list_window.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_texts.h"
-#include "ui/tabout_box.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis::testing {
 namespace {
@@ -76,7 +76,7 @@ protected:
             me.program->glistf().AddGame(r, false);
         }
     }
-    TMainf& main() { return me.main(); }
+    MainWindow& main() { return me.main(); }
     Match& match() { return me.program->match(); }
 
     // Grabs a window as it is now; checks its texts and, when asked, writes it.

@@ -13,7 +13,7 @@
 
 #include "e2e_fixture.h"
 #include "sound/sdl_wave_player.h"
-#include "ui/tcalcf.h"
+#include "ui/computer_dialog.h"
 
 namespace korvalis::testing {
 namespace {
@@ -76,7 +76,7 @@ TEST(SoundOnTheDummyOutput, NothingWaitsLongerThanTheSoundsLast) {
     {
         Program program(host, player);
         program.start();
-        TMainf& main = program.main();
+        MainWindow& main = program.main();
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         program.random().seed(2);  // the player bombs first

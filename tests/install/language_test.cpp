@@ -22,11 +22,11 @@
 #include "sound/sound.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/computer_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/qt_texts.h"
-#include "ui/tcalcf.h"
-#include "ui/tmainf.h"
 
 namespace korvalis::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include "records/games_file.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
 
 namespace korvalis::testing {
 namespace {

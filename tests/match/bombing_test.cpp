@@ -309,7 +309,7 @@ TEST_F(Battle, AShotOffTheBoardOrOnABombedCellIsIgnoredWhole) {
     rig.host.settle();
     ASSERT_EQ(rig.match.State().OwnPlanesLeft, 2);
     givePeerTheTurn();
-    const Aeroport board = rig.match.State().OwnBoard;
+    const Board board = rig.match.State().OwnBoard;
     const std::pair<int, int> shots[] = {{3, 1}, {0, 5}, {11, 1}, {5, 0}, {5, 11}, {255, 255}};
     for (auto [col, row] : shots) {
         rig.controls.setEnabled("BBomb", false);
@@ -397,7 +397,7 @@ TEST_F(Battle, APointerMoveWhileTheBoardsAreDrawnChangesNeitherTheBombNorItsCell
 // with the guess on it, not the one before the click.
 TEST_F(Battle, APaintedGuessIsDrawnAtOnce) {
     rig.moveEnemy(kWater);
-    Aeroport painted = rig.match.State().EnemyView;
+    Board painted = rig.match.State().EnemyView;
     painted.Cells[CellIndex(kWater)] = 1;
     const QImage before = rig.display.enemyImage.image;
     rig.match.PickAim();
@@ -418,8 +418,8 @@ TEST_F(Battle, AFleetDuringTheBattleChangesNothing) {
     AsPeerHandler(rig.match).OnShot(1, 1);
     rig.host.settle();
     ASSERT_TRUE(rig.enabled("BBomb"));
-    const Aeroport view = rig.match.State().EnemyView;
-    const Aeroport own = rig.match.State().OwnBoard;
+    const Board view = rig.match.State().EnemyView;
+    const Board own = rig.match.State().OwnBoard;
     const QImage ownImage = rig.display.ownImage.image;
     const QImage enemyImage = rig.display.enemyImage.image;
     rig.player.clear();

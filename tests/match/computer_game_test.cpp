@@ -209,7 +209,7 @@ TEST(ComputerGame, AWholeGameWonAndTheNextOneStarted) {
     rig.host.answer(Answer::Yes);
     rig.startComputerGame(3);
     rig.host.settle();
-    const Aeroport theirs = rig.match.State().EnemyFleet;
+    const Board theirs = rig.match.State().EnemyFleet;
     // Three misses, then the three cockpits.
     for (int i = 0; i < 3; ++i) rig.bomb(rig.enemyWater().front());
     for (int i = 0; i < 3; ++i) {
@@ -255,7 +255,7 @@ TEST(ComputerGame, AWholeGameLostByMissing) {
     EXPECT_EQ(rig.games.records[0].Bombs, rig.match.State().ShotsFired);
     EXPECT_EQ(rig.games.records[0].OpponentName, "Calculator (1)");
     // The own fleet's cells are back in the own board, without bombs.
-    Aeroport fleet;
+    Board fleet;
     for (const auto& p : kFleet) PlacePlane(fleet, p.cell(), p.orientation);
     EXPECT_EQ(rig.match.State().OwnBoard.Cells, fleet.Cells);
 }
@@ -265,7 +265,7 @@ TEST(EndGame, RevealsTheOpponentsFleetUnderTheNotes) {
     rig.host.answer(Answer::Yes);  // the next game leaves the opponent's board alone
     rig.startComputerGame();
     rig.host.settle();
-    const Aeroport theirs = rig.match.State().EnemyFleet;
+    const Board theirs = rig.match.State().EnemyFleet;
     rig.moveEnemy(rig.enemyWater().back());
     rig.match.MarkOrDisarm(true, Px(rig.match.State().AimCell.col),
                            Px(rig.match.State().AimCell.row));

@@ -121,7 +121,7 @@ struct MatchRig {
 
     // The picture DrawBoard makes of a board at the rig's present size and colours, drawn
     // by a display of its own (for the own image when own, else the opponent's).
-    QImage rendered(const Aeroport& board, bool own) {
+    QImage rendered(const Board& board, bool own) {
         Display check(host, random, sound);
         check.state = display.state;
         BoardImage& target = own ? check.ownImage : check.enemyImage;

@@ -166,7 +166,7 @@ TEST(NetworkGame, AWholeGameWonAndLost) {
         EXPECT_EQ(side->match.State().EnemyView.PlaneCount, 3);
     }
     // The loser's own image shows its fleet again, bodies only, with a green corner.
-    Aeroport fleet;
+    Board fleet;
     for (const auto& s : kFleet) PlacePlane(fleet, s.cell(), s.orientation);
     EXPECT_EQ(p.b.match.State().OwnBoard.Cells, fleet.Cells);
     EXPECT_TRUE(p.b.match.State().OwnBoard.Shots.empty());

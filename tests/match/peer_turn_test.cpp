@@ -16,7 +16,7 @@ const QString kBrokeRules = QStringLiteral("Adversarul nu respecta regulile jocu
 
 // The peer's fleet as it crosses the wire.
 QByteArray FleetBytes(const std::array<PlaneSpot, 3>& fleet) {
-    Aeroport board;
+    Board board;
     ClearBoard(board);
     for (const PlaneSpot& p : fleet) PlacePlane(board, p.cell(), p.orientation);
     return MsgFleet(board);

@@ -77,8 +77,8 @@ TEST_F(Placement, ThreeAircraftEnableTheStartButton) {
     EXPECT_EQ(rig.match.State().OwnBoard.Planes[2], kFleet[2]);
 
     // Further clicks and moves do nothing; a right click still turns and sounds.
-    const Aeroport board = rig.match.State().OwnBoard;
-    const Aeroport preview = rig.match.State().PreviewBoard;
+    const Board board = rig.match.State().OwnBoard;
+    const Board preview = rig.match.State().PreviewBoard;
     rig.player.clear();
     rig.moveOwn(MakeCell(9, 9));
     rig.match.PlaceAtHover();
@@ -271,7 +271,7 @@ TEST_F(Placement, AFleetThatFitsIsTakenOnceAGame) {
     EXPECT_TRUE(rig.match.State().OneSideReady);
     EXPECT_TRUE(rig.host.asked.empty());
     // A second fleet in one game places nothing more.
-    const Aeroport first = rig.match.State().EnemyFleet;
+    const Board first = rig.match.State().EnemyFleet;
     FlowSteps(rig.match).ReceiveFleet({2, 9, 2, 7, 5, 1, 3, 2, 4});
     rig.host.settle();
     EXPECT_EQ(rig.match.State().EnemyFleet, first);
@@ -330,7 +330,7 @@ TEST_F(Placement, TheCurtainNeedsACommittedFleet) {
 TEST_F(Placement, TakingBackRedrawsTheBoard) {
     rig.placeFleet();
     rig.host.settle();
-    Aeroport fewer = rig.match.State().OwnBoard;
+    Board fewer = rig.match.State().OwnBoard;
     RemoveLastPlane(fewer);
     rig.match.TakeBackPlane();
     rig.host.settle();

@@ -38,8 +38,8 @@ std::vector<Framed> Messages(const QByteArray& bytes) {
 const std::array<PlaneSpot, 3> kPeerFleet = {PlaneSpot{3, 10, 2}, PlaneSpot{8, 10, 2},
                                              PlaneSpot{5, 5, 2}};
 
-Aeroport Board(const std::array<PlaneSpot, 3>& fleet) {
-    Aeroport b;
+Board FleetBoard(const std::array<PlaneSpot, 3>& fleet) {
+    Board b;
     ClearBoard(b);
     for (const PlaneSpot& p : fleet) EXPECT_TRUE(PlacePlane(b, p.cell(), p.orientation));
     return b;
@@ -77,7 +77,7 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
     EXPECT_EQ(p.a.caption("GAdv"), "<Ion> : Trei Avioane (verificat)");
 
     // a bombs b's cockpits; b bombs a's water.
-    const Aeroport aBoard = Board(kFleet);
+    const Board aBoard = FleetBoard(kFleet);
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
@@ -135,9 +135,9 @@ struct ScriptedGame {
     MatchRig rig;
     bool speaks = true;   // the peer announces ...
     bool commits = true;  // ... and commits (else it sends its plain fleet)
-    FleetBytes committed = fair::FleetOf(Board(kPeerFleet));
+    FleetBytes committed = fair::FleetOf(FleetBoard(kPeerFleet));
     Salt salt = SaltOf(1);
-    Aeroport peerBoard = Board(kPeerFleet);
+    Board peerBoard = FleetBoard(kPeerFleet);
 
     void In(const QByteArray& bytes) {
         rig.conn.inbox += bytes;
@@ -214,7 +214,7 @@ TEST(VerifiedGame, APlainPeerGetsThePlainBytesOfAWholeGame) {
     QByteArray plain = streams[1];
     plain.remove(MsgName("Ana").size(), announce.size());
     EXPECT_EQ(plain.toHex().toStdString(), streams[0].toHex().toStdString());
-    EXPECT_TRUE(streams[0].contains(MsgFleet(Board(kFleet))));
+    EXPECT_TRUE(streams[0].contains(MsgFleet(FleetBoard(kFleet))));
 }
 
 // A peer that announces and then sends a plain fleet: our commitment is followed by our
@@ -251,17 +251,17 @@ TEST(VerifiedGame, AnHonestScriptedPeerEndsTheGameAsThePlainOneEnds) {
     // Our own reveal went out with the last answer, and holds to our commitment.
     const std::vector<Framed> sent = Messages(g.rig.conn.allSent());
     ASSERT_EQ(sent.back().type, fair::msg::Reveal);
-    EXPECT_EQ(sent.back().payload.left(9), MsgFleet(Board(kFleet)).mid(2));
+    EXPECT_EQ(sent.back().payload.left(9), MsgFleet(FleetBoard(kFleet)).mid(2));
 }
 
 TEST(VerifiedGame, EachCheatIsNamedAndEndsTheMatchWithNothingRecorded) {
     const FleetBytes other =
-        fair::FleetOf(Board({PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}));
+        fair::FleetOf(FleetBoard({PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}));
     // Two aircraft on the same cockpit.
     const FleetBytes overlapping = {3, 10, 2, 3, 10, 2, 5, 5, 2};
     // A body cell of the peer's fleet, which it will call water.
     CellPos body = NoCell;
-    const Aeroport peer = Board(kPeerFleet);
+    const Board peer = FleetBoard(kPeerFleet);
     for (int c = 1; c <= 10 && body == NoCell; ++c)
         for (int r = 1; r <= 10 && body == NoCell; ++r)
             if (WhatShotHits(peer, MakeCell(c, r)) == ShotHit::Body) body = MakeCell(c, r);

@@ -19,10 +19,10 @@
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/board_view.h"
+#include "ui/computer_dialog.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tcalcf.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
 
 namespace korvalis::testing {
 namespace {
@@ -49,7 +49,7 @@ protected:
         QApplication::processEvents();
         QDir::setCurrent(previous);
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     Match& match() { return program->match(); }
     void shot(const char* name) {
         QDir().mkpath("/tmp/shots/match");
@@ -122,7 +122,7 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     ASSERT_TRUE(main().BBomb->isEnabled());
 
     // A painted guess and a mark, then bombs: two misses and the three cockpits.
-    const Aeroport theirs = match().State().EnemyFleet;
+    const Board theirs = match().State().EnemyFleet;
     std::vector<CellPos> water;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r)
@@ -173,7 +173,7 @@ TEST_F(MatchWindow, AWholeMatchAgainstTheComputerWithTheMouse) {
     shot("5_curtain_down");
 
     host.answer(Answer::No);
-    const Aeroport second = match().State().EnemyFleet;
+    const Board second = match().State().EnemyFleet;
     size_t next = 0;
     while (host.asked.size() < 2 && next < 100) {
         ASSERT_TRUE(main().BBomb->isEnabled());

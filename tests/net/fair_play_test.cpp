@@ -94,7 +94,7 @@ TEST(FairMessages, SaltsFillAllSixteenBytesFromTheSource) {
 }
 
 TEST(FairMessages, FleetOfGivesMsgFleetsPayload) {
-    Aeroport board;
+    Board board;
     ClearBoard(board);
     ASSERT_TRUE(PlaceFleet(kPeerFleet, board));
     EXPECT_EQ(FleetOf(board), kPeerFleet);
@@ -179,7 +179,7 @@ TEST(FairMessages, PlainReaderDropsThemWholeAndReadsOn) {
     const QByteArray stream =
         MsgName("Ana") + MsgAnnounce() +
         MsgCommitment(CommitmentOf(kWorkedFleet, CountingSalt(0))) + MsgFleet([] {
-            Aeroport b;
+            Board b;
             PlaceFleet(kPeerFleet, b);
             return b;
         }()) +
@@ -525,7 +525,7 @@ TEST(FairAgreement, EveryInterleavingOfBothSidesAgrees) {
 struct ScriptedFleet {
     FleetBytes fleet;
     Salt salt;
-    Aeroport board;
+    Board board;
     ScriptedFleet(const FleetBytes& f, const Salt& s) : fleet(f), salt(s) {
         ClearBoard(board);
         for (size_t i = 0; i < 3; ++i)
@@ -930,8 +930,8 @@ TEST(FairLedger, CheatTextsNameWhatThePeerDid) {
 
 // --- The whole flow ---------------------------------------------------------------
 
-Aeroport BoardOf(const FleetBytes& fleet) {
-    Aeroport board;
+Board BoardOf(const FleetBytes& fleet) {
+    Board board;
     EXPECT_TRUE(PlaceFleet(fleet, board));
     return board;
 }

@@ -17,8 +17,8 @@ using testing::ScriptConnection;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
-Aeroport WorkedFleet() {
-    Aeroport board;
+Board WorkedFleet() {
+    Board board;
     board.Planes = {PlaneSpot{3, 2, 4}, PlaneSpot{7, 5, 1}, PlaneSpot{2, 9, 2}};
     board.PlaneCount = 3;
     return board;

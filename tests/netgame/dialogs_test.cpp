@@ -17,9 +17,9 @@
 #include "records/settings.h"
 #include "support/match_access.h"
 #include "support/text_fit.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
 #include "ui/help_viewer.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
 
 namespace korvalis::testing {
 namespace {
@@ -57,7 +57,7 @@ void CheckLayout(QWidget* dialog, const std::vector<Place>& places) {
 
 TEST_F(NetGameTest, ServerDialogLayout) {
     Copy& a = copy();
-    TCServF& d = a.serv();
+    ServerDialog& d = a.serv();
     EXPECT_EQ(d.objectName(), "TCServF");
     EXPECT_EQ(d.windowTitle(), "Creare Server");
     EXPECT_EQ(d.size(), QSize(410, 212));
@@ -91,7 +91,7 @@ TEST_F(NetGameTest, ServerDialogLayout) {
 
 TEST_F(NetGameTest, ConnectDialogLayout) {
     Copy& a = copy();
-    TConSF& d = a.con();
+    ConnectDialog& d = a.con();
     EXPECT_EQ(d.objectName(), "TConSF");
     EXPECT_EQ(d.windowTitle(), "Conectare");
     // The list of games heard on the network lies below the fields of before.
@@ -130,7 +130,7 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
     Arrange(a.match()).OwnNick = "Ana";
     a.main().MCreareClick();
     ScriptedHost::SettleAll();
-    TCServF& s = a.serv();
+    ServerDialog& s = a.serv();
     ASSERT_TRUE(s.isVisible());
     EXPECT_FALSE(a.main().isEnabled("Mainf"));
     EXPECT_EQ(s.EPort->text(), "33247");
@@ -147,7 +147,7 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
 
     a.main().MConectareClick();
     ScriptedHost::SettleAll();
-    TConSF& c = a.con();
+    ConnectDialog& c = a.con();
     ASSERT_TRUE(c.isVisible());
     EXPECT_FALSE(a.main().isEnabled("Mainf"));
     EXPECT_EQ(c.EPort->text(), "33247");
@@ -168,7 +168,7 @@ TEST_F(NetGameTest, DialogsOpenInTheirStartStateAndLockTheMainWindow) {
 
 TEST_F(NetGameTest, SetBAndSetInputsEnableTheirControls) {
     Copy& a = copy();
-    TCServF& s = a.serv();
+    ServerDialog& s = a.serv();
     for (bool on : {true, false}) {
         s.SetB(on);
         EXPECT_EQ(s.BWayt->isEnabled(), !on);
@@ -177,7 +177,7 @@ TEST_F(NetGameTest, SetBAndSetInputsEnableTheirControls) {
         EXPECT_EQ(s.BAcc->isEnabled(), on);
         EXPECT_EQ(s.BRes->isEnabled(), on);
     }
-    TConSF& c = a.con();
+    ConnectDialog& c = a.con();
     for (bool byAddress : {false, true}) {
         (byAddress ? c.TBInt : c.TBRet)->setChecked(true);
         c.TBConMClick();
@@ -230,7 +230,7 @@ TEST_F(NetGameTest, RefusedEntriesShowABoxAndChangeNothing) {
         } else {
             a.main().MConectareClick();
             ScriptedHost::SettleAll();
-            TConSF& d = a.con();
+            ConnectDialog& d = a.con();
             (c.byAddress ? d.TBInt : d.TBRet)->click();
             ScriptedHost::SettleAll();
             (c.byAddress ? d.EIp : d.EUser)->setText(c.where);
@@ -424,7 +424,7 @@ TEST_F(NetGameTest, TheRouterPortIsWantedWhileTheServerListensWhenChosen) {
     Copy& a = copy();
     Copy& b = copy();
     a.main().MCreareClick();
-    TCServF& d = a.serv();
+    ServerDialog& d = a.serv();
     EXPECT_TRUE(d.CBRouter->isChecked()) << "on by default";
     EXPECT_FALSE(d.router().active());
     const int port = listen(a, "Ana");
@@ -486,7 +486,7 @@ TEST_F(NetGameTest, TheServerIsAnnouncedOnTheLanOnlyWhenChosen) {
     Copy& a = copy(net);
     a.main().MCreareClick();
     ScriptedHost::SettleAll();
-    TCServF& d = a.serv();
+    ServerDialog& d = a.serv();
     EXPECT_TRUE(d.CBAnunt->isChecked()) << "on by default";
     d.CBAnunt->click();
     ScriptedHost::SettleAll();

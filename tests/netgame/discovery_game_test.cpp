@@ -25,7 +25,7 @@ TEST_F(NetGameTest, TheConnectDialogListsAServerNearbyAndConnectsThroughIt) {
     Copy& b = copy(net);
     b.main().MConectareClick();
     ScriptedHost::SettleAll();
-    TConSF& d = b.con();
+    ConnectDialog& d = b.con();
     if (!d.listener().listening()) GTEST_SKIP() << "loopback multicast not available here";
     EXPECT_EQ(d.LBGames->count(), 0);
 

@@ -21,10 +21,10 @@
 #include "net/sockets.h"
 #include "support/loopback.h"
 #include "support/match_access.h"
+#include "ui/connect_dialog.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tmainf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis::testing {
 
@@ -42,8 +42,8 @@ struct Copy : LoopbackCopy {
     explicit Copy(const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
                   const RouterNetwork& router = RouterNetwork::Off())
         : LoopbackCopy(false, std::nullopt, discovery, router) {}
-    TCServF& serv() { return program->cservf(); }
-    TConSF& con() { return program->consf(); }
+    ServerDialog& serv() { return program->cservf(); }
+    ConnectDialog& con() { return program->consf(); }
     Sockets& net() { return program->net(); }
 
     // Places and commits a fleet as the player does.
@@ -131,7 +131,7 @@ protected:
         client.main().MConectareClick();
         ScriptedHost::SettleAll();
         EXPECT_TRUE(client.con().isVisible());
-        TConSF& d = client.con();
+        ConnectDialog& d = client.con();
         (byAddress ? d.TBInt : d.TBRet)->click();
         ScriptedHost::SettleAll();
         if (byAddress)

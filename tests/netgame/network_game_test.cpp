@@ -20,7 +20,7 @@
 #include "netgame_fixture.h"
 #include "support/look_up.h"
 #include "support/match_access.h"
-#include "ui/tglistf.h"
+#include "ui/games_list_window.h"
 
 namespace korvalis::testing {
 namespace {
@@ -603,7 +603,7 @@ TEST_F(NetGameTest, CancelledConnectAfterAMatchLeavesNothingOpen) {
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         again.main().MConectareClick();
         ScriptedHost::SettleAll();
-        TConSF& d = again.con();
+        ConnectDialog& d = again.con();
         d.TBInt->click();
         ScriptedHost::SettleAll();
         d.EIp->setText("127.0.0.1");
@@ -685,7 +685,7 @@ TEST_F(NetGameTest, AClientThatShootsOutOfTurnWinsNothing) {
             if (heard[i] == char(msg::Fleet) && i + 11 <= heard.size()) fleetAt = i + 2;
         return fleetAt > 0;
     }));
-    Aeroport own;  // what the builder reads of a board: its three aircraft
+    Board own;  // what the builder reads of a board: its three aircraft
     own.Planes = kFleetB;
     QByteArray attack = MsgFleet(own);
     attack += QByteArray::fromHex("040101");
@@ -763,7 +763,7 @@ TEST_F(NetGameTest, AVerifiedGameOverLoopbackCarriesNoFleetBeforeTheReveals) {
     } sides[] = {{"server", tap.serverSent.mid(1), kFleetA}, {"client", tap.clientSent, kFleetB}};
     for (const auto& side : sides) {
         SCOPED_TRACE(side.side);
-        Aeroport board;
+        Board board;
         ClearBoard(board);
         for (const PlaneSpot& p : side.fleet) PlacePlane(board, p.cell(), p.orientation);
         const QByteArray fleetBytes = MsgFleet(board).mid(2);

@@ -14,10 +14,10 @@
 #include "records/settings.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis {
 namespace {

@@ -13,9 +13,9 @@
 #include "records/options.h"
 #include "records_rig.h"
 #include "sound/sound.h"
-#include "ui/tcolf.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
+#include "ui/colours_dialog.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 
 namespace korvalis {
 namespace {
@@ -30,7 +30,7 @@ QByteArray Bytes(std::initializer_list<int> values) {
 
 TEST(LoadOptions, FirstStartGivesTheDefaultsAndSavingWritesThem) {
     RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     const DisplayState& s = rig.program->display().state;
     EXPECT_EQ(s.BodyColour, 0x008000u);
     EXPECT_EQ(s.CockpitColour, 0x0000FFu);
@@ -79,7 +79,7 @@ TEST(LoadOptions, SavedSettingsComeBack) {
         RecordsRig rig;
         rig.Write("Brevo.opt", c.file);
         Program& p = rig.Start();
-        TMainf& main = p.main();
+        MainWindow& main = p.main();
         EXPECT_EQ(rig.program->display().state.BodyColour, c.body);
         EXPECT_EQ(rig.program->sound().SoundOn, c.soundOn);
         EXPECT_EQ(rig.program->sound().CommentaryOn, c.commentary);
@@ -98,7 +98,7 @@ TEST(LoadOptions, SavedSettingsComeBack) {
 TEST(LoadOptions, ALowerCaseFileIsTheOptionsFile) {
     RecordsRig rig;
     rig.Write("brevo.opt", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 1, 1, 0}));
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     EXPECT_TRUE(main.isChecked("MRF"));
     main.MSalOClick();
     testing::ScriptedHost::SettleAll();
@@ -108,7 +108,7 @@ TEST(LoadOptions, ALowerCaseFileIsTheOptionsFile) {
 
 TEST(MSalOClick, AFailedSaveWarnsAndDoesNotConfirm) {
     RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     ASSERT_TRUE(rig.dir().mkdir("Brevo.opt"));  // the name is taken by a directory
     main.MSalOClick();
     testing::ScriptedHost::SettleAll();
@@ -132,7 +132,7 @@ TEST(MSalOClick, ALinkAsTheOptionsFileIsRefusedWithItsReason) {
         t.write("theirs");
     }
     ASSERT_TRUE(QFile::link(target, rig.path("Brevo.opt")));
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     main.MSalOClick();
     testing::ScriptedHost::SettleAll();
     ASSERT_EQ(rig.host.asked.size(), 1u);
@@ -146,7 +146,7 @@ TEST(MSalOClick, ALinkAsTheOptionsFileIsRefusedWithItsReason) {
 
 TEST(MSalOClick, SavesTheSettingsAsTheyStand) {
     RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     rig.program->display().state.IndexColour = 0x123456;
     main.MComClick();
     testing::ScriptedHost::SettleAll();
@@ -162,7 +162,7 @@ TEST(MSalOClick, SavesTheSettingsAsTheyStand) {
 
 TEST(MSndClick, SwitchingOffAndOnPlaysItsCuesAndFlipsTheCaption) {
     RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     rig.player.clear();
     main.MSndClick();
     testing::ScriptedHost::SettleAll();
@@ -178,7 +178,7 @@ TEST(MSndClick, SwitchingOffAndOnPlaysItsCuesAndFlipsTheCaption) {
 
 TEST(MComClick, TogglesTheCheckAndTheCommentaryWithoutACue) {
     RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     rig.player.clear();
     main.MComClick();
     testing::ScriptedHost::SettleAll();
@@ -201,7 +201,7 @@ namespace {
 TEST(LoadOptions, ASavedMainEnlargementIsAppliedWhenTheWindowIsShown) {
     testing::RecordsRig rig;
     rig.Write("Brevo.opt", Bytes({0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 0, 1, 0}));
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     const int normalWidth = main.centralWidget()->width();
     main.show();
     EXPECT_TRUE(main.isChecked("MMd"));
@@ -210,7 +210,7 @@ TEST(LoadOptions, ASavedMainEnlargementIsAppliedWhenTheWindowIsShown) {
 
 TEST(OptionsMenu, TheMenuItemsReachTheCommands) {
     testing::RecordsRig rig;
-    TMainf& main = rig.Start().main();
+    MainWindow& main = rig.Start().main();
     main.action("MCom")->trigger();
     testing::ScriptedHost::SettleAll();
     EXPECT_TRUE(main.isChecked("MCom"));

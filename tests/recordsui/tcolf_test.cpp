@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tcolf.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +10,9 @@
 #include "display/display.h"
 #include "records/options.h"
 #include "records_rig.h"
+#include "ui/colours_dialog.h"
 #include "ui/help_viewer.h"
-#include "ui/tmainf.h"
+#include "ui/main_window.h"
 
 namespace korvalis {
 namespace {
@@ -34,8 +33,8 @@ struct ColoursRig : RecordsRig {
         colf().show();
         player.clear();
     }
-    TMainf& main() { return program->main(); }
-    TColF& colf() { return program->colf(); }
+    MainWindow& main() { return program->main(); }
+    ColoursDialog& colf() { return program->colf(); }
     uint32_t Swatch(ColourSwatch* s) { return ValueFromColour(s->colour()); }
     void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
@@ -43,9 +42,9 @@ struct ColoursRig : RecordsRig {
     std::vector<QColor> offered;
 };
 
-TEST(TColF, ShowingTakesTheColoursAndDisablesTheMainWindow) {
+TEST(ColoursDialog, ShowingTakesTheColoursAndDisablesTheMainWindow) {
     ColoursRig rig;
-    TColF& f = rig.colf();
+    ColoursDialog& f = rig.colf();
     EXPECT_EQ(f.windowTitle(), "Culori");
     EXPECT_EQ(rig.Swatch(f.Sca), 0x010203u);
     EXPECT_EQ(rig.Swatch(f.Scav), 0x040506u);
@@ -57,9 +56,9 @@ TEST(TColF, ShowingTakesTheColoursAndDisablesTheMainWindow) {
     EXPECT_EQ(rig.player.cues(), std::vector<int>{111});
 }
 
-TEST(TColF, ResetThenCancelKeepsTheColours) {
+TEST(ColoursDialog, ResetThenCancelKeepsTheColours) {
     ColoursRig rig;
-    TColF& f = rig.colf();
+    ColoursDialog& f = rig.colf();
     rig.Click(f.BRes);
     EXPECT_EQ(rig.Swatch(f.Sca), DefaultBodyColour);
     EXPECT_EQ(rig.Swatch(f.Scav), DefaultCockpitColour);
@@ -73,7 +72,7 @@ TEST(TColF, ResetThenCancelKeepsTheColours) {
     EXPECT_EQ(rig.player.cues(), (std::vector<int>{110, 111}));
 }
 
-TEST(TColF, ResetThenAcceptRestoresTheDefaultsInMemoryOnly) {
+TEST(ColoursDialog, ResetThenAcceptRestoresTheDefaultsInMemoryOnly) {
     ColoursRig rig;
     OptionsRecord saved;
     saved.BodyColour = 0x111111;
@@ -89,9 +88,9 @@ TEST(TColF, ResetThenAcceptRestoresTheDefaultsInMemoryOnly) {
     EXPECT_EQ(ReadOptionsFile(rig.dir()).options.BodyColour, 0x111111u);
 }
 
-TEST(TColF, TheChooserOpensOnMouseReleaseAndOnlyAConfirmedColourChangesTheSwatch) {
+TEST(ColoursDialog, TheChooserOpensOnMouseReleaseAndOnlyAConfirmedColourChangesTheSwatch) {
     ColoursRig rig;
-    TColF& f = rig.colf();
+    ColoursDialog& f = rig.colf();
     // Cancelled: the swatch stays as it was.
     QTest::mouseRelease(f.Scav, Qt::RightButton, {}, QPoint(10, 8));
     testing::ScriptedHost::SettleAll();
@@ -110,16 +109,16 @@ TEST(TColF, TheChooserOpensOnMouseReleaseAndOnlyAConfirmedColourChangesTheSwatch
     EXPECT_EQ(f.Sca->cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST(TColF, HelpOpensItsTopicAndPlaysCue129) {
+TEST(ColoursDialog, HelpOpensItsTopicAndPlaysCue129) {
     ColoursRig rig;
     rig.Click(rig.colf().BHelp);
     EXPECT_EQ(rig.player.cues(), std::vector<int>{129});
     EXPECT_TRUE(rig.colf().isVisible());
 }
 
-TEST(TColF, EnlargingAndReducingScalesEveryControl) {
+TEST(ColoursDialog, EnlargingAndReducingScalesEveryControl) {
     ColoursRig rig;
-    TColF& f = rig.colf();
+    ColoursDialog& f = rig.colf();
     rig.Click(f.BRen);
     f.chs(3, 2);
     EXPECT_EQ(f.size(), QSize(348, 98));

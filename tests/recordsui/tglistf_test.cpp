@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tglistf.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -22,7 +20,8 @@
 #include "records_rig.h"
 #include "support/active_window.h"
 #include "support/match_access.h"
-#include "ui/tmainf.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 
 namespace korvalis {
 namespace {
@@ -47,7 +46,7 @@ QByteArray Records(int n) {
     return out;
 }
 
-QStringList Row(TGListF& f, int row) {
+QStringList Row(GamesListWindow& f, int row) {
     f.LoadGames();
     QStringList out;
     for (int c = 0; c < 6; ++c) {
@@ -59,12 +58,12 @@ QStringList Row(TGListF& f, int row) {
 
 // A started program whose main window has been shown.
 struct ListRig : RecordsRig {
-    TMainf& Show() {
+    MainWindow& Show() {
         Start();
         program->main().show();
         return program->main();
     }
-    TGListF& list() { return program->glistf(); }
+    GamesListWindow& list() { return program->glistf(); }
     Match& match() { return program->match(); }
     // The match's own recording of a finished game.
     void Finish(bool vsComputer, const QString& peer, bool won, int bombs, int difficulty = 3) {
@@ -79,10 +78,10 @@ struct ListRig : RecordsRig {
     }
 };
 
-TEST(TGListF, HeaderAndLayoutAtBothSizes) {
+TEST(GamesListWindow, HeaderAndLayoutAtBothSizes) {
     ListRig rig;
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     EXPECT_EQ(f.windowTitle(), "Lista de Jocuri");
     EXPECT_EQ(f.size(), QSize(489, 353));
     const QStringList header{"  #",      "Nume (nick)", "Adversar",
@@ -116,12 +115,12 @@ TEST(TGListF, HeaderAndLayoutAtBothSizes) {
     }
 }
 
-TEST(TGListF, ALostGameAgainstTheComputerAtDifficulty5) {
+TEST(GamesListWindow, ALostGameAgainstTheComputerAtDifficulty5) {
     ListRig rig;
     rig.host.clock = QDateTime(QDate(2026, 12, 18), QTime(18, 0, 5));
     rig.Show();
     rig.Finish(true, "Calculator", false, 37, 5);
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     ASSERT_EQ(f.GameCount(), 1);
     const QLocale l = QLocale::system();
     const QStringList row = Row(f, 0);
@@ -139,11 +138,11 @@ TEST(TGListF, ALostGameAgainstTheComputerAtDifficulty5) {
     EXPECT_EQ(DaysToDateTime(file.records[0].EndTime), rig.host.clock);
 }
 
-TEST(TGListF, AWonNetworkGameRaisesTheWinCount) {
+TEST(GamesListWindow, AWonNetworkGameRaisesTheWinCount) {
     ListRig rig;
     rig.Write("Brevo.gls", Records(3));  // two of them won
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     EXPECT_EQ(f.GameCount(), 3);
     EXPECT_EQ(f.ETjc->text(), " 2");
     rig.Finish(false, "Dan", true, 22);
@@ -152,11 +151,11 @@ TEST(TGListF, AWonNetworkGameRaisesTheWinCount) {
     EXPECT_EQ(f.ETjc->text(), " 3");
 }
 
-TEST(TGListF, FiveGamesAndAnIncompleteTail) {
+TEST(GamesListWindow, FiveGamesAndAnIncompleteTail) {
     ListRig rig;
     rig.Write("Brevo.gls", Records(5) + QByteArray(37, '\x7f'));
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     f.LoadGames();  // the list is read once only
     ASSERT_EQ(f.GameCount(), 5);
     EXPECT_EQ(Row(f, 4).mid(0, 5), (QStringList{"5", "Ana", "Dan", "   NU", "   34"}));
@@ -168,7 +167,7 @@ TEST(TGListF, FiveGamesAndAnIncompleteTail) {
     EXPECT_EQ(DecodeGameRecord(bytes, 600).OpponentName, "Eva");
 }
 
-TEST(TGListF, OnlyTheLowerCaseFileIsReadAndAppendedTo) {
+TEST(GamesListWindow, OnlyTheLowerCaseFileIsReadAndAppendedTo) {
     ListRig rig;
     rig.Write("brevo.gls", Records(2));
     rig.Show();
@@ -178,12 +177,12 @@ TEST(TGListF, OnlyTheLowerCaseFileIsReadAndAppendedTo) {
     EXPECT_EQ(rig.Read("brevo.gls").size(), 360);
 }
 
-TEST(TGListF, LongNamesAreCutTo50AndTheSelectedCellShowsWhole) {
+TEST(GamesListWindow, LongNamesAreCutTo50AndTheSelectedCellShowsWhole) {
     ListRig rig;
     rig.Show();
     const QString longName = QString(60, 'h');
     rig.Finish(false, longName, true, 9);
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     EXPECT_EQ(Row(f, 0)[2], QString(50, 'h'));
     EXPECT_EQ(ReadGamesFile(rig.dir()).records[0].OpponentName, QByteArray(50, 'h'));
     f.show();
@@ -194,7 +193,7 @@ TEST(TGListF, LongNamesAreCutTo50AndTheSelectedCellShowsWhole) {
     EXPECT_EQ(f.LFull->textFormat(), Qt::PlainText);
 }
 
-TEST(TGListF, NamesFromTheFileShowAsPlainText) {
+TEST(GamesListWindow, NamesFromTheFileShowAsPlainText) {
     ListRig rig;
     rig.Write("Brevo.gls", EncodeGameRecord(Game("<b>x</b>\n\x01", "\xe2\xee", false, 3)));
     rig.Show();
@@ -204,11 +203,11 @@ TEST(TGListF, NamesFromTheFileShowAsPlainText) {
               QString::fromUtf8("\xc3\xa2\xc3\xae"));  // Windows-1250 a-circumflex, i-circumflex
 }
 
-TEST(TGListF, AnsweringNoToTheResetChangesNothing) {
+TEST(GamesListWindow, AnsweringNoToTheResetChangesNothing) {
     ListRig rig;
     rig.Write("Brevo.gls", Records(3));
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     f.show();
     rig.player.clear();
     rig.host.answer(Answer::No);
@@ -227,11 +226,11 @@ TEST(TGListF, AnsweringNoToTheResetChangesNothing) {
     EXPECT_EQ(rig.Read("Brevo.gls"), Records(3));
 }
 
-TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
+TEST(GamesListWindow, AnsweringYesDeletesTheFileAndEmptiesTheList) {
     ListRig rig;
     rig.Write("Brevo.gls", Records(3));
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     f.show();
     rig.player.clear();
     rig.host.answer(Answer::Yes);
@@ -256,7 +255,7 @@ TEST(TGListF, AnsweringYesDeletesTheFileAndEmptiesTheList) {
 
 // The list observes the games log: a game the log records shows once, whether the
 // list had read the file before or reads it only now, when the game is in it already.
-TEST(TGListF, AGameTheLogRecordsShowsOnce) {
+TEST(GamesListWindow, AGameTheLogRecordsShowsOnce) {
     for (const bool readBefore : {false, true}) {
         SCOPED_TRACE(readBefore ? "read before" : "read at the game");
         ListRig rig;
@@ -264,7 +263,7 @@ TEST(TGListF, AGameTheLogRecordsShowsOnce) {
         rig.Show();
         if (readBefore) EXPECT_EQ(rig.list().GameCount(), 2);
         rig.program->games().Record(Game("Ana", "Ion", true, 40));
-        TGListF& f = rig.list();
+        GamesListWindow& f = rig.list();
         ASSERT_EQ(f.GameCount(), 3);
         EXPECT_EQ(Row(f, 2)[2], "Ion");
         EXPECT_EQ(rig.Read("Brevo.gls").size(), 3 * 120);
@@ -272,11 +271,11 @@ TEST(TGListF, AGameTheLogRecordsShowsOnce) {
     }
 }
 
-TEST(TGListF, AGamesFileThatCannotBeWrittenIsToldOnce) {
+TEST(GamesListWindow, AGamesFileThatCannotBeWrittenIsToldOnce) {
     ListRig rig;
     ASSERT_TRUE(rig.dir().mkdir("Brevo.gls"));  // neither readable nor writable as a file
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     EXPECT_EQ(f.GameCount(), 0);
     EXPECT_TRUE(rig.host.asked.empty());
     rig.Finish(false, "Dan", true, 20);
@@ -297,7 +296,7 @@ TEST(TGListF, AGamesFileThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(rig.host.asked.size(), 2u);
 }
 
-TEST(TGListF, HelpOpensItsTopicAndPlaysCue129) {
+TEST(GamesListWindow, HelpOpensItsTopicAndPlaysCue129) {
     ListRig rig;
     rig.Show();
     rig.list().show();
@@ -309,7 +308,7 @@ TEST(TGListF, HelpOpensItsTopicAndPlaysCue129) {
 
 // The line under the games list shows the cell the player selects, never one of the
 // number column, which is a fixed column like the header.
-TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
+TEST(GamesListWindow, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     testing::RecordsRig rig;
     GameRecord r;
     r.PlayerName = "Ana";
@@ -318,7 +317,7 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
     rig.Write("Brevo.gls", EncodeGameRecord(r) + EncodeGameRecord(r));
     rig.Start();
     rig.program->main().show();
-    TGListF& f = rig.program->glistf();
+    GamesListWindow& f = rig.program->glistf();
     f.show();
     ASSERT_TRUE(testing::ActivateAndWait(&f));
     f.SGgl->setFocus();
@@ -346,7 +345,7 @@ TEST(TGListF, TheFullTextLineStaysEmptyUntilAGameCellIsChosen) {
 
 // The program's start does not read the games list: what the file holds when the list
 // is first needed (shown, or a game added) is what the list shows.
-TEST(TGListF, TheListIsReadWhenFirstNeededNotAtTheStart) {
+TEST(GamesListWindow, TheListIsReadWhenFirstNeededNotAtTheStart) {
     struct Case {
         const char* what;
         std::function<void(ListRig&)> need;
@@ -371,7 +370,7 @@ TEST(TGListF, TheListIsReadWhenFirstNeededNotAtTheStart) {
 
 // A hundred thousand games: every one is in the grid, the last one's row reads as it
 // should and can be scrolled to and chosen, and the next game comes after it.
-TEST(TGListF, AHundredThousandGamesStayUsable) {
+TEST(GamesListWindow, AHundredThousandGamesStayUsable) {
     constexpr int kGames = 100000;
     ListRig rig;
     QByteArray bytes;
@@ -381,7 +380,7 @@ TEST(TGListF, AHundredThousandGamesStayUsable) {
             EncodeGameRecord(Game("Ana", "Dan" + QByteArray::number(i % 7), i % 3 == 0, i % 90));
     rig.Write("Brevo.gls", bytes);
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     f.show();
     ASSERT_EQ(f.GameCount(), kGames);
     EXPECT_EQ(f.ETjc->text(), " " + QString::number((kGames + 2) / 3));
@@ -409,7 +408,7 @@ qint64 PeakResidentBytes() {
 // memory of a few blocks: the newest million games are listed and numbered by their
 // place in the file, the player is told that the older ones are not shown, the file
 // is not changed, and the next game goes after its last record.
-TEST(TGListF, AHugeFileOpensInBoundedMemoryAndSaysWhatIsNotListed) {
+TEST(GamesListWindow, AHugeFileOpensInBoundedMemoryAndSaysWhatIsNotListed) {
     constexpr qint64 kSize = 100LL << 30;
     constexpr qint64 kGames = kSize / GameRecordSize;  // 894784853, and a tail of 40
     ListRig rig;
@@ -423,7 +422,7 @@ TEST(TGListF, AHugeFileOpensInBoundedMemoryAndSaysWhatIsNotListed) {
     }
     const qint64 peakBefore = PeakResidentBytes();
     rig.Show();
-    TGListF& f = rig.list();
+    GamesListWindow& f = rig.list();
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.GameCount(), GamesModel::kMaxListedGames);

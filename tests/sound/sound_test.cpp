@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "board/aeroport.h"
+#include "board/board.h"
 #include "support/recording_wave_player.h"
 
 namespace korvalis {

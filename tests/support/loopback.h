@@ -21,9 +21,9 @@
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "support/spin.h"
+#include "ui/games_list_window.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
 
 namespace korvalis::testing {
 
@@ -51,7 +51,7 @@ struct LoopbackCopy {
         if (start) program->glistf().LoadGames();
         QApplication::processEvents();
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     Match& match() { return program->match(); }
     const MatchState& state() { return match().State(); }
 

@@ -194,7 +194,7 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         m.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
         Match& match = program->match();
@@ -231,7 +231,7 @@ TEST_F(UiTest, EveryPressOfADoubleClickActsButTheGuessesOne) {
 }
 
 TEST_F(UiTest, TheBoardImagesReachTheMatch) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     // A new game against the computer opens placement on the own board.

@@ -129,7 +129,7 @@ TEST(ChatSlide, KeepsTwentyMillisecondsAStepHoweverLongTheRepaint) {
         host.paintMs = paintMs;
         RecordingWavePlayer player;
         Program program(host, player);
-        TMainf& m = program.main();
+        MainWindow& m = program.main();
         std::vector<int> heights;
         host.whileTicking([&] {
             heights.push_back(m.ClientHeight());

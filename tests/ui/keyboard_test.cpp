@@ -22,11 +22,11 @@ TEST(CellName, ColumnLetterAndRowNumber) {
 }
 
 TEST(CellReport, WhatIsKnownOfACell) {
-    Aeroport own;
+    Board own;
     ASSERT_TRUE(PlacePlane(own, MakeCell(3, 1), 4));  // cockpit C1, nose down
     AddShot(own, MakeCell(3, 1));
     AddShot(own, MakeCell(10, 10));
-    Aeroport view;
+    Board view;
     view.Cells[CellIndex(2, 2)] = 1;
     AddShot(view, MakeCell(2, 2));    // a hit
     AddShot(view, MakeCell(6, 7));    // a miss

@@ -21,9 +21,9 @@
 #include "support/active_window.h"
 #include "support/match_access.h"
 #include "support/match_fakes.h"
-#include "ui/tabout_box.h"
-#include "ui/tcolf.h"
-#include "ui/tglistf.h"
+#include "ui/about_box.h"
+#include "ui/colours_dialog.h"
+#include "ui/games_list_window.h"
 #include "ui_fixture.h"
 
 namespace korvalis::testing {
@@ -51,7 +51,7 @@ TEST_F(UiTest, EveryControlSitsWhereTheLayoutPutsIt) {
         {"BCont", "MainfClient", {320, 256, 73, 17}, "Continua"},
         {"BRen", "MainfClient", {400, 256, 67, 17}, "Renunta"},
     };
-    TMainf& m = main();
+    MainWindow& m = main();
     EXPECT_EQ(m.objectName(), "Mainf");
     EXPECT_EQ(m.windowTitle(), "Korvalis");
     EXPECT_EQ(m.centralWidget()->size(), QSize(490, 279));
@@ -72,7 +72,7 @@ TEST_F(UiTest, EveryControlSitsWhereTheLayoutPutsIt) {
 }
 
 TEST_F(UiTest, ControlsStartAsTheLayoutSays) {
-    TMainf& m = main();
+    MainWindow& m = main();
     for (const char* off : {"GLoc", "GAdv", "Binc", "BDelU", "BBomb", "BDel"})
         EXPECT_FALSE(m.isEnabled(off)) << off;
     for (const char* on : {"GBChat", "BChat", "Mainf"}) EXPECT_TRUE(m.isEnabled(on)) << on;
@@ -89,7 +89,7 @@ TEST_F(UiTest, ControlsStartAsTheLayoutSays) {
 }
 
 TEST_F(UiTest, TabOrderFollowsTheLayout) {
-    TMainf& m = main();
+    MainWindow& m = main();
     const QStringList order{"GLoc",  "GAdv",  "Binc",  "BDelU", "GBChat", "MChat",
                             "EChat", "BChat", "BBomb", "BDel",  "BCont",  "BRen"};
     // The focus chain also passes through the controls' inner parts; the named
@@ -103,7 +103,7 @@ TEST_F(UiTest, TabOrderFollowsTheLayout) {
 }
 
 TEST_F(UiTest, ControlsByNameReachWidgetsWindowsAndMenuItems) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.setCaption("GLoc", "<Ion> : Un Avion");
     EXPECT_EQ(m.GLoc->title(), "<Ion> : Un Avion");
     m.setVisible("BCont", true);
@@ -157,7 +157,7 @@ TEST_F(UiTest, MenuHasItsCaptionsAndShortcuts) {
         {"MDes", "&Despre", "Ctrl+A"},
         {"MHelpPag", "?", ""},
     };
-    TMainf& m = main();
+    MainWindow& m = main();
     for (const Case& c : cases) {
         QAction* a = m.action(c.name);
         ASSERT_NE(a, nullptr) << c.name;
@@ -221,18 +221,18 @@ TEST_F(ShownWindow, ShortcutsWorkWithTheFocusInTheChatLine) {
 TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
     struct Case {
         const char* what;
-        std::function<void(TMainf&)> keys;
+        std::function<void(MainWindow&)> keys;
         const char* line;  // the chat line afterwards
     } cases[] = {
         {"Ctrl+X cuts",
-         [](TMainf& m) {
+         [](MainWindow& m) {
              m.EChat->setSelection(0, 2);
              QTest::keyClick(m.EChat, Qt::Key_X, Qt::ControlModifier);
              ScriptedHost::SettleAll();
          },
          "lut"},
         {"Ctrl+C copies, Ctrl+V pastes",
-         [](TMainf& m) {
+         [](MainWindow& m) {
              m.EChat->setSelection(0, 2);
              QTest::keyClick(m.EChat, Qt::Key_C, Qt::ControlModifier);
              ScriptedHost::SettleAll();
@@ -242,7 +242,7 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
          },
          "salutsa"},
         {"Ctrl+A selects all",
-         [](TMainf& m) {
+         [](MainWindow& m) {
              QTest::keyClick(m.EChat, Qt::Key_A, Qt::ControlModifier);
              ScriptedHost::SettleAll();
              QTest::keyClick(m.EChat, Qt::Key_Delete);
@@ -250,7 +250,7 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
          },
          ""},
         {"Ctrl+Z undoes",
-         [](TMainf& m) {
+         [](MainWindow& m) {
              m.EChat->end(false);
              QTest::keyClicks(m.EChat, "!");
              ScriptedHost::SettleAll();
@@ -262,11 +262,11 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         m.show();
         m.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-        QSignalSpy finished(&m, &TMainf::finished);
+        QSignalSpy finished(&m, &MainWindow::finished);
         m.BChatClick();
         ScriptedHost::SettleAll();
         m.EChat->setFocus();
@@ -279,7 +279,7 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
         EXPECT_FALSE(program->about().isVisible());
     }
     // The chat memo, read-only, selects and copies.
-    TMainf& m = main();
+    MainWindow& m = main();
     m.MChat->setPlainText("mesaj");
     m.MChat->setFocus();
     QTest::keyClick(m.MChat, Qt::Key_A, Qt::ControlModifier);
@@ -293,7 +293,7 @@ TEST_F(ShownWindow, TheEditingKeysEditInATextField) {
 
 // Elsewhere the same keys are the menu's.
 TEST_F(ShownWindow, CtrlXOutsideATextFieldEndsTheProgram) {
-    QSignalSpy finished(&main(), &TMainf::finished);
+    QSignalSpy finished(&main(), &MainWindow::finished);
     main().BChat->setFocus();
     QTest::keyClick(main().BChat, Qt::Key_C, Qt::ControlModifier);
     ScriptedHost::SettleAll();
@@ -329,7 +329,7 @@ TEST_F(ShownWindow, TypingInTheChatLinePlaysTheKeyCueWithoutCuttingOff) {
 }
 
 TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
-    TMainf& m = main();
+    MainWindow& m = main();
     QMenu* fisier = m.findChild<QMenu*>("Fisier1");
     ASSERT_NE(fisier, nullptr);
     m.menuBar()->setActiveAction(fisier->menuAction());
@@ -355,7 +355,7 @@ TEST_F(ShownWindow, EveryHighlightedMenuEntryPlaysCue125) {
 }
 
 TEST_F(ShownWindow, F1OpensTheHelpContextOfTheFocusedControl) {
-    TMainf& m = main();
+    MainWindow& m = main();
     ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.BChat->setFocus();
     QTest::keyClick(m.BChat, Qt::Key_F1);
@@ -392,7 +392,7 @@ struct FakeConnection : Connection {
 };
 
 TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
-    TMainf& m = main();
+    MainWindow& m = main();
     FakeConnection peer;
     Arrange(program->match()).OwnNick = "Ion";
     m.EChat->setText("salut");
@@ -419,7 +419,7 @@ TEST_F(UiTest, EnterSendsTheChatLineOnlyWhileConnected) {
 }
 
 TEST_F(UiTest, HelpAndDialogCommands) {
-    TMainf& m = main();
+    MainWindow& m = main();
     ASSERT_TRUE(program->help().Load(KORVALIS_SOURCE_DIR "/help/ajutor.hlp"));
     m.MHelpPagClick();
     ScriptedHost::SettleAll();
@@ -442,20 +442,21 @@ TEST_F(UiTest, HelpAndDialogCommands) {
 TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
     struct Case {
         const char* command;
-        void (TMainf::*click)();
+        void (MainWindow::*click)();
         std::function<QWidget*(Program&)> dialog;
     };
     const Case commands[] = {
-        {"MCalculator", &TMainf::MCalculatorClick,
+        {"MCalculator", &MainWindow::MCalculatorClick,
          [](Program& p) -> QWidget* { return &p.calcf(); }},
-        {"MConectare", &TMainf::MConectareClick, [](Program& p) -> QWidget* { return &p.consf(); }},
-        {"MCreare", &TMainf::MCreareClick, [](Program& p) -> QWidget* { return &p.cservf(); }},
+        {"MConectare", &MainWindow::MConectareClick,
+         [](Program& p) -> QWidget* { return &p.consf(); }},
+        {"MCreare", &MainWindow::MCreareClick, [](Program& p) -> QWidget* { return &p.cservf(); }},
     };
     for (const Case& c : commands) {
         for (Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(std::string(c.command) + (answer == Answer::Yes ? " yes" : " no"));
             program = std::make_unique<Program>(host, player);
-            TMainf& m = main();
+            MainWindow& m = main();
             QWidget* dialog = c.dialog(*program);
             Arrange(program->match()).VsComputer = true;
             host.asked.clear();
@@ -479,7 +480,7 @@ TEST_F(UiTest, DialogCommandsAskBeforeDroppingAMatch) {
 }
 
 TEST_F(UiTest, ASavedEnlargementIsAppliedQuietlyWhenFirstShown) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.setChecked("MMd", true);  // as the options file leaves it
     m.show();
     EXPECT_TRUE(m.isChecked("MMd"));
@@ -510,7 +511,7 @@ TEST_F(UiTest, TwoCopiesLiveInOneProcess) {
 }
 
 TEST_F(UiTest, AboutBoxLayout) {
-    TAboutBox& a = program->about();
+    AboutBox& a = program->about();
     EXPECT_EQ(a.windowTitle(), "Despre");
     EXPECT_EQ(a.size(), QSize(185, 193));
     EXPECT_EQ(a.Panel1->geometry(), QRect(8, 8, 169, 145));
@@ -535,7 +536,7 @@ void Send(QMenuBar* bar, QEvent::Type type, QPoint at, Qt::MouseButton button) {
 }
 
 TEST_F(UiTest, PassingOverTheMenuBarIsSilentAndClickingItPlaysCue125) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.show();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
@@ -572,7 +573,7 @@ TEST_F(UiTest, PassingOverTheMenuBarIsSilentAndClickingItPlaysCue125) {
 // The menu closes before its command runs: the closing cue comes first and the
 // command's own cue is heard whole after it.
 TEST_F(UiTest, AMenuCommandsCueFollowsTheClosingCue) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.show();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
@@ -608,7 +609,7 @@ TEST_F(UiTest, TheMainWindowIsCentredAtTheSizeItIsShownWith) {
     for (const bool enlarged : {false, true}) {
         SCOPED_TRACE(enlarged ? "enlarged" : "normal size");
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         m.setChecked("MMd", enlarged);  // as the options file leaves it
         m.show();
         QApplication::processEvents();
@@ -660,7 +661,7 @@ TEST_F(UiTest, TheMenusSoundSwitchDuringAFallingBomb) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onBefore ? "switched off" : "switched on");
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         PipeConnection pipe;
         StartNetworkBattle(*program, pipe);
         ASSERT_TRUE(program->match().State().Connected());
@@ -690,9 +691,9 @@ TEST_F(UiTest, ClosingTheWindowDuringAMatch) {
     for (When when : {ComputerGame, ComputerNo, InsideATransition, NetworkYes, NetworkNo}) {
         SCOPED_TRACE(when);
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         m.show();
-        QSignalSpy finished(&m, &TMainf::finished);
+        QSignalSpy finished(&m, &MainWindow::finished);
         PipeConnection pipe;
         if (when == ComputerGame || when == ComputerNo)
             program->match().BeginComputerGame(3, "Ana");

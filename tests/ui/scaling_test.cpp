@@ -12,11 +12,11 @@
 #include <QPushButton>
 
 #include "display/display.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
+#include "ui/connect_dialog.h"
+#include "ui/games_list_window.h"
+#include "ui/server_dialog.h"
 #include "ui_fixture.h"
 
 namespace korvalis::testing {
@@ -64,7 +64,7 @@ TEST_F(UiTest, EveryWindowReturnsToItsPlacesAfterEnlargingAndReducing) {
         QWidget* window;
         std::function<void(int, int)> rescale;
     };
-    TMainf& m = main();
+    MainWindow& m = main();
     const std::vector<Case> cases{
         {&m, [&](int a, int b) { m.RescaleWindow(a, b); }},
         {&program->cservf(), [&](int a, int b) { program->cservf().RescaleWindow(a, b); }},
@@ -139,7 +139,7 @@ TEST(RescaleWidgetTree, ControlsWithTheirOwnFontKeepItScaledAndInnerPartsAreLeft
 }
 
 TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.setBold("BChat", true);
     m.MMdClick();
     ScriptedHost::SettleAll();
@@ -163,7 +163,7 @@ TEST_F(UiTest, EnlargingTheMainWindowMakesTheBoards330AndPlaysItsCues) {
 }
 
 TEST_F(UiTest, EnlargingTheOtherWindowsRescalesAllFiveWithoutACue) {
-    TMainf& m = main();
+    MainWindow& m = main();
     const QList<QWidget*> windows{&program->cservf(), &program->consf(), &program->calcf(),
                                   &program->colf(), &program->glistf()};
     QList<QSize> before;
@@ -192,7 +192,7 @@ TEST_F(UiTest, ChatSlideEndsAtItsHeightsAtBothSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enlarged ? "enlarged" : "normal");
         program = std::make_unique<Program>(host, player);
-        TMainf& m = main();
+        MainWindow& m = main();
         if (c.enlarged) m.MMdClick();
         ScriptedHost::SettleAll();
         const int start = m.ClientHeight();
@@ -218,7 +218,7 @@ TEST_F(UiTest, ChatSlideEndsAtItsHeightsAtBothSizes) {
 }
 
 TEST_F(UiTest, ASecondPressDuringTheSlideIsIgnored) {
-    TMainf& m = main();
+    MainWindow& m = main();
     std::vector<int> heights;
     host.atTick(3, [&] {
         EXPECT_TRUE(m.ChatSlideBusy);
@@ -237,7 +237,7 @@ TEST_F(UiTest, ASecondPressDuringTheSlideIsIgnored) {
 }
 
 TEST_F(UiTest, OpeningTheChatMakesTheBoldNoticePlain) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.setBold("BChat", true);
     m.BChatClick();
     ScriptedHost::SettleAll();
@@ -249,7 +249,7 @@ TEST_F(UiTest, OpeningTheChatMakesTheBoldNoticePlain) {
 }
 
 TEST_F(UiTest, EnlargingWithTheChatShownScalesItsCurrentHeight) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.BChatClick();
     ScriptedHost::SettleAll();
     m.MMdClick();

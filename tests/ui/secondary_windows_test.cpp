@@ -18,22 +18,22 @@ namespace {
 struct Window {
     const char* name;
     std::function<SecondaryWindow&(Program&)> get;
-    const char* cancelButton;  // Renunta or Inchide
-    Centred centred;           // which of its rectangles stands over the main window's centre
-    void (TMainf::*menu)();    // the menu command that opens it
+    const char* cancelButton;    // Renunta or Inchide
+    Centred centred;             // which of its rectangles stands over the main window's centre
+    void (MainWindow::*menu)();  // the menu command that opens it
 };
 
 const Window kWindows[] = {
     {"TCServF", [](Program& p) -> SecondaryWindow& { return p.cservf(); }, "Bren",
-     Centred::WholeFrame, &TMainf::MCreareClick},
+     Centred::WholeFrame, &MainWindow::MCreareClick},
     {"TConSF", [](Program& p) -> SecondaryWindow& { return p.consf(); }, "BRen",
-     Centred::WholeFrame, &TMainf::MConectareClick},
+     Centred::WholeFrame, &MainWindow::MConectareClick},
     {"TCalcF", [](Program& p) -> SecondaryWindow& { return p.calcf(); }, "BRen",
-     Centred::ClientArea, &TMainf::MCalculatorClick},
+     Centred::ClientArea, &MainWindow::MCalculatorClick},
     {"TColF", [](Program& p) -> SecondaryWindow& { return p.colf(); }, "BRen", Centred::ClientArea,
-     &TMainf::MColClick},
+     &MainWindow::MColClick},
     {"TGListF", [](Program& p) -> SecondaryWindow& { return p.glistf(); }, "BInc",
-     Centred::ClientArea, &TMainf::MScClick},
+     Centred::ClientArea, &MainWindow::MScClick},
 };
 
 // The top-level window of that name, if one is made.

@@ -12,16 +12,16 @@
 
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
+#include "ui/about_box.h"
 #include "ui/board_view.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
+#include "ui/connect_dialog.h"
+#include "ui/games_list_window.h"
 #include "ui/help_viewer.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/tabout_box.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
-#include "ui/tmainf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis::testing {
 
@@ -32,7 +32,7 @@ protected:
         program.reset();
         QApplication::processEvents();
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     // The main window and every secondary window, each made if it was not yet.
     QList<QWidget*> allWindows() {
         return {&main(),          &program->cservf(), &program->consf(), &program->calcf(),

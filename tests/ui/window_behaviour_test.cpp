@@ -52,7 +52,7 @@ protected:
 // A click on a board leaves the focus in the chat line: the Enter that follows sends
 // the line, it does not click the cell again (which would wipe the guess just painted).
 TEST_F(ActiveWindow, AClickOnABoardLeavesTheFocusWhereItWas) {
-    TMainf& m = main();
+    MainWindow& m = main();
     Match& match = program->match();
     m.BChatClick();
     ScriptedHost::SettleAll();
@@ -75,7 +75,7 @@ TEST_F(ActiveWindow, AClickOnABoardLeavesTheFocusWhereItWas) {
 // With the chat closed its memo and line are no Tab stops and take no typing; open,
 // they are both.
 TEST_F(ActiveWindow, TheClosedChatTakesNoFocus) {
-    TMainf& m = main();
+    MainWindow& m = main();
     Arrange(program->match()).VsComputer = true;
     FlowSteps(program->match()).StartNewGame();
     ScriptedHost::SettleAll();
@@ -110,17 +110,17 @@ TEST_F(ActiveWindow, TheClosedChatTakesNoFocus) {
 // With "Marire" on a 1366 x 768 screen the window opening its chat grows past the
 // bottom edge: it moves up, as far as needed, to stay on the screen's free area.
 TEST_F(ActiveWindow, TheGrownWindowStaysOnTheScreen) {
-    TMainf& m = main();
+    MainWindow& m = main();
     const QRect area(0, 0, 1366, 738);  // a task bar of 30 pixels at the bottom
     m.availableArea = [area] { return area; };
     struct Case {
         const char* what;
         QPoint at;
-        std::function<void(TMainf&)> grow;
+        std::function<void(MainWindow&)> grow;
     } cases[] = {
         {"enlarged with the chat open",
          {300, 300},
-         [](TMainf& w) {
+         [](MainWindow& w) {
              w.MMdClick();
              ScriptedHost::SettleAll();
              w.BChatClick();
@@ -128,7 +128,7 @@ TEST_F(ActiveWindow, TheGrownWindowStaysOnTheScreen) {
          }},
         {"the chat open, then enlarged",
          {300, 400},
-         [](TMainf& w) {
+         [](MainWindow& w) {
              w.BChatClick();
              ScriptedHost::SettleAll();
              w.MMdClick();
@@ -156,7 +156,7 @@ TEST_F(ActiveWindow, TheGrownWindowStaysOnTheScreen) {
 
 // The help opens over the game, centred on the main window and kept above it.
 TEST_F(ActiveWindow, TheHelpOpensOverTheGame) {
-    TMainf& m = main();
+    MainWindow& m = main();
     m.move(150, 90);
     QApplication::processEvents();
     m.MGenClick();
@@ -179,7 +179,7 @@ TEST_F(ActiveWindow, TheHelpOpensOverTheGame) {
 // A host that notes, at every frame of an animation, what the window's caption says
 // and whether the window takes input.
 struct CaptionHost : ScriptedHost {
-    TMainf* main = nullptr;
+    MainWindow* main = nullptr;
     struct Frame {
         bool enabled;
         QString caption;
@@ -202,7 +202,7 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         CaptionHost host;
         Program program(host, player);
         program.random().seed(seed);
-        TMainf& m = program.main();
+        MainWindow& m = program.main();
         m.show();
         host.main = &m;
         Match& match = program.match();

@@ -20,15 +20,15 @@
 #include <optional>
 
 #include "e2e_fixture.h"
+#include "ui/about_box.h"
+#include "ui/colours_dialog.h"
+#include "ui/computer_dialog.h"
+#include "ui/connect_dialog.h"
+#include "ui/games_list_window.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_host.h"
 #include "ui/secondary_window.h"
-#include "ui/tabout_box.h"
-#include "ui/tcalcf.h"
-#include "ui/tcolf.h"
-#include "ui/tconsf.h"
-#include "ui/tcservf.h"
-#include "ui/tglistf.h"
+#include "ui/server_dialog.h"
 
 namespace korvalis::testing {
 namespace {
@@ -85,7 +85,7 @@ protected:
         program.reset();
         InTempDir::TearDown();
     }
-    TMainf& main() { return program->main(); }
+    MainWindow& main() { return program->main(); }
     // A menu command, as the player's click on it runs it.
     void command(const char* name) {
         QAction* a = main().action(QLatin1String(name));
@@ -215,7 +215,7 @@ TEST_F(OnWayland, AGameAgainstTheComputerRunsToItsEnd) {
     program->random().seed(11);
     command("MCalculator");
     ScriptedHost::SettleAll();
-    TCalcF& dialog = program->calcf();
+    ComputerDialog& dialog = program->calcf();
     expectOpenOverMain(dialog);
     QTest::keyClicks(dialog.ENick, "Ana");
     ScriptedHost::SettleAll();

@@ -35,7 +35,7 @@ private:
         out.save(dir_ + "/" + name + ".png");
     }
     // The image DrawBoard makes of board, drawn on a spare image without pumping.
-    QImage Render(const Aeroport& board) {
+    QImage Render(const Board& board) {
         BoardImage spare(false);
         display_.DrawBoard(spare, board);
         return spare.image;
@@ -66,7 +66,7 @@ void Shots::Boards() {
     Save(Render(Cleared()), "empty");
 
     // Placement: two aircraft placed, the third tried where it does not fit.
-    Aeroport place = Cleared();
+    Board place = Cleared();
     PlacePlane(place, MakeCell(3, 2), 4);
     PlacePlane(place, MakeCell(8, 4), 4);
     PlacePlane(place, MakeCell(9, 8), 3);
@@ -74,7 +74,7 @@ void Shots::Boards() {
     place.Highlight = MakeCell(9, 8);
     Save(Render(place), "placement_red");
 
-    Aeroport battle = Cleared();
+    Board battle = Cleared();
     PlacePlane(battle, MakeCell(5, 2), 4);
     PlacePlane(battle, MakeCell(2, 9), 2);
     PlacePlane(battle, MakeCell(9, 6), 1);
@@ -86,14 +86,14 @@ void Shots::Boards() {
     Save(Render(battle), "battle_220");
     Save(Render(battle), "battle_330", 330);
 
-    Aeroport lit = Cleared();
+    Board lit = Cleared();
     lit.Highlight = MakeCell(4, 8);
     const QImage litImage = Render(lit);
     litImage.copy(0, 0, 220, 20).scaled(880, 80).save(dir_ + "/labels_top_x4.png");
     litImage.copy(0, 120, 40, 100).scaled(160, 400).save(dir_ + "/labels_left_x4.png");
 
     for (int n = 1; n <= 14; ++n) {
-        Aeroport b = Cleared();
+        Board b = Cleared();
         b.Cells = LoadPicture(n);
         Save(Render(b), QString("picture_%1").arg(n));
     }
@@ -114,7 +114,7 @@ void Shots::Boards() {
 void Shots::Animations() {
     const Grid pic = LoadPicture(8);
     BoardImage& own = display_.ownImage;
-    Aeroport b = Cluttered();
+    Board b = Cluttered();
     Record(own, "wipe", {3, 10, 14, 21}, [&] { display_.DiagonalWipe(own, b, pic); });
     b = Cluttered();
     Record(own, "rising", {1, 4, 8, 12, 14}, [&] { display_.RisingPlanes(own, b, pic); });
@@ -128,7 +128,7 @@ void Shots::Animations() {
     Record(own, "marks", {10, 40, 51},
            [&] { display_.FloodReveal(own, b, b.Cells, FloodMode::Mark); });
 
-    Aeroport board = Cleared();
+    Board board = Cleared();
     PlacePlane(board, MakeCell(5, 2), 4);
     Record(own, "bomb", {2, 20, 40, 60},
            [&] { display_.BombDrop(own, board, MakeCell(5, 4), true); });

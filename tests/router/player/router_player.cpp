@@ -96,7 +96,7 @@ int Server(QApplication& app, int port) {
     router.discoverMs = 800;
     Copy me(DiscoveryNetwork::Off(), router);
     me.main().MCreareClick();
-    TCServF& d = me.serv();
+    ServerDialog& d = me.serv();
     d.ENick->setText("Ana");
     d.EPort->setText(QString::number(port));
     d.BWayt->click();
@@ -123,7 +123,7 @@ int Server(QApplication& app, int port) {
 int Client(QApplication& app, const QString& host, int port) {
     Copy me;
     me.main().MConectareClick();
-    TConSF& d = me.con();
+    ConnectDialog& d = me.con();
     d.TBInt->click();
     d.EIp->setText(host);
     d.EPort->setText(QString::number(port));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tmainf.h"
+#include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -81,8 +81,8 @@ bool IsEditingKey(QObject* watched, const QKeyEvent& k) {
 
 }  // namespace
 
-TMainf::TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, Settings& settings,
-               const QDir& dataFolder, QWidget* parent)
+MainWindow::MainWindow(Host& host, Sound& sound, Display& display, HelpViewer& help,
+                       Settings& settings, const QDir& dataFolder, QWidget* parent)
     : QMainWindow(parent),
       host_(host),
       sound_(sound),
@@ -115,7 +115,7 @@ TMainf::TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, Set
     qApp->installEventFilter(this);
 }
 
-TMainf::~TMainf() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     FormDestroy();
     // The controls go before the display whose images the board views show.
@@ -129,7 +129,7 @@ TMainf::~TMainf() {
     display_.enemyImage.changed = nullptr;
 }
 
-void TMainf::BuildControls() {
+void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("MainfClient"));
     setCentralWidget(client);
@@ -211,14 +211,14 @@ void TMainf::BuildControls() {
     connect(EChat, &QLineEdit::textChanged, this, [this] { EChatChange(); });
 }
 
-void TMainf::BuildMenu() {
+void MainWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainfMenu"));
     // The menu keeps the program's normal font when the window is enlarged.
     bar->setFont(ProgramFont());
 
     auto item = [this](QMenu* menu, const char* name, const QString& text, const char* keys,
-                       void (TMainf::*handler)()) {
+                       void (MainWindow::*handler)()) {
         auto* a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         if (keys) a->setShortcut(QKeySequence(QLatin1String(keys)));
@@ -271,38 +271,40 @@ void TMainf::BuildMenu() {
     };
 
     QMenu* fisier = menu(nullptr, "Fisier1", Tr("&Fisier"));
-    item(fisier, "MSc", Tr("&Lista Jocuri"), "Ctrl+I", &TMainf::MScClick);
-    item(fisier, "MIes", Tr("&Iesire"), "Ctrl+X", &TMainf::MIesClick);
+    item(fisier, "MSc", Tr("&Lista Jocuri"), "Ctrl+I", &MainWindow::MScClick);
+    item(fisier, "MIes", Tr("&Iesire"), "Ctrl+X", &MainWindow::MIesClick);
 
     QMenu* joc = menu(nullptr, "MConexiune", Tr("&Joc"));
-    item(joc, "MConectare", Tr("C&onectare la Server"), "Ctrl+O", &TMainf::MConectareClick);
-    item(joc, "MCreare", Tr("C&reare Server"), "Ctrl+R", &TMainf::MCreareClick);
-    item(joc, "MCalculator", Tr("Impotriva Calc&ulatorului"), "Ctrl+U", &TMainf::MCalculatorClick);
-    item(joc, "MDeconectare", Tr("&Deconectare/Oprire"), "Ctrl+D", &TMainf::MDeconectareClick);
+    item(joc, "MConectare", Tr("C&onectare la Server"), "Ctrl+O", &MainWindow::MConectareClick);
+    item(joc, "MCreare", Tr("C&reare Server"), "Ctrl+R", &MainWindow::MCreareClick);
+    item(joc, "MCalculator", Tr("Impotriva Calc&ulatorului"), "Ctrl+U",
+         &MainWindow::MCalculatorClick);
+    item(joc, "MDeconectare", Tr("&Deconectare/Oprire"), "Ctrl+D", &MainWindow::MDeconectareClick);
 
     QMenu* optiuni = menu(nullptr, "MOptiuni", Tr("&Optiuni"));
     QMenu* marire = menu(optiuni, "MMarire", Tr("&Marire"));
-    item(marire, "MMd", Tr("&Fereastra Principala"), "Ctrl+F", &TMainf::MMdClick)
+    item(marire, "MMd", Tr("&Fereastra Principala"), "Ctrl+F", &MainWindow::MMdClick)
         ->setCheckable(true);
-    item(marire, "MRF", Tr("&Restul Ferestrelor"), "Ctrl+E", &TMainf::MRFClick)->setCheckable(true);
+    item(marire, "MRF", Tr("&Restul Ferestrelor"), "Ctrl+E", &MainWindow::MRFClick)
+        ->setCheckable(true);
     QMenu* sunet = menu(optiuni, "MSunet", Tr("&Sunet"));
-    item(sunet, "MSnd", Tr("&Opreste"), "Ctrl+P", &TMainf::MSndClick);
-    item(sunet, "MCom", Tr("&Comentarii"), "Ctrl+M", &TMainf::MComClick)->setCheckable(true);
-    item(optiuni, "MCol", Tr("&Culori"), "Ctrl+C", &TMainf::MColClick);
-    item(optiuni, "MSalO", Tr("Salvare &Optiuni"), "Ctrl+S", &TMainf::MSalOClick);
+    item(sunet, "MSnd", Tr("&Opreste"), "Ctrl+P", &MainWindow::MSndClick);
+    item(sunet, "MCom", Tr("&Comentarii"), "Ctrl+M", &MainWindow::MComClick)->setCheckable(true);
+    item(optiuni, "MCol", Tr("&Culori"), "Ctrl+C", &MainWindow::MColClick);
+    item(optiuni, "MSalO", Tr("Salvare &Optiuni"), "Ctrl+S", &MainWindow::MSalOClick);
     // The language of the texts, kept in the program's own settings file; the windows
     // speak it from the next start.
     QMenu* limba = menu(optiuni, "MLimba", Tr("&Limba"));
-    item(limba, "MLimbaRo", QStringLiteral("&Romana"), nullptr, &TMainf::MLimbaRoClick)
+    item(limba, "MLimbaRo", QStringLiteral("&Romana"), nullptr, &MainWindow::MLimbaRoClick)
         ->setCheckable(true);
-    item(limba, "MLimbaEn", QStringLiteral("&English"), nullptr, &TMainf::MLimbaEnClick)
+    item(limba, "MLimbaEn", QStringLiteral("&English"), nullptr, &MainWindow::MLimbaEnClick)
         ->setCheckable(true);
     action(QStringLiteral("MLimbaRo"))->setChecked(CurrentLanguage() == Language::Romanian);
     action(QStringLiteral("MLimbaEn"))->setChecked(CurrentLanguage() == Language::English);
 
     QMenu* ajutor = menu(nullptr, "Ajutor1", Tr("&Ajutor"));
-    item(ajutor, "MGen", Tr("&General"), "Ctrl+H", &TMainf::MGenClick);
-    item(ajutor, "MDes", Tr("&Despre"), "Ctrl+A", &TMainf::MDesClick);
+    item(ajutor, "MGen", Tr("&General"), "Ctrl+H", &MainWindow::MGenClick);
+    item(ajutor, "MDes", Tr("&Despre"), "Ctrl+A", &MainWindow::MDesClick);
 
     // "?" is a command on the menu bar itself.
     auto* helpPag = bar->addAction(QStringLiteral("?"));
@@ -319,23 +321,23 @@ void TMainf::BuildMenu() {
 }
 
 // A menu tells its menu bar of each entry it highlights too; one change, one cue.
-void TMainf::Highlighted(QAction* a) {
+void MainWindow::Highlighted(QAction* a) {
     if (a == lastHighlighted_) return;
     lastHighlighted_ = a;
     MenuSelect();
 }
 
-QAction* TMainf::action(const QString& objectName) const {
+QAction* MainWindow::action(const QString& objectName) const {
     return actions_.value(objectName, nullptr);
 }
 
-QWidget* TMainf::control(const QString& objectName) const {
-    if (objectName == QLatin1String("Mainf")) return const_cast<TMainf*>(this);
+QWidget* MainWindow::control(const QString& objectName) const {
+    if (objectName == QLatin1String("Mainf")) return const_cast<MainWindow*>(this);
     if (QWidget* w = windowByName(objectName)) return w;
     return findChild<QWidget*>(objectName);
 }
 
-QWidget* TMainf::windowByName(const QString& name) const {
+QWidget* MainWindow::windowByName(const QString& name) const {
     const Windows& w = windows_;
     for (DeferredWindow* window : {w.server, w.connect, w.computer, w.colours, w.games})
         if (window && name == QLatin1String(window->name())) return &window->get();
@@ -346,7 +348,7 @@ QWidget* TMainf::windowByName(const QString& name) const {
 
 // --- Controls -------------------------------------------------------------------
 
-void TMainf::setEnabled(const QString& name, bool on) {
+void MainWindow::setEnabled(const QString& name, bool on) {
     if (QWidget* w = control(name)) {
         w->setEnabled(on);
     } else if (QAction* a = action(name)) {
@@ -355,7 +357,7 @@ void TMainf::setEnabled(const QString& name, bool on) {
     UpdateStateCaption();
 }
 
-void TMainf::UpdateStateCaption() {
+void MainWindow::UpdateStateCaption() {
     // Every step of a match shows itself in the controls it changes, which all come
     // through here, so the caption follows the match without a call of its own.
     if (!match_ || !BBomb) return;
@@ -367,13 +369,13 @@ void TMainf::UpdateStateCaption() {
     if (windowTitle() != text) setWindowTitle(text);
 }
 
-bool TMainf::isEnabled(const QString& name) const {
+bool MainWindow::isEnabled(const QString& name) const {
     if (QWidget* w = control(name)) return !w->testAttribute(Qt::WA_ForceDisabled);
     if (QAction* a = action(name)) return a->isEnabled();
     return false;
 }
 
-void TMainf::setVisible(const QString& name, bool on) {
+void MainWindow::setVisible(const QString& name, bool on) {
     if (QWidget* w = control(name)) {
         w->setVisible(on);
     } else if (QAction* a = action(name)) {
@@ -382,13 +384,13 @@ void TMainf::setVisible(const QString& name, bool on) {
     UpdateStateCaption();
 }
 
-bool TMainf::isVisible(const QString& name) const {
+bool MainWindow::isVisible(const QString& name) const {
     if (QWidget* w = control(name)) return w->isWindow() ? w->isVisible() : !w->isHidden();
     if (QAction* a = action(name)) return a->isVisible();
     return false;
 }
 
-void TMainf::setCaption(const QString& name, const QString& text) {
+void MainWindow::setCaption(const QString& name, const QString& text) {
     QWidget* w = control(name);
     if (!w) {
         if (QAction* a = action(name)) a->setText(text);
@@ -411,7 +413,7 @@ void TMainf::setCaption(const QString& name, const QString& text) {
     UpdateStateCaption();
 }
 
-QString TMainf::caption(const QString& name) const {
+QString MainWindow::caption(const QString& name) const {
     QWidget* w = control(name);
     if (!w) {
         if (QAction* a = action(name)) return a->text();
@@ -426,7 +428,7 @@ QString TMainf::caption(const QString& name) const {
     return QString();
 }
 
-void TMainf::setBold(const QString& name, bool bold) {
+void MainWindow::setBold(const QString& name, bool bold) {
     if (QWidget* w = control(name)) {
         QFont f = w->font();
         f.setBold(bold);
@@ -434,12 +436,12 @@ void TMainf::setBold(const QString& name, bool bold) {
     }
 }
 
-bool TMainf::isBold(const QString& name) const {
+bool MainWindow::isBold(const QString& name) const {
     if (QWidget* w = control(name)) return w->font().bold();
     return false;
 }
 
-void TMainf::setCursor(const QString& name, CursorShape shape) {
+void MainWindow::setCursor(const QString& name, CursorShape shape) {
     QWidget* w = control(name);
     if (!w) return;
     switch (shape) {
@@ -458,13 +460,13 @@ void TMainf::setCursor(const QString& name, CursorShape shape) {
     }
 }
 
-bool TMainf::isChecked(const QString& name) const {
+bool MainWindow::isChecked(const QString& name) const {
     if (QAction* a = action(name)) return a->isChecked();
     if (auto* b = qobject_cast<QAbstractButton*>(control(name))) return b->isChecked();
     return false;
 }
 
-void TMainf::setChecked(const QString& name, bool on) {
+void MainWindow::setChecked(const QString& name, bool on) {
     if (QAction* a = action(name)) {
         a->setCheckable(true);
         a->setChecked(on);
@@ -473,16 +475,16 @@ void TMainf::setChecked(const QString& name, bool on) {
     }
 }
 
-QPlainTextEdit* TMainf::memo(const QString& name) const {
+QPlainTextEdit* MainWindow::memo(const QString& name) const {
     if (name == QLatin1String("MChat")) return MChat;
     return qobject_cast<QPlainTextEdit*>(control(name));
 }
 
-void TMainf::appendLine(const QString& name, const QString& line) {
+void MainWindow::appendLine(const QString& name, const QString& line) {
     if (QPlainTextEdit* m = memo(name)) m->appendPlainText(line);
 }
 
-void TMainf::appendLines(const QString& name, const QStringList& lines) {
+void MainWindow::appendLines(const QString& name, const QStringList& lines) {
     QPlainTextEdit* m = memo(name);
     if (!m || lines.isEmpty()) return;
     // One insertion for them all: the layout, the scroll bar and the scrolling are done
@@ -492,9 +494,9 @@ void TMainf::appendLines(const QString& name, const QStringList& lines) {
 
 // --- Size -----------------------------------------------------------------------
 
-int TMainf::ClientHeight() const { return centralWidget()->height(); }
+int MainWindow::ClientHeight() const { return centralWidget()->height(); }
 
-void TMainf::SetClientHeight(int h) {
+void MainWindow::SetClientHeight(int h) {
     QWidget* client = centralWidget();
     const int w =
         client->width() > 0 && client->minimumWidth() > 0 ? client->minimumWidth() : kClientWidth;
@@ -503,20 +505,20 @@ void TMainf::SetClientHeight(int h) {
     KeepOnScreen();
 }
 
-void TMainf::RescaleWindow(int multiplier, int divisor) {
+void MainWindow::RescaleWindow(int multiplier, int divisor) {
     RescaleWidgetTree(this, multiplier, divisor);
     for (QGroupBox* g : {GLoc, GAdv, GBChat})
         if (g) RefitTitle(g);
     KeepOnScreen();
 }
 
-QRect TMainf::AvailableArea() const {
+QRect MainWindow::AvailableArea() const {
     if (availableArea) return availableArea();
     const QScreen* s = screen();
     return s ? s->availableGeometry() : QRect();
 }
 
-void TMainf::KeepOnScreen() {
+void MainWindow::KeepOnScreen() {
     // Before the first showing FormShow centres the window at the size it then has.
     if (!isVisible()) return;
     const QRect area = AvailableArea();
@@ -528,33 +530,33 @@ void TMainf::KeepOnScreen() {
 
 // --- Menu commands --------------------------------------------------------------
 
-void TMainf::MScClick() {
+void MainWindow::MScClick() {
     if (windows_.games) windows_.games->get().show();
 }
 
-void TMainf::MIesClick() { close(); }
+void MainWindow::MIesClick() { close(); }
 
-void TMainf::MConectareClick() {
+void MainWindow::MConectareClick() {
     match_->OfferEndMatch([this](bool ended) {
         if (ended && windows_.connect) windows_.connect->get().show();
     });
 }
 
-void TMainf::MCreareClick() {
+void MainWindow::MCreareClick() {
     match_->OfferEndMatch([this](bool ended) {
         if (ended && windows_.server) windows_.server->get().show();
     });
 }
 
-void TMainf::MCalculatorClick() {
+void MainWindow::MCalculatorClick() {
     match_->OfferEndMatch([this](bool ended) {
         if (ended && windows_.computer) windows_.computer->get().show();
     });
 }
 
-void TMainf::MDeconectareClick() { match_->OfferEndMatch(); }
+void MainWindow::MDeconectareClick() { match_->OfferEndMatch(); }
 
-void TMainf::MMdClick() {
+void MainWindow::MMdClick() {
     QAction* a = action(QStringLiteral("MMd"));
     a->setChecked(!a->isChecked());
     if (match_) match_->SetEnlarged(a->isChecked());
@@ -567,7 +569,7 @@ void TMainf::MMdClick() {
     }
 }
 
-void TMainf::MRFClick() {
+void MainWindow::MRFClick() {
     QAction* a = action(QStringLiteral("MRF"));
     const bool had = a->isChecked();
     const int m = had ? 2 : 3;
@@ -578,26 +580,26 @@ void TMainf::MRFClick() {
         if (window && window->made()) window->made()->RescaleWindow(m, d);
 }
 
-void TMainf::FitNewWindow(SecondaryWindow& window) const {
+void MainWindow::FitNewWindow(SecondaryWindow& window) const {
     if (action(QStringLiteral("MRF"))->isChecked()) window.RescaleWindow(3, 2);
 }
 
-void TMainf::MSndClick() { korvalis::MSndClick(*this, sound_); }
+void MainWindow::MSndClick() { korvalis::MSndClick(*this, sound_); }
 
-void TMainf::MComClick() { korvalis::MComClick(*this, sound_); }
+void MainWindow::MComClick() { korvalis::MComClick(*this, sound_); }
 
-void TMainf::MColClick() {
+void MainWindow::MColClick() {
     if (windows_.colours) windows_.colours->get().show();
 }
 
-void TMainf::MSalOClick() {
+void MainWindow::MSalOClick() {
     korvalis::MSalOClick({*this, sound_, display_.state, host_, dataFolder_,
                           isChecked(QStringLiteral("MMd")), isChecked(QStringLiteral("MRF"))});
 }
 
-void TMainf::MGenClick() { help_.ShowContents(); }
+void MainWindow::MGenClick() { help_.ShowContents(); }
 
-void TMainf::MDesClick() {
+void MainWindow::MDesClick() {
     if (!windows_.about) return;
     // Transient for the main window, so a compositor (which places the windows itself
     // on Wayland) shows it over the main window; set before the window is shown.
@@ -607,10 +609,10 @@ void TMainf::MDesClick() {
     windows_.about->raise();
 }
 
-void TMainf::MLimbaRoClick() { ChooseLanguage(Language::Romanian); }
-void TMainf::MLimbaEnClick() { ChooseLanguage(Language::English); }
+void MainWindow::MLimbaRoClick() { ChooseLanguage(Language::Romanian); }
+void MainWindow::MLimbaEnClick() { ChooseLanguage(Language::English); }
 
-void TMainf::ChooseLanguage(Language language) {
+void MainWindow::ChooseLanguage(Language language) {
     action(QStringLiteral("MLimbaRo"))->setChecked(language == Language::Romanian);
     action(QStringLiteral("MLimbaEn"))->setChecked(language == Language::English);
     QString error;
@@ -626,12 +628,12 @@ void TMainf::ChooseLanguage(Language language) {
                   {});
 }
 
-void TMainf::MHelpPagClick() {
+void MainWindow::MHelpPagClick() {
     help_.ShowTopic(QStringLiteral("h_w_princ"));
     sound_.PlayCue(cue::HelpOpened);
 }
 
-void TMainf::MenuSelect() { sound_.PlayCue(cue::MenuMove); }
+void MainWindow::MenuSelect() { sound_.PlayCue(cue::MenuMove); }
 
 // --- Chat -----------------------------------------------------------------------
 
@@ -639,7 +641,7 @@ namespace {}  // namespace
 
 // A step of the slide every 20 ms by the host's clock: each wait is what is left of its
 // 20 ms once the steps before (resizing and painting the window) have taken their time.
-class TMainf::SlideClock {
+class MainWindow::SlideClock {
 public:
     explicit SlideClock(Host& host) : host_(host), start_(host.now()) {}
     int NextWait() {
@@ -653,7 +655,7 @@ private:
     int steps_ = 0;
 };
 
-void TMainf::BChatClick() {
+void MainWindow::BChatClick() {
     if (ChatSlideBusy) return;
     ChatSlideBusy = true;
     // Client heights: the panel (y 280 to 405) out of view at 279, in view at 411;
@@ -666,11 +668,11 @@ void TMainf::BChatClick() {
     SlideStep(std::make_shared<SlideClock>(host_), ClientHeight() / 5, show, target);
 }
 
-void TMainf::SlideStep(std::shared_ptr<SlideClock> slide, int h, bool show, int target) {
+void MainWindow::SlideStep(std::shared_ptr<SlideClock> slide, int h, bool show, int target) {
     // One step of 5 pixels a tick, each on the host's clock; the window takes input
     // between them.
     if (show ? h <= target / 5 : h >= target / 5) {
-        QPointer<TMainf> self(this);
+        QPointer<MainWindow> self(this);
         host_.after(slide->NextWait(), [self, slide, h, show, target] {
             if (!self) return;
             self->SetClientHeight(5 * h);
@@ -690,22 +692,22 @@ void TMainf::SlideStep(std::shared_ptr<SlideClock> slide, int h, bool show, int 
     ChatSlideBusy = false;
 }
 
-bool TMainf::EChatKeyPress(int key) {
+bool MainWindow::EChatKeyPress(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (!match_->SendChat(EChat->text())) return false;
     EChat->clear();
     return true;
 }
 
-void TMainf::EChatChange() { sound_.PlayCueNoStop(cue::Typing); }
+void MainWindow::EChatChange() { sound_.PlayCueNoStop(cue::Typing); }
 
 // --- Help -----------------------------------------------------------------------
 
-void TMainf::HelpForFocus() { help_.ShowForFocus(); }
+void MainWindow::HelpForFocus() { help_.ShowForFocus(); }
 
 // --- Events ---------------------------------------------------------------------
 
-void TMainf::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!shownOnce_ && !e->spontaneous()) {
         shownOnce_ = true;
@@ -713,7 +715,7 @@ void TMainf::showEvent(QShowEvent* e) {
     }
 }
 
-void TMainf::FormShow() {
+void MainWindow::FormShow() {
     match_->MainWindowShown();
     QAction* md = action(QStringLiteral("MMd"));
     if (md->isChecked()) {
@@ -728,20 +730,20 @@ void TMainf::FormShow() {
     if (!area.isEmpty()) PlaceOverCentre(this, area, Centred::WholeFrame);
 }
 
-void TMainf::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // Enabled again (a transition or a dialog over it has ended): the caption catches up.
     if (e->type() == QEvent::EnabledChange) UpdateStateCaption();
 }
 
-void TMainf::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // A match, over the network or against the computer, is not dropped by a stray
     // Ctrl+X or close button: the player is asked first, and "Nu" keeps everything as
     // it was.
     if (!destroyed_ && match_ && GameRuns(match_->State())) {
         e->ignore();
         // The window closes once the player has ended the match.
-        QPointer<TMainf> self(this);
+        QPointer<MainWindow> self(this);
         match_->OfferEndMatch([self](bool ended) {
             if (ended && self) self->close();
         });
@@ -754,13 +756,13 @@ void TMainf::closeEvent(QCloseEvent* e) {
     emit finished();
 }
 
-void TMainf::FormDestroy() {
+void MainWindow::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
     sound_.PlayCueSync(cue::Closing);
 }
 
-bool TMainf::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == menuBar() && e->type() == QEvent::MouseButtonPress) {
         // A click on an entry of the bar starts the menu's loop with that entry.
         QAction* a = menuBar()->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());

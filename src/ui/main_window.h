@@ -37,15 +37,15 @@ class SecondaryWindow;
 class Settings;
 class Sound;
 
-class TMainf : public QMainWindow, public Controls {
+class MainWindow : public QMainWindow, public Controls {
     Q_OBJECT
 public:
     // host: the chat panel's slide waits and pumps; display: the board images and the
     // armed bomb's cursor.
     // settings and dataFolder: where the language chosen and the options are kept.
-    TMainf(Host& host, Sound& sound, Display& display, HelpViewer& help, Settings& settings,
-           const QDir& dataFolder, QWidget* parent = nullptr);
-    ~TMainf() override;
+    MainWindow(Host& host, Sound& sound, Display& display, HelpViewer& help, Settings& settings,
+               const QDir& dataFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The windows the menu opens, which the controls also reach by name; each but the
     // About box is made the first time it is needed.

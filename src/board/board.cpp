@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/aeroport.h"
+#include "board/board.h"
 
 #include <algorithm>
 
@@ -28,18 +28,18 @@ CellPos StepCell(CellPos cell, int direction, uint8_t distance) {
     return cell;
 }
 
-void ClearBoard(Aeroport& board) {
-    board = Aeroport{};
+void ClearBoard(Board& board) {
+    board = Board{};
     board.CornerColour = LightYellow;
 }
 
-bool IsShot(const Aeroport& board, CellPos cell) {
+bool IsShot(const Board& board, CellPos cell) {
     return std::find(board.Shots.begin(), board.Shots.end(), cell) != board.Shots.end();
 }
 
-void AddShot(Aeroport& board, CellPos cell) { board.Shots.push_back(cell); }
+void AddShot(Board& board, CellPos cell) { board.Shots.push_back(cell); }
 
-ShotHit WhatShotHits(const Aeroport& board, CellPos cell) {
+ShotHit WhatShotHits(const Board& board, CellPos cell) {
     for (const PlaneSpot& p : board.Planes)
         if (p.cell() == cell) return ShotHit::Cockpit;
     return board.Cells[CellIndex(cell)] != 0 ? ShotHit::Body : ShotHit::Water;

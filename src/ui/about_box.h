@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace korvalis {
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     void OKButtonClick();
 

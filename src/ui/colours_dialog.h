@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The colours dialog TColF ("Culori"): three swatches for the body, cockpit and
+// The colours dialog ColoursDialog ("Culori"): three swatches for the body, cockpit and
 // index colours, each opening the colour chooser; "Accepta" puts them into the
 // display's drawing colours, "Renunta" leaves them, "Reseteaza" shows the defaults.
 #pragma once
@@ -45,11 +45,11 @@ private:
     QColor colour_ = Qt::white;
 };
 
-class TColF : public SecondaryWindow {
+class ColoursDialog : public SecondaryWindow {
     Q_OBJECT
 public:
     // Shows and sets the drawing colours of display.
-    TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display);
+    ColoursDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display);
 
     // The published name of RescaleWindow in this window.
     void chs(int multiplier, int divisor) { RescaleWindow(multiplier, divisor); }

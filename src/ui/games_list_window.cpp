@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tglistf.h"
+#include "ui/games_list_window.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +31,8 @@ constexpr int kRowHeightEnlarged = 24;
 
 }  // namespace
 
-TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, GamesLog& log)
+GamesListWindow::GamesListWindow(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                                 GamesLog& log)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TGListF", Tr("Lista de Jocuri"), QSize(489, 353), Centred::ClientArea,
                        QStringLiteral("h_w_lst"), NoHelpButton}),
@@ -86,17 +87,17 @@ TGListF::TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     FormCreate();
 }
 
-void TGListF::FormCreate() { WinCount = 0; }
+void GamesListWindow::FormCreate() { WinCount = 0; }
 
-int TGListF::GameCount() {
+int GamesListWindow::GameCount() {
     LoadGames();
     return games->rowCount();
 }
 
 // The grid's rows and columns are not scaled with the window: FormShow sets them anew.
-void TGListF::Rescaled() { FitLabelTexts(this, {LTjc}); }
+void GamesListWindow::Rescaled() { FitLabelTexts(this, {LTjc}); }
 
-void TGListF::FormShow() {
+void GamesListWindow::FormShow() {
     LoadGames();
     TellWhatIsNotListed();
     const bool enlarged = Enlarged();
@@ -109,7 +110,7 @@ void TGListF::FormShow() {
     FitNumberColumn();
 }
 
-void TGListF::FitNumberColumn() {
+void GamesListWindow::FitNumberColumn() {
     // The games' numbers show whole: a long list's numbers widen their column.
     const int base = Enlarged() ? kWidths[0] * 15 / 10 : kWidths[0];
     const int needed =
@@ -117,14 +118,14 @@ void TGListF::FitNumberColumn() {
     SGgl->setColumnWidth(0, std::max(base, needed));
 }
 
-void TGListF::AddGame(const GameRecord& record, bool append) {
+void GamesListWindow::AddGame(const GameRecord& record, bool append) {
     if (append)
         log_.Record(record);
     else
         ShowGame(record);
 }
 
-void TGListF::GameRecorded(const GameRecord& record, bool saved, const QString& error) {
+void GamesListWindow::GameRecorded(const GameRecord& record, bool saved, const QString& error) {
     // A list read only now has read the game from the file already.
     const bool listed = loaded_;
     LoadGames();
@@ -144,14 +145,14 @@ void TGListF::GameRecorded(const GameRecord& record, bool saved, const QString& 
     FitNumberColumn();
 }
 
-void TGListF::ShowGame(const GameRecord& record) {
+void GamesListWindow::ShowGame(const GameRecord& record) {
     LoadGames();  // the games before it first, so that it comes last
     games->Append(record);
     ShowCounts();
     FitNumberColumn();
 }
 
-void TGListF::ShowCounts() {
+void GamesListWindow::ShowCounts() {
     WinCount = static_cast<uint16_t>(games->WinCount());
     // The whole count shows, past the 65535 the field holds too.
     ETjc->setText(QStringLiteral(" ") + QString::number(games->WinCount()));
@@ -163,7 +164,7 @@ void TGListF::ShowCounts() {
     }
 }
 
-void TGListF::LoadGames() {
+void GamesListWindow::LoadGames() {
     if (loaded_) return;
     loaded_ = true;
     // A file that cannot be read leaves the list empty; the program goes on all the same.
@@ -171,7 +172,7 @@ void TGListF::LoadGames() {
     if (games->rowCount() > 0) ShowCounts();
 }
 
-void TGListF::TellWhatIsNotListed() {
+void GamesListWindow::TellWhatIsNotListed() {
     if (games->ListsTheWholeFile() || cutTold_) return;
     cutTold_ = true;
     // After the window has come up, not from inside its showing.
@@ -188,20 +189,20 @@ void TGListF::TellWhatIsNotListed() {
     });
 }
 
-void TGListF::SGglSelectCell(int row, int column) {
+void GamesListWindow::SGglSelectCell(int row, int column) {
     // The fixed column is never selected.
     if (column < 1 || row < 0 || row >= games->rowCount()) return;
     SetStatusText(LFull, games->index(row, column).data().toString());
 }
 
-void TGListF::BResClick() {
+void GamesListWindow::BResClick() {
     sound().PlayCue(cue::Cancel);
     host_.ask({Tr("Suntei sigur ca vreti sa stergeti toate jocurile din lista ?"), Tr("Resetare"),
                Buttons::YesNo, Icon::Question, QStringLiteral("TGListF")},
               [this](Answer a) { ResetAnswered(a); });
 }
 
-void TGListF::ResetAnswered(Answer a) {
+void GamesListWindow::ResetAnswered(Answer a) {
     if (a != Answer::Yes) {
         sound().PlayCue(cue::Confirm);
         return;
@@ -210,7 +211,7 @@ void TGListF::ResetAnswered(Answer a) {
     log_.Erase();  // the list is cleared when the log tells it
 }
 
-void TGListF::Erased() {
+void GamesListWindow::Erased() {
     loaded_ = true;  // nothing left to load
     games->Clear();
     WinCount = 0;
@@ -218,7 +219,7 @@ void TGListF::Erased() {
     SetStatusText(LFull, QString());
 }
 
-void TGListF::BIncClick() {
+void GamesListWindow::BIncClick() {
     sound().PlayCue(cue::Cancel);
     hide();
 }

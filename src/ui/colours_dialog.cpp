@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tcolf.h"
+#include "ui/colours_dialog.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -47,7 +47,7 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(e->position().toPoint())) emit released();
 }
 
-// --- TColF -----------------------------------------------------------------------
+// --- ColoursDialog -----------------------------------------------------------------------
 
 namespace {
 
@@ -60,7 +60,8 @@ ColourSwatch* MakeSwatch(QWidget* parent, const char* name, QRect r) {
 
 }  // namespace
 
-TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& display)
+ColoursDialog::ColoursDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help,
+                             DisplayState& display)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TColF", Tr("Culori"), QSize(232, 65), Centred::ClientArea,
                        QStringLiteral("h_w_col"), NoHelpButton}),
@@ -92,21 +93,21 @@ TColF::TColF(QWidget& mainWindow, Sound& sound, HelpViewer& help, DisplayState& 
     };
 }
 
-void TColF::Rescaled() { FitLabelTexts(this, {Cca, Ccra, Cip}); }
+void ColoursDialog::Rescaled() { FitLabelTexts(this, {Cca, Ccra, Cip}); }
 
-void TColF::FormShow() {
+void ColoursDialog::FormShow() {
     Sca->setColour(ColourFromValue(display_.BodyColour));
     Scav->setColour(ColourFromValue(display_.CockpitColour));
     Sip->setColour(ColourFromValue(display_.IndexColour));
 }
 
-void TColF::ShapesClick(ColourSwatch* swatch) {
+void ColoursDialog::ShapesClick(ColourSwatch* swatch) {
     if (!swatch || !ChooseColour) return;
     if (const std::optional<QColor> c = ChooseColour(swatch->colour(), this); c && c->isValid())
         swatch->setColour(*c);
 }
 
-void TColF::BAccClick() {
+void ColoursDialog::BAccClick() {
     DisplayState& s = display_;
     s.BodyColour = ValueFromColour(Sca->colour());
     s.CockpitColour = ValueFromColour(Scav->colour());
@@ -115,12 +116,12 @@ void TColF::BAccClick() {
     hide();
 }
 
-void TColF::BRenClick() {
+void ColoursDialog::BRenClick() {
     sound().PlayCue(cue::Cancel);
     hide();
 }
 
-void TColF::BResClick() {
+void ColoursDialog::BResClick() {
     sound().PlayCue(cue::Confirm);
     Sca->setColour(ColourFromValue(DefaultBodyColour));
     Scav->setColour(ColourFromValue(DefaultCockpitColour));

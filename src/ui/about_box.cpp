@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tabout_box.h"
+#include "ui/about_box.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 
 namespace korvalis {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -54,9 +54,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
 }
 
-void TAboutBox::OKButtonClick() { hide(); }
+void AboutBox::OKButtonClick() { hide(); }
 
-void TAboutBox::showEvent(QShowEvent* e) {
+void AboutBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (placed_) return;
     placed_ = true;

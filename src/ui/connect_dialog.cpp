@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tconsf.h"
+#include "ui/connect_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,8 +32,9 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 
 }  // namespace
 
-TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
-               PeerSession& session, const DiscoveryNetwork& discovery)
+ConnectDialog::ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                             const Match& match, PeerSession& session,
+                             const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TConSF", Tr("Conectare"), QSize(385, 233), Centred::WholeFrame,
                        QStringLiteral("h_w_con"), StaysOnTop}),
@@ -86,7 +87,7 @@ TConSF::TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, 
             [this](QListWidgetItem* item) { ChooseHeardGame(LBGames->row(item)); });
 }
 
-void TConSF::ShowHeardGames() {
+void ConnectDialog::ShowHeardGames() {
     // The row chosen stays chosen while the list is renewed around it.
     const QString chosen =
         LBGames->currentItem() ? LBGames->currentItem()->data(Qt::UserRole).toString() : QString();
@@ -102,7 +103,7 @@ void TConSF::ShowHeardGames() {
     }
 }
 
-void TConSF::ChooseHeardGame(int row) {
+void ConnectDialog::ChooseHeardGame(int row) {
     const std::vector<HeardGame>& games = listener_.games();
     if (row < 0 || row >= static_cast<int>(games.size()) || !BStCon->isEnabled()) return;
     const HeardGame& g = games[static_cast<size_t>(row)];
@@ -112,7 +113,7 @@ void TConSF::ChooseHeardGame(int row) {
     EPort->setText(QString::number(g.port));
 }
 
-void TConSF::SetInputs(bool on) {
+void ConnectDialog::SetInputs(bool on) {
     EPort->setEnabled(on);
     BStCon->setEnabled(on);
     ENick->setEnabled(on);
@@ -125,13 +126,13 @@ void TConSF::SetInputs(bool on) {
 
 // A host name typed in may be longer than the status line: the line is cut in the
 // middle, keeping the start of the name and its end (the domain).
-void TConSF::SetStatus(const QString& text) { SetElidedText(Lstat, text); }
+void ConnectDialog::SetStatus(const QString& text) { SetElidedText(Lstat, text); }
 
-QString TConSF::Status() const { return FullText(Lstat); }
+QString ConnectDialog::Status() const { return FullText(Lstat); }
 
-void TConSF::Rescaled() { RefitText(Lstat); }
+void ConnectDialog::Rescaled() { RefitText(Lstat); }
 
-void TConSF::FormShow() {
+void ConnectDialog::FormShow() {
     session_.ClientWindowOpened();
     ENick->setText(match_.State().OwnNick);
     SetStatus(Tr("Conexiune Inactiva"));
@@ -144,17 +145,17 @@ void TConSF::FormShow() {
     ShowHeardGames();
 }
 
-void TConSF::FormHide() {
+void ConnectDialog::FormHide() {
     listener_.stop();
     session_.ClientWindowClosed();
 }
 
-void TConSF::TBConMClick() {
+void ConnectDialog::TBConMClick() {
     EUser->setEnabled(TBRet->isChecked());
     EIp->setEnabled(TBInt->isChecked());
 }
 
-void TConSF::BStConClick() {
+void ConnectDialog::BStConClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
     if (!ReadPortField(host_, objectName(), Tr("Eroare"), EPort->text(), port)) return;
@@ -172,7 +173,7 @@ void TConSF::BStConClick() {
         session_.Connect(port, QString(), EIp->text(), ENick->text());
 }
 
-void TConSF::BRenClick() {
+void ConnectDialog::BRenClick() {
     sound().PlayCue(cue::Cancel);
     hide();
 }

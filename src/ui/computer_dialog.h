@@ -18,10 +18,10 @@ namespace korvalis {
 
 class Match;
 
-class TCalcF : public SecondaryWindow {
+class ComputerDialog : public SecondaryWindow {
     Q_OBJECT
 public:
-    TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match);
+    ComputerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match);
 
     // Handlers.
     void FormShow() override;

@@ -45,7 +45,7 @@ inline constexpr uint32_t LightGreen = RGBValue(0, 128, 0);
 // 100 bytes indexed column-major: (column-1)*10 + (row-1).
 using Grid = std::array<uint8_t, 100>;
 
-struct Aeroport {
+struct Board {
     Grid Cells{};
     Grid Marks{};
     std::array<PlaneSpot, 3> Planes{};
@@ -54,7 +54,7 @@ struct Aeroport {
     CellPos Highlight{};
     uint32_t CornerColour = 0;
 
-    friend bool operator==(const Aeroport&, const Aeroport&) = default;
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
 // The cell of a column and a row, each taken as it is; no check (see IsValidCell).
@@ -74,13 +74,13 @@ CellPos StepCell(CellPos cell, int direction, uint8_t distance);
 inline constexpr int CellIndex(int col, int row) { return (col - 1) * 10 + (row - 1); }
 inline constexpr int CellIndex(CellPos c) { return CellIndex(c.col, c.row); }
 
-void ClearBoard(Aeroport& board);
-bool IsShot(const Aeroport& board, CellPos cell);
-void AddShot(Aeroport& board, CellPos cell);
+void ClearBoard(Board& board);
+bool IsShot(const Board& board, CellPos cell);
+void AddShot(Board& board, CellPos cell);
 
 // What a bomb on cell hits on a board: nothing, an aircraft's body, or a cockpit (of
 // one of the board's Planes). The cell must be on the board.
 enum class ShotHit { Water, Body, Cockpit };
-ShotHit WhatShotHits(const Aeroport& board, CellPos cell);
+ShotHit WhatShotHits(const Board& board, CellPos cell);
 
 }  // namespace korvalis

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window TConSF ("Conectare"): the server to connect to, by host name or by
+// The window ConnectDialog ("Conectare"): the server to connect to, by host name or by
 // address, its port, the player's name and the connection's status.
 #pragma once
 
@@ -21,11 +21,12 @@ class Host;
 class Match;
 class PeerSession;
 
-class TConSF : public SecondaryWindow {
+class ConnectDialog : public SecondaryWindow {
     Q_OBJECT
 public:
-    TConSF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
-           PeerSession& session, const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
+    ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                  const Match& match, PeerSession& session,
+                  const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
     // fields only the one whose radio button is selected.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window TCServF ("Creare Server"): the port to listen on, the player's name,
+// The window ServerDialog ("Creare Server"): the port to listen on, the player's name,
 // the server's status, and the choice to accept or reject a client that calls.
 #pragma once
 
@@ -22,14 +22,14 @@ class Match;
 class PeerSession;
 class Settings;
 
-class TCServF : public SecondaryWindow {
+class ServerDialog : public SecondaryWindow {
     Q_OBJECT
 public:
     // settings: where the announcing and router choices are kept.
-    TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, const Match& match,
-            PeerSession& session, Settings& settings,
-            const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
-            const RouterNetwork& router = RouterNetwork::Off());
+    ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                 const Match& match, PeerSession& session, Settings& settings,
+                 const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
+                 const RouterNetwork& router = RouterNetwork::Off());
 
     // While the server listens with no client waiting or playing, the game is announced
     // on the local network, so that the connect dialogs nearby list it.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The games-list window TGListF ("Lista de Jocuri"): one row per finished game as
+// The games-list window GamesListWindow ("Lista de Jocuri"): one row per finished game as
 // the games-list file keeps them, the count of games won, and the reset that
 // erases file and list together.
 #pragma once
@@ -25,12 +25,12 @@ namespace korvalis {
 class GamesModel;
 class Host;
 
-class TGListF : public SecondaryWindow, public GamesLogObserver {
+class GamesListWindow : public SecondaryWindow, public GamesLogObserver {
     Q_OBJECT
 public:
     // The list shows the games of log, and what it is told of them; host tells the
     // player when the games-list file cannot be written.
-    TGListF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, GamesLog& log);
+    GamesListWindow(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host, GamesLog& log);
     // With append, records the game in the log (whose telling shows it); without, only
     // shows its row.
     void AddGame(const GameRecord& record, bool append);

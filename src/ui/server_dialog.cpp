@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tcservf.h"
+#include "ui/server_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,9 +28,9 @@ const char* const kInactive = QT_TRID_NOOP("Serverul este inactiv");
 
 }  // namespace
 
-TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
-                 const Match& match, PeerSession& session, Settings& settings,
-                 const DiscoveryNetwork& discovery, const RouterNetwork& router)
+ServerDialog::ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
+                           const Match& match, PeerSession& session, Settings& settings,
+                           const DiscoveryNetwork& discovery, const RouterNetwork& router)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TCServF", Tr("Creare Server"), QSize(410, 212), Centred::WholeFrame,
                        QStringLiteral("h_w_csr"), StaysOnTop}),
@@ -94,7 +94,7 @@ TCServF::TCServF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
 }
 
-void TCServF::SetB(bool on) {
+void ServerDialog::SetB(bool on) {
     // Enter presses the step the window is at: Creaza, or Accepta once a client calls.
     BAcc->setDefault(on);
     BWayt->setDefault(!on);
@@ -105,11 +105,11 @@ void TCServF::SetB(bool on) {
     BRes->setEnabled(on);
 }
 
-void TCServF::SetStatus(const QString& text) { SetStatusText(Lstat, text); }
+void ServerDialog::SetStatus(const QString& text) { SetStatusText(Lstat, text); }
 
-QString TCServF::Status() const { return Lstat->text(); }
+QString ServerDialog::Status() const { return Lstat->text(); }
 
-void TCServF::FormShow() {
+void ServerDialog::FormShow() {
     session_.ServerWindowOpened();
     ENick->setText(match_.State().OwnNick);
     EPort->setText(QString::number(session_.ServerPort()));
@@ -121,7 +121,7 @@ void TCServF::FormShow() {
     FollowListening();
 }
 
-void TCServF::KeepChoice(const char* key, bool on) {
+void ServerDialog::KeepChoice(const char* key, bool on) {
     QString error;
     if (!settings_.SetFlag(key, on, &error)) {
         // The choice holds for this run all the same.
@@ -131,12 +131,12 @@ void TCServF::KeepChoice(const char* key, bool on) {
     }
 }
 
-void TCServF::CBRouterClick() {
+void ServerDialog::CBRouterClick() {
     KeepChoice(setting::OpenRouterPort, CBRouter->isChecked());
     FollowListening();
 }
 
-void TCServF::FollowListening() {
+void ServerDialog::FollowListening() {
     const bool listening = session_.Listening();
     const auto port = static_cast<uint16_t>(session_.ServerPort());
     if (!listening || !CBRouter->isChecked())
@@ -146,7 +146,7 @@ void TCServF::FollowListening() {
     ShowRouter();
 }
 
-void TCServF::ShowRouter() {
+void ServerDialog::ShowRouter() {
     QStringList lines;
     const auto port = static_cast<uint16_t>(session_.ServerPort());
     const QString said = RouterText(router_.result(), port);
@@ -161,7 +161,7 @@ void TCServF::ShowRouter() {
     if (text != Lrouter->text()) SetStatusText(Lrouter, text);
 }
 
-void TCServF::CBAnuntClick() {
+void ServerDialog::CBAnuntClick() {
     const bool on = CBAnunt->isChecked();
     KeepChoice(setting::AnnounceOnLan, on);
     if (!on) {
@@ -171,7 +171,7 @@ void TCServF::CBAnuntClick() {
     }
 }
 
-void TCServF::StartAnnouncing() {
+void ServerDialog::StartAnnouncing() {
     if (!CBAnunt->isChecked()) return;
     // The name the game will be played under: the one typed, else this machine's.
     const QString name = ENick->text().isEmpty() ? session_.LocalHostName() : ENick->text();
@@ -179,12 +179,12 @@ void TCServF::StartAnnouncing() {
                      [this] { return session_.Announceable(); });
 }
 
-void TCServF::FormHide() {
+void ServerDialog::FormHide() {
     announcer_.stop();
     session_.ServerWindowClosed();
 }
 
-void TCServF::BWaytClick() {
+void ServerDialog::BWaytClick() {
     sound().PlayCue(cue::Confirm);
     int port = 0;
     if (!ReadPortField(host_, objectName(), Tr("Eroare Port"), EPort->text(), port)) return;
@@ -198,13 +198,13 @@ void TCServF::BWaytClick() {
     if (session_.Listen(port)) StartAnnouncing();
 }
 
-void TCServF::BAccClick() {
+void ServerDialog::BAccClick() {
     sound().PlayCue(cue::Confirm);
     // Once a client is accepted the game is no longer announced.
     if (session_.Accept(ENick->text())) announcer_.stop();
 }
 
-void TCServF::BResClick() {
+void ServerDialog::BResClick() {
     sound().PlayCue(cue::Cancel);
     session_.Reject();
     BAcc->setEnabled(false);
@@ -212,7 +212,7 @@ void TCServF::BResClick() {
     Bren->setEnabled(true);
 }
 
-void TCServF::BrenClick() {
+void ServerDialog::BrenClick() {
     sound().PlayCue(cue::Cancel);
     if (!session_.Listening()) {
         hide();

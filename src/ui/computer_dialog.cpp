@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tcalcf.h"
+#include "ui/computer_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,7 +16,7 @@
 
 namespace korvalis {
 
-TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match)
+ComputerDialog::ComputerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TCalcF", Tr("Clculator"), QSize(170, 163), Centred::ClientArea,
                        QStringLiteral("h_w_comp")}),
@@ -59,7 +59,7 @@ TCalcF::TCalcF(QWidget& mainWindow, Sound& sound, HelpViewer& help, Match& match
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
 }
 
-void TCalcF::FormShow() {
+void ComputerDialog::FormShow() {
     ENick->setText(match_.State().OwnNick);
     SBDif->setValue(match_.State().Difficulty);  // a changed position runs SbDifChange
     ShowDifficulty();
@@ -67,23 +67,23 @@ void TCalcF::FormShow() {
     CBPrivClick();
 }
 
-void TCalcF::SbDifChange() { ShowDifficulty(); }
+void ComputerDialog::SbDifChange() { ShowDifficulty(); }
 
-void TCalcF::CBPrivClick() { SBDif->setEnabled(!CBPriv->isChecked()); }
+void ComputerDialog::CBPrivClick() { SBDif->setEnabled(!CBPriv->isChecked()); }
 
-void TCalcF::ShowDifficulty() {
+void ComputerDialog::ShowDifficulty() {
     const int position = SBDif->value();
     GBCmp->setTitle(Tr("Grad de Dificultate : ") + QString::number(position));
     sound().PlayCue(cue::Blip + position);
 }
 
-void TCalcF::BAccClick() {
+void ComputerDialog::BAccClick() {
     sound().PlayCue(cue::Confirm);
     hide();
     match_.BeginComputerGame(SBDif->value(), ENick->text(), CBPriv->isChecked());
 }
 
-void TCalcF::BRenClick() {
+void ComputerDialog::BRenClick() {
     sound().PlayCue(cue::Cancel);
     hide();
 }
