@@ -162,6 +162,8 @@ void BM_ShotBehindABurst(benchmark::State& state) {
         w.main().MChat->clear();
         Board fresh;
         testing::Arrange(w.match()).OwnBoard = fresh;
+        // The shot is the peer's only on its turn of a battle.
+        testing::GivePeerTheTurn(w.match());
         QCoreApplication::processEvents();
         MemoryConnection conn;
         conn.in = bytes;

@@ -23,6 +23,11 @@ struct MatchTestAccess {
     static Reader& PeerReader(Match& match) { return match.reader_; }
     static void SendToPeer(Match& match, const QByteArray& bytes) { match.SendToPeer(bytes); }
     static PeerHandler& Handler(Match& match) { return match; }
+    // A battle in which the peer's shot is due, as after our bomb on water.
+    static void GivePeerTheTurn(Match& match) {
+        match.phase = Phase::Battle;
+        match.turn_ = Match::Turn::Peer;
+    }
 };
 
 namespace testing {
@@ -52,6 +57,7 @@ inline Reader& ArrangeReader(Match& match) { return MatchTestAccess::PeerReader(
 // reader would (AsPeerHandler(match).OnShot(3, 4)).
 inline PeerHandler& AsPeerHandler(Match& match) { return MatchTestAccess::Handler(match); }
 inline FlowStepsOf FlowSteps(Match& match) { return FlowStepsOf(match); }
+inline void GivePeerTheTurn(Match& match) { MatchTestAccess::GivePeerTheTurn(match); }
 // What the match's own steps send to the peer, sent by the test.
 inline void SendToPeer(Match& match, const QByteArray& bytes) {
     MatchTestAccess::SendToPeer(match, bytes);
