@@ -19,7 +19,7 @@
 // knocking, the connection made, bytes waiting, the peer leaving, an error) goes to
 // the session, which hands it to the match.
 // fuzz/reader_seeds.py writes seeds in this format; fuzz/reader.dict holds every
-// message whole.
+// message whole, the verified game's too.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,7 +33,6 @@
 
 #include "ai/calc.h"
 #include "board/shapes.h"
-#include "check.h"
 #include "display/display.h"
 #include "match/match.h"
 #include "match/session.h"
@@ -44,6 +43,8 @@
 #include "platform/wave_player.h"
 #include "records/game_record.h"
 #include "sound/sound.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 namespace korvalis {
 // The reader's state, which the checks look at.
@@ -159,7 +160,10 @@ public:
 // one event of the events stream before each, as the window's loop would let run.
 class EventHost : public Host {
 public:
-    QDateTime now() override { return QDateTime(QDate(2026, 12, 18), QTime(16, 0)); }
+    // The clock goes on with the virtual time, so the verified game's time limits run out.
+    QDateTime now() override {
+        return QDateTime(QDate(2026, 12, 18), QTime(16, 0)).addMSecs(elapsed_);
+    }
     void after(int ms, std::function<void()> tick) override {
         queue_.emplace(std::pair{elapsed_ + std::max(0, ms), order_++}, std::move(tick));
     }
@@ -210,6 +214,8 @@ struct World {
         match.emplace(MatchServices{host, random, controls, sound, display, *calc, games, session});
         match->SetConnectionWindows(&session);
         session.SetMatch(&*match);
+        // As the program: a peer that announces plays verified games, any other plain.
+        match->SetVerifiedGames(true);
     }
     Match& m() { return *match; }
 
@@ -263,10 +269,16 @@ void PeerLeaves(bool broke) {
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
-// one of the opponent's aircraft (so that games are won as well as lost).
+// one of the opponent's aircraft (so that games are won as well as lost). A verified
+// game shows no fleet before the end: there the cockpits are those of the second fleet,
+// the one the seeds' peers commit to.
 CellPos Target(uint8_t b) {
     const Aeroport& fleet = S().EnemyFleet;
     if (b >= 100 && fleet.PlaneCount > 0) return fleet.Planes[(b - 100) % fleet.PlaneCount].cell();
+    if (b >= 100 && w->m().Verified()) {
+        const PlaneSpot& p = kFleets[1][(b - 100) % 3];
+        return MakeCell(static_cast<uint8_t>(p.col), static_cast<uint8_t>(p.row));
+    }
     return MakeCell(static_cast<uint8_t>(b % 100 / 10 + 1), static_cast<uint8_t>(b % 10 + 1));
 }
 

@@ -151,13 +151,14 @@ def main(folder):
     # A peer that speaks the verified game, as a client: name, announcement, commitment,
     # the first move, answers to our bombs, its reveal and its end choice.
     hello = deliver(msg(6, list(b"Bob")) + announce())
-    seeds["verified_client_peer"] = seed(3, hello + deliver(commitment(1)) +
+    seeds["verified_client_peer"] = seed(1, hello + PLACE + BINC + deliver(commitment(1)) +
                                          deliver(msg(4, [1])) + verified_game() +
                                          deliver(msg(7, [1])) + BCONT + PLACE + BINC +
                                          deliver(commitment(1, bytes(16))) +
                                          deliver(msg(4, [0])) + deliver(shot(3, 1)))
     # The peer committed, then fell back: its plain fleet follows, and the game is plain.
-    seeds["verified_peer_falls_back"] = seed(3, hello + deliver(commitment(1) + fleet(1)) +
+    seeds["verified_peer_falls_back"] = seed(1, hello + PLACE + BINC +
+                                             deliver(commitment(1) + fleet(1)) +
                                              deliver(msg(4, [1])) + network_game(True, 1) +
                                              deliver(msg(7, [2])))
     # As a server: its announcement comes with the accept byte and its name.
@@ -171,7 +172,7 @@ def main(folder):
     bad = (announce(2) + msg(0x40, b"KV") + msg(0x41, bytes(31)) + answer(0, 11, 2) +
            answer(3, 1, 7) + msg(0x43, fleet_bytes(1) + SALT + b"\x00") + commitment(1) +
            commitment(0) + msg(0xFF, bytes(255)))
-    seeds["verified_malformed"] = seed(3, hello + deliver(bad) + deliver(fleet(1)) +
+    seeds["verified_malformed"] = seed(1, hello + PLACE + BINC + deliver(bad) + deliver(fleet(1)) +
                                        deliver(msg(4, [1])) + network_game(True, 1))
     for n, data in seeds.items():
         with open(os.path.join(folder, n), "wb") as f:

@@ -19,11 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "check.h"
 #include "records/games_file.h"
 #include "records/games_log.h"
 #include "records/options.h"
 #include "ui/games_model.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 using namespace korvalis;
 

@@ -52,7 +52,6 @@
 #include <string>
 #include <utility>
 
-#include "check.h"
 #include "loopback.h"
 #include "match/session.h"
 #include "net/host_names.h"
@@ -60,6 +59,8 @@
 #include "net/socket_connection.h"
 #include "net/sockets.h"
 #include "plain_application.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 using namespace korvalis;
 

@@ -51,6 +51,10 @@
         <source>Trei Avioane</source>
         <translation>Three Aircraft</translation>
     </message>
+    <message id=" (verificat)">
+        <source> (verificat)</source>
+        <translation> (verified)</translation>
+    </message>
     <message id="Exista o conexiune activa, deconectati ?">
         <source>Exista o conexiune activa, deconectati ?</source>
         <translation>A connection is open, disconnect ?</translation>
@@ -63,13 +67,13 @@
         <source>Ascunde</source>
         <translation>Hide</translation>
     </message>
-    <message id="Flota adversarului nu respecta regulile jocului">
-        <source>Flota adversarului nu respecta regulile jocului</source>
-        <translation>The opponent's fleet breaks the rules of the game</translation>
-    </message>
     <message id="Arata">
         <source>Arata</source>
         <translation>Show</translation>
+    </message>
+    <message id="Flota adversarului nu respecta regulile jocului">
+        <source>Flota adversarului nu respecta regulile jocului</source>
+        <translation>The opponent's fleet breaks the rules of the game</translation>
     </message>
     <message id="avion">
         <source>avion</source>

@@ -47,35 +47,26 @@ void Match::DropBomb() {
     const CellPos cell = AimCell;
     if (!IsValidCell(cell)) return;
     BombArmed = false;
-    const int i = CellIndex(cell);
 
     EnemyView.CornerColour = LightGreen;
     AddShot(EnemyView, cell);
-    EnemyView.Cells[i] = EnemyFleet.Cells[i];
     OwnBoard.CornerColour = LightRed;
     ShotsFired = static_cast<uint8_t>(ShotsFired + 1);
 
-    const ShotHit hit = WhatShotHits(EnemyFleet, cell);
-    Shot shot = hit == ShotHit::Water ? Shot::Water : Shot::Body;
-    if (hit == ShotHit::Cockpit && EnemyView.PlaneCount < 3) {
-        // A cockpit brings its aircraft down: it is counted on the view.
-        shot = Shot::Cockpit;
-        PlaneSpot& down = EnemyView.Planes[EnemyView.PlaneCount];
-        down.col = cell.col;
-        down.row = cell.row;
-        ++EnemyView.PlaneCount;
+    if (Verified()) {
+        // The shot goes out at once; what it hit comes with the peer's answer, and the
+        // bomb lands on it (LandOwnBomb).
+        turn_ = Turn::Peer;
+        answerAwaited_ = true;
+        answerCell_ = cell;
+        ApplyFair(fair_.OwnBomb(cell, NowMs()));
+        display_.DrawBoard(display_.ownImage, OwnBoard);
+        display_.DrawBoard(display_.enemyImage, EnemyView);
+        controls_.setCursor("IAdv", CursorShape::HandPoint);
+        TickFair();
+        return;
     }
-    sound_.PlayCue(shot == Shot::Cockpit ? cue::HitCockpit
-                   : shot == Shot::Body  ? cue::HitBody
-                                         : cue::Miss);
-    sound_.SayShot(cell, shot);
-
-    display_.DrawBoard(display_.ownImage, OwnBoard);
-    display_.DrawBoard(display_.enemyImage, EnemyView);
-    controls_.setCursor("IAdv", CursorShape::HandPoint);
-
-    if (shot == Shot::Cockpit)
-        controls_.setCaption("GAdv", GroupCaption(false, 3 - EnemyView.PlaneCount));
+    LandOwnBomb(cell, WhatShotHits(EnemyFleet, cell));
     if (!VsComputer) {
         turn_ = Turn::Peer;
         SendToPeer(MsgShot(cell));

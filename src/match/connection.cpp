@@ -49,12 +49,18 @@ void Match::Accept(Side side, Connection& conn) {
     // The server names its player at once, and only by a name typed for it; the
     // client names its player, whatever the name, once events have run.
     if (side == Side::Server && OwnNickSet) SendToPeer(MsgName(ToSingleByte(OwnNick)));
+    // The verified game is offered right after the own name.
+    ResetFair(true);
+    if (side == Side::Server && verifiedGames_) SendToPeer(fair_.Hello());
     controls_.setVisible(side == Side::Server ? "TCServF" : "TConSF", false);
     // The game starts once the events already waiting have run (the hidden window's
     // repaint, a connection that has gone meanwhile, which resets the match: then no
     // game starts, on either side).
     host_.after(0, Then([this, side] {
-                    if (side == Side::Client) SendToPeer(MsgName(ToSingleByte(OwnNick)));
+                    if (side == Side::Client) {
+                        SendToPeer(MsgName(ToSingleByte(OwnNick)));
+                        if (verifiedGames_) SendToPeer(fair_.Hello());
+                    }
                     StartNewGame();
                 }));
 }

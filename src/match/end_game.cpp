@@ -18,6 +18,14 @@ const QString kMainf = QStringLiteral("Mainf");
 }  // namespace
 
 void Match::EndGame(std::function<void()> after) {
+    if (Verified() && !peerRevealed_) {
+        // The end is shown, and the game recorded, once the peer's reveal has passed
+        // every check; a cheat found meanwhile records nothing.
+        endAfterReveal_ = [this, after] { EndGame(after); };
+        fairOver_ = true;
+        TickFair();
+        return;
+    }
     const uint64_t at = resets_;
     SetWindowEnabled(false);
     // Recording may ask the player (a games list that could not be written): a match

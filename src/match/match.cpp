@@ -85,6 +85,8 @@ QString Match::GroupCaption(bool own, int count) const {
         default:
             break;
     }
+    // A verified game says so over the opponent's board.
+    if (!own && Verified()) text += Tr(" (verificat)");
     return text;
 }
 
@@ -103,6 +105,7 @@ void Match::StartNewGame() {
         calc_.ResetComputer();
         if (FairComputer) calc_.fair.ResetComputer();
     } else {
+        ResetFair(false);
         if (!OwnNickSet) OwnNick = net_.LocalHostName();
         if (!PeerNickSet) PeerNick = net_.PeerHostName(PeerSocket);
     }
@@ -114,6 +117,7 @@ void Match::StartNewGame() {
     // A new match starts disarmed.
     BombArmed = false;
     FleetReceived = false;
+    PeerCommitted = false;
 
     // Placement needs the own board in view. EndGame has raised the curtain, unless
     // the game ended inside the curtain's own animation; then nothing could raise it
@@ -194,6 +198,7 @@ void Match::StartBattle(std::function<void()> started) {
                                       // learns it from MsgFirstMove, so exactly one side bombs
                                       // first.
                                       turn_ = first == 0 ? Turn::Own : Turn::Peer;
+                                      if (Verified()) fair_.FirstMove(first == 0);
                                       SetBombReady(first == 0);
                                       SendToPeer(MsgFirstMove(static_cast<uint8_t>(first)));
                                   }
@@ -217,6 +222,7 @@ void Match::ResetMatch(bool closeSocket) {
     PeerSocket = nullptr;
     BombArmed = false;
     turn_ = Turn::None;
+    ResetFair(true);
 
     ClearBoard(PreviewBoard);
     display_.state.OwnBoardShown = true;

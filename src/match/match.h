@@ -19,6 +19,7 @@
 #include "display/display.h"
 #include "match/match_parts.h"
 #include "match/match_state.h"
+#include "net/fair_play_game.h"
 #include "net/net_link.h"
 #include "net/protocol.h"
 #include "platform/controls.h"
@@ -94,6 +95,12 @@ public:
     bool BattleStarting() const { return battleStarting_; }
 
     void SetConnectionWindows(ConnectionWindows* windows) { windows_ = windows; }
+    // Network games are verified with a peer that speaks it too (net/fair_play.h): the
+    // announcement goes out after the own name, and the fleets cross only at the end.
+    // Off, the match speaks the plain protocol alone.
+    void SetVerifiedGames(bool on) { verifiedGames_ = on; }
+    // The game with the peer runs verified.
+    bool Verified() const { return verifiedGames_ && !VsComputer && fair_.verified(); }
 
     // Commands of the windows.
     // The computer's game: its strength (1..10), or the computer that never peeks
@@ -192,6 +199,7 @@ private:
     void OnShot(uint8_t col, uint8_t row) override;
     void OnName(const QByteArray& name) override;
     void OnEndChoice(uint8_t choice) override;
+    void OnOther(uint8_t type, const QByteArray& payload) override;
     void OnReadDone() override;
     // Sends only while connected.
     void SendToPeer(const QByteArray& bytes);
@@ -276,6 +284,33 @@ private:
     // a message of another kind), and whether that read has announced a line yet.
     QList<QByteArray> pendingChat_;
     bool chatAnnounced_ = false;
+
+    // The verified game (net/fair_play_game.h): the connection's state machine, and
+    // what the match keeps of it.
+    bool verifiedGames_ = false;
+    fair::FairGame fair_;
+    // Our bomb waits for the peer's answer on this cell.
+    bool answerAwaited_ = false;
+    CellPos answerCell_{};
+    // The game is over by the answers: the end waits for the peer's checked reveal.
+    bool fairOver_ = false;
+    bool peerRevealed_ = false;
+    std::function<void()> endAfterReveal_;
+    bool fairTicking_ = false;
+    bool cheated_ = false;
+    // The time limits' clock: the host's.
+    qint64 NowMs() const { return host_.now().toMSecsSinceEpoch(); }
+    // Sends what the game asks and acts on what it reports; false when the peer cheated.
+    bool ApplyFair(const fair::Effects& e);
+    void PeerCheated(const fair::Verdict& v);
+    // The time limits, about once a second while an answer or the reveal is awaited.
+    void TickFair();
+    // Places the peer's nine bytes on EnemyFleet; false (nothing taken) when they break
+    // the rules.
+    bool TakePeerFleet(const std::array<uint8_t, 9>& bytes);
+    // The answer to our bomb on answerCell_: shown as the plain game shows its bomb.
+    void LandOwnBomb(CellPos cell, ShotHit hit);
+    void ResetFair(bool newConnection);
 };
 
 }  // namespace korvalis

@@ -69,6 +69,8 @@ struct MatchState {
     uint8_t ScoutCycle = 1;
     // The peer's fleet of this game has arrived; a second one is refused.
     bool FleetReceived = false;
+    // In a verified game: the peer's commitment to its fleet of this game has arrived.
+    bool PeerCommitted = false;
     // The bomb button takes a click: the player's turn, no bomb armed yet.
     bool BombReady = false;
     // Pixels of a board square on screen: 30 while the window is enlarged.
@@ -78,6 +80,8 @@ struct MatchState {
 
     // The questions the program asks of a match, answered from the phase.
     bool Connected() const { return PeerSocket != nullptr; }
+    // The peer has committed its fleet of this game: the battle starts on the own.
+    bool PeerFleetIn() const { return FleetReceived || PeerCommitted; }
     // A connection waits for its accept or plays: a second client is turned away and
     // hiding a connection window leaves the socket open.
     bool ConnectPending() const { return phase == Phase::Connecting || Connected(); }

@@ -90,6 +90,7 @@ void Match::OnFirstMove(uint8_t first) {
             return;
         }
         turn_ = first == 1 ? Turn::Own : Turn::Peer;
+        if (Verified()) fair_.FirstMove(first == 1);
         SetBombReady(first == 1);
     });
 }
@@ -105,6 +106,9 @@ void Match::OnShot(uint8_t col, uint8_t row) {
             return;
         }
         const CellPos cell = MakeCell(col, row);
+        // In a verified game the shot is answered at once, and the ledger names a
+        // shot no copy of ours sends.
+        if (Verified() && !ApplyFair(fair_.PeerShot(cell, NowMs()))) return;
         // A cell off the board or bombed before is no shot at all: nothing falls,
         // nothing is counted, so no aircraft can be shot down twice; the turn stays the
         // peer's.
@@ -128,7 +132,11 @@ void Match::OnName(const QByteArray& name) {
 
 void Match::OnEndChoice(uint8_t choice) {
     FlushChat();
-    Receive([this, choice] { PeerEndAnswer(choice); });
+    Receive([this, choice] {
+        // In a verified game the peer reveals before it chooses.
+        if (Verified() && !ApplyFair(fair_.PeerEndChoice())) return;
+        PeerEndAnswer(choice);
+    });
 }
 
 }  // namespace korvalis

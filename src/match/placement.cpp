@@ -3,6 +3,8 @@
 
 // Hiding the three aircraft on the own board: the preview under the pointer, placing,
 // turning, taking back, committing the fleet, the peer's fleet and the curtain.
+#include <QRandomGenerator>
+
 #include "board/shapes.h"
 #include "match/match.h"
 #include "platform/tr.h"
@@ -80,7 +82,16 @@ void Match::Commit() {
 void Match::CommitFleet() {
     if (OwnCommitted || OwnBoard.PlaneCount != 3) return;
     sound_.PlayCueSync(cue::FleetCommitted);
-    if (!VsComputer) SendToPeer(MsgFleet(OwnBoard));
+    bool start = OneSideReady;
+    if (verifiedGames_ && !VsComputer) {
+        // A commitment, or the plain fleet, as the agreement says; the battle starts
+        // when the peer's is in too.
+        const fair::Effects e = fair_.Incepe(OwnBoard, fair::NewSalt(*QRandomGenerator::system()));
+        if (!ApplyFair(e)) return;
+        start = e.startBattle;
+    } else if (!VsComputer) {
+        SendToPeer(MsgFleet(OwnBoard));
+    }
     controls_.setEnabled("BDelU", false);
     OwnCommitted = true;
     // The own fleet and "Ascunde" come once the battle has begun; a match ended before
@@ -89,7 +100,7 @@ void Match::CommitFleet() {
         display_.DrawBoard(display_.ownImage, OwnBoard);
         SetBincCaption(Tr("Ascunde"));
     };
-    if (OneSideReady) {
+    if (start) {
         StartBattle(committed);
     } else {
         OneSideReady = true;
@@ -98,22 +109,18 @@ void Match::CommitFleet() {
 }
 
 void Match::ReceiveFleet(const std::array<uint8_t, 9>& b) {
-    // One fleet a game. Its three aircraft are placed on a copy first: only when each
-    // lies wholly on the board, clear of the others, is the fleet taken. Anything
-    // else is refused whole and ends the match, for no battle can start without it.
-    if (FleetReceived) return;
-    Aeroport placed = EnemyFleet;
-    bool fits = true;
-    for (int i = 0; i < 3 && fits; ++i) {
-        const CellPos cockpit = MakeCell(b[3 * i], b[3 * i + 1]);
-        fits = IsValidCell(cockpit) && PlacePlane(placed, cockpit, b[3 * i + 2]);
-    }
-    if (!fits) {
-        PeerBrokeRules(Tr("Flota adversarului nu respecta regulile jocului"));
+    // One fleet a game.
+    if (FleetReceived || cheated_) return;
+    if (verifiedGames_ && !VsComputer) {
+        // The agreement says whether the plain game takes it (and may send our own
+        // plain fleet in place of the commitment that went out).
+        const fair::Effects e = fair_.PeerFleet(b);
+        if (!ApplyFair(e)) return;
+        if (e.takeFleet && !TakePeerFleet(b)) return;
+        if (e.startBattle) StartBattle();
         return;
     }
-    FleetReceived = true;
-    EnemyFleet = placed;
+    if (!TakePeerFleet(b)) return;
     if (OneSideReady) {
         StartBattle();
     } else {

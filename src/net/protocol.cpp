@@ -122,7 +122,9 @@ bool Reader::ReadOne(Connection& conn, PeerHandler& handler) {
             if (payload.size() == 1) handler.OnEndChoice(byte(0));
             break;
         default:
-            break;  // types 8..255: the payload, already read, is dropped
+            // Types 8..255: the handler may speak an extension; a plain one drops them.
+            handler.OnOther(type, payload);
+            break;
     }
     return true;
 }

@@ -62,6 +62,8 @@ public:
     virtual void OnShot(uint8_t col, uint8_t row) = 0;
     virtual void OnName(const QByteArray& name) = 0;
     virtual void OnEndChoice(uint8_t choice) = 0;
+    // A message of a type from 8 up, whole; a plain handler drops it.
+    virtual void OnOther(uint8_t /*type*/, const QByteArray& /*payload*/) {}
     // The reader has handled everything that had arrived, for now.
     virtual void OnReadDone() {}
 };

@@ -75,6 +75,8 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     match_ = std::make_unique<Match>(
         MatchServices{host_, random_, m, sound_, *display_, calc_, gamesLog_, *session_});
     m.SetMatch(*match_);
+    // Two copies of ours play verified games; a plain peer gets the plain protocol.
+    match_->SetVerifiedGames(true);
     cservf_ = deferred("TCServF", [this, discovery, router] {
         return std::make_unique<TCServF>(*main_, sound_, *help_, host_, *match_, *session_,
                                          settings_, discovery, router);

@@ -288,5 +288,23 @@ TEST(Reader, ArbitraryBytesNeverStallTheReader) {
     }
 }
 
+// A handler that speaks an extension gets every message of a type from 8 up whole, in
+// its place among the others; the plain types still go to their own calls.
+TEST(Reader, HandsTypesFromEightUpToTheHandler) {
+    struct ExtensionPeer : RecordingPeer {
+        void OnOther(uint8_t type, const QByteArray& payload) override {
+            record(QString("other %1 %2").arg(type).arg(QString::fromLatin1(payload.toHex())));
+        }
+    };
+    ScriptConnection conn;
+    ExtensionPeer peer;
+    Reader reader;
+    conn.in =
+        Hex("0803aabbcc") + Hex("030178") + Hex("ff00") + Hex("4004") + "KVF\x01" + Hex("0101");
+    reader.SockRead(conn, peer);
+    EXPECT_EQ(peer.log,
+              (QStringList{"other 8 aabbcc", "chat x", "other 255 ", "other 64 4b564601"}));
+}
+
 }  // namespace
 }  // namespace korvalis

@@ -54,7 +54,7 @@ TEST_F(NetGameTest, TheCaptionFollowsBothSidesOfANetworkMatch) {
     EXPECT_EQ(b.main().windowTitle(), "Korvalis - Asezati avioanele");
     a.commit(kFleetA);
     EXPECT_EQ(a.main().windowTitle(), "Korvalis - Asteptati flota adversarului");
-    ASSERT_TRUE(SpinUntil([&] { return b.match().State().FleetReceived; }));
+    ASSERT_TRUE(SpinUntil([&] { return b.match().State().PeerFleetIn(); }));
     b.commit(kFleetB);
     ASSERT_TRUE(
         SpinUntil([&] { return a.inBattle() && b.inBattle() && a.myTurn() != b.myTurn(); }));

@@ -163,7 +163,7 @@ protected:
         Copy& first = clientFirst ? client : server;
         Copy& second = clientFirst ? server : client;
         first.commit(kFleetA);
-        ASSERT_TRUE(SpinUntil([&] { return second.match().State().FleetReceived; }));
+        ASSERT_TRUE(SpinUntil([&] { return second.match().State().PeerFleetIn(); }));
         second.commit(kFleetB);
         const bool ok = SpinUntil([&] {
             return server.inBattle() && client.inBattle() && (server.myTurn() != client.myTurn());

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "board/shapes.h"
+#include "net/fair_play.h"
 #include "net/host_names.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
@@ -118,17 +120,21 @@ TEST_F(NetGameTest, EmptyNamesAreReplacedByHostNames) {
     EXPECT_EQ(b.match().State().PeerNick, lookedUp);
 }
 
-TEST_F(NetGameTest, FleetsInEitherOrderStartTheBattleWithOneSideFirst) {
+// Two copies of ours play verified: the fleets stay home until the end, and the
+// opponent's board says so.
+TEST_F(NetGameTest, FleetsInEitherOrderStartAVerifiedBattleWithOneSideFirst) {
     for (bool clientFirst : {false, true}) {
         SCOPED_TRACE(clientFirst ? "client commits first" : "server commits first");
         Copy& a = copy();
         Copy& b = copy();
         connectPair(a, b);
         startBattle(a, b, clientFirst);
-        EXPECT_EQ(a.match().State().EnemyFleet.Cells, b.match().State().OwnBoard.Cells);
-        EXPECT_EQ(b.match().State().EnemyFleet.Cells, a.match().State().OwnBoard.Cells);
-        EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane");
-        EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane");
+        EXPECT_TRUE(a.match().Verified());
+        EXPECT_TRUE(b.match().Verified());
+        EXPECT_EQ(a.match().State().EnemyFleet.Cells, Grid{});
+        EXPECT_EQ(b.match().State().EnemyFleet.Cells, Grid{});
+        EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Trei Avioane (verificat)");
+        EXPECT_EQ(b.main().caption("GAdv"), "<Ana> : Trei Avioane (verificat)");
         copies_.clear();
     }
 }
@@ -142,7 +148,9 @@ TEST_F(NetGameTest, WholeBattleThenContinueOnBothSidesThenGiveUp) {
     EXPECT_TRUE(a.match().State().PlayerWon);
     EXPECT_FALSE(b.match().State().PlayerWon);
     EXPECT_EQ(b.match().State().OwnPlanesLeft, 0);
-    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion");
+    EXPECT_EQ(a.main().caption("GAdv"), "<Ion> : Nici un Avion (verificat)");
+    // The reveals came and were checked: each shows the other's fleet.
+    EXPECT_EQ(a.match().State().EnemyFleet.Planes, kFleetB);
 
     a.main().BCont->click();
     ScriptedHost::SettleAll();
@@ -693,6 +701,84 @@ TEST_F(NetGameTest, AClientThatShootsOutOfTurnWinsNothing) {
     EXPECT_EQ(a.asked("Conexiune Intrerupta"), 0);
     // The connection is closed from the server's side.
     EXPECT_TRUE(SpinUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// A tap between the two copies on loopback: it passes every byte on and keeps what
+// went each way.
+struct Tap {
+    QTcpServer listener;
+    QTcpSocket* fromClient = nullptr;
+    QTcpSocket toServer;
+    QByteArray clientSent, serverSent;
+
+    int Open(int serverPort) {
+        QObject::connect(&listener, &QTcpServer::newConnection, [this, serverPort] {
+            fromClient = listener.nextPendingConnection();
+            toServer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(serverPort));
+            QObject::connect(fromClient, &QTcpSocket::readyRead, [this] {
+                const QByteArray b = fromClient->readAll();
+                clientSent += b;
+                toServer.write(b);
+            });
+            QObject::connect(&toServer, &QTcpSocket::readyRead, [this] {
+                const QByteArray b = toServer.readAll();
+                serverSent += b;
+                fromClient->write(b);
+            });
+        });
+        EXPECT_TRUE(listener.listen(QHostAddress::LocalHost));
+        return listener.serverPort();
+    }
+};
+
+// Framed messages of one side's stream (the server's begins with the accept byte).
+std::vector<std::pair<uint8_t, QByteArray>> Framed(const QByteArray& bytes) {
+    std::vector<std::pair<uint8_t, QByteArray>> out;
+    for (qsizetype i = 0; i + 2 <= bytes.size();) {
+        const auto n = static_cast<uint8_t>(bytes[i + 1]);
+        out.emplace_back(static_cast<uint8_t>(bytes[i]), bytes.mid(i + 2, n));
+        i += 2 + n;
+    }
+    return out;
+}
+
+TEST_F(NetGameTest, AVerifiedGameOverLoopbackCarriesNoFleetBeforeTheReveals) {
+    Copy& a = copy();
+    Copy& b = copy();
+    const int port = listen(a, "Ana");
+    Tap tap;
+    dial(b, tap.Open(port), "Ion", true);
+    accept(a, b);
+    ASSERT_TRUE(SpinUntil([&] { return a.match().State().PeerNickSet; }));
+    startBattle(a, b);
+    ASSERT_TRUE(a.match().Verified() && b.match().Verified());
+    playToTheEnd(a, b);
+    EXPECT_EQ(a.match().State().EnemyFleet.Planes, kFleetB);
+    EXPECT_EQ(b.match().State().EnemyFleet.Planes, kFleetA);
+
+    const struct {
+        const char* side;
+        QByteArray stream;
+        std::array<PlaneSpot, 3> fleet;
+    } sides[] = {{"server", tap.serverSent.mid(1), kFleetA}, {"client", tap.clientSent, kFleetB}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        Aeroport board;
+        ClearBoard(board);
+        for (const PlaneSpot& p : side.fleet) PlacePlane(board, p.cell(), p.orientation);
+        const QByteArray fleetBytes = MsgFleet(board).mid(2);
+        bool revealed = false;
+        for (const auto& [type, payload] : Framed(side.stream)) {
+            EXPECT_NE(type, msg::Fleet);
+            if (type == fair::msg::Reveal) {
+                EXPECT_TRUE(payload.startsWith(fleetBytes));
+                revealed = true;
+            } else if (!revealed) {
+                EXPECT_FALSE(payload.contains(fleetBytes));
+            }
+        }
+        EXPECT_TRUE(revealed);
+    }
 }
 
 }  // namespace

@@ -16,22 +16,27 @@ namespace {
 TEST_F(UiTest, ACaptionWithTheLongestNameFitsItsGroupAtBothSizes) {
     // Cut to the 50 characters a name may have, as the match cuts a peer's name.
     const QString name = QString("Ana-Maria Popescu-Ionescu de la Marginea Campiei Mari").left(50);
-    const QString full = "<" + name + "> : Trei Avioane";
     main().show();
-    for (bool enlarged : {false, true}) {
-        SCOPED_TRACE(enlarged ? "enlarged" : "normal");
-        if (enlarged) main().action("MMd")->trigger();
-        ScriptedHost::SettleAll();
-        for (const char* group : {"GLoc", "GAdv"}) {
-            main().setCaption(group, full);
-            auto* g = widget<QGroupBox>(group);
-            ASSERT_NE(g, nullptr);
-            EXPECT_TRUE(g->title().endsWith("> : Trei Avioane")) << g->title().toStdString();
-            EXPECT_EQ(main().caption(group), full);
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->text(QAccessible::Name), full);
+    // The opponent's group of a verified game says so after the count.
+    for (const QString tail :
+         {QString("> : Trei Avioane"), QString("> : Trei Avioane (verificat)")}) {
+        const QString full = "<" + name + tail;
+        for (bool enlarged : {false, true}) {
+            SCOPED_TRACE((enlarged ? "enlarged " : "normal ") + tail.toStdString());
+            main().action("MMd")->setChecked(!enlarged);
+            main().action("MMd")->trigger();
+            ScriptedHost::SettleAll();
+            for (const char* group : {"GLoc", "GAdv"}) {
+                main().setCaption(group, full);
+                auto* g = widget<QGroupBox>(group);
+                ASSERT_NE(g, nullptr);
+                EXPECT_TRUE(g->title().endsWith(tail)) << g->title().toStdString();
+                EXPECT_EQ(main().caption(group), full);
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->text(QAccessible::Name), full);
+            }
+            const QStringList tight = TextsThatDoNotFit(&main());
+            EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
         }
-        const QStringList tight = TextsThatDoNotFit(&main());
-        EXPECT_TRUE(tight.isEmpty()) << tight.join('\n').toStdString();
     }
 }
 

@@ -132,7 +132,7 @@ int Client(QApplication& app, const QString& host, int port) {
     if (!Step(
             "placing", [&] { return me.placing(); }, 30000))
         return 1;
-    if (!Step("the server's fleet", [&] { return me.state().FleetReceived; })) return 1;
+    if (!Step("the server's fleet", [&] { return me.state().PeerFleetIn(); })) return 1;
     me.commit(kFleetB);
     if (!Play(me, false)) return 1;
     return WaitForQuit(app);
