@@ -14,10 +14,14 @@
 // any other is one action of the player (see Play). The events stream feeds what
 // happens between the frames of animations and while message boxes are up: bytes that
 // arrive, the peer leaving, the player's clicks and menu commands, and the boxes'
-// answers. After every op the host's clock runs until nothing is left to play.
+// answers. After every op the host's virtual clock runs until nothing is left to play.
+// The sockets are a fake under the real peer session: what they report (a client
+// knocking, the connection made, bytes waiting, the peer leaving, an error) goes to
+// the session, which hands it to the match.
 // fuzz/reader_seeds.py writes seeds in this format; fuzz/reader.dict holds every
 // message whole, the verified game's too.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <cstdint>
@@ -31,6 +35,7 @@
 #include "board/shapes.h"
 #include "display/display.h"
 #include "match/match.h"
+#include "match/session.h"
 #include "net/protocol.h"
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -77,17 +82,41 @@ public:
     qint64 sentBytes = 0;
 };
 
-class Link : public NetLink {
+// The two sockets as the peer session drives them, over the one fake connection: the
+// server's client connection on the server's side, ClSock's on the client's. No
+// addresses: the session's look-ups of names answer at once, with none.
+class FuzzSockets : public SocketControl {
 public:
-    void CloseActiveSocket() override { conn->closed = true; }
-    void StopListening() override { conn->closed = true; }
-    void CloseAll() override { conn->closed = true; }
+    int ServerPort() const override { return port; }
+    void SetServerPort(int p) override { port = p; }
+    bool IsServerActive() const override { return serverActive; }
+    void ActivateServer() override { serverActive = true; }
+    void DeactivateServer() override {
+        serverActive = false;
+        serverClient = false;
+        if (!clientSide) conn->closed = true;
+    }
+    bool HasServerClient() const override { return serverClient; }
+    QHostAddress WaitingClientAddress() const override { return QHostAddress(); }
+    Connection* AcceptFirstClient() override { return serverClient ? conn : nullptr; }
+    int ClientPort() const override { return port; }
+    QString ClientHost() const override { return QString(); }
+    QString ClientAddress() const override { return QStringLiteral("127.0.0.1"); }
+    void SetClientTarget(int p, const QString&, const QString&) override { port = p; }
+    bool IsClientActive() const override { return clientActive; }
+    void ActivateClient() override { clientActive = true; }
+    void DeactivateClient() override {
+        clientActive = false;
+        if (clientSide) conn->closed = true;
+    }
     QString LocalHostName() override { return QStringLiteral("aici"); }
-    QString PeerHostName(const Connection*) override { return QStringLiteral("acolo"); }
-    bool IsClientConnection(const Connection*) const override { return clientSide; }
-    Connection* AcceptFirstClient() override { return conn; }
+    QHostAddress ServerAddress() const override { return QHostAddress(); }
+    bool IsClientConnection(const Connection* c) const override { return clientSide && c == conn; }
+    void reset() { serverActive = clientActive = serverClient = false; }
     FuzzConnection* conn = nullptr;
     bool clientSide = true;
+    bool serverActive = false, clientActive = false, serverClient = false;
+    int port = 33247;
 };
 
 // Controls over a map; a control the match never set is enabled and visible.
@@ -158,9 +187,9 @@ const PlaneSpot kFleets[2][3] = {
 // Everything but the match lives for the whole run: the display's bitmaps are loaded
 // once. Each input gets a new match and a fresh state of the rest.
 struct World {
-    World() : sound(player), display(host, random, sound) {
+    World() : sound(player), display(host, random, sound), session(sockets) {
         display.drawsPixels = false;
-        net.conn = &conn;
+        sockets.conn = &conn;
     }
     void start(const Feed& f) {
         host.Clear();
@@ -171,14 +200,20 @@ struct World {
         games.games = 0;
         sound.SoundOn = true;
         sound.CommentaryOn = false;
+        session.SetMatch(nullptr);
         match.reset();
+        // The session's look-up still waiting answers now, to no match.
+        QCoreApplication::processEvents();
+        sockets.reset();
         calc.reset();
         calc.emplace(random);
         // The main window's controls as its creation leaves them.
         for (const char* n : {"GLoc", "GAdv", "Binc", "BDelU", "BBomb", "BDel"})
             controls.setEnabled(QString::fromLatin1(n), false);
         for (const char* n : {"BCont", "BRen"}) controls.setVisible(QString::fromLatin1(n), false);
-        match.emplace(MatchServices{host, random, controls, sound, display, *calc, games, net});
+        match.emplace(MatchServices{host, random, controls, sound, display, *calc, games, session});
+        match->SetConnectionWindows(&session);
+        session.SetMatch(&*match);
         // As the program: a peer that announces plays verified games, any other plain.
         match->SetVerifiedGames(true);
     }
@@ -191,7 +226,8 @@ struct World {
     Sound sound;
     korvalis::Display display;
     CountingGames games;
-    Link net;
+    FuzzSockets sockets;
+    PeerSession session;
     FuzzConnection conn;
     std::optional<Calc> calc;
     std::optional<Match> match;
@@ -213,7 +249,7 @@ bool Takes(const char* board) { return Enabled("Mainf") && Enabled(board); }
 const MatchState& S() { return w->m().State(); }
 // Against the computer there is no socket: bytes that would arrive are dropped.
 void Read() {
-    if (!S().VsComputer) w->m().SockReadable(w->conn, w->serverSide);
+    if (!S().VsComputer) w->session.SockReadable(w->conn, w->serverSide);
 }
 
 // The fair computer sifts tens of thousands of fleets at each of its bombs, the cost
@@ -225,10 +261,11 @@ constexpr size_t kFairGameBombs = 1;
 void PeerLeaves(bool broke) {
     if (w->conn.closed) return;
     w->conn.closed = true;
+    if (w->serverSide) w->sockets.serverClient = false;
     if (broke)
-        w->m().ConnectionBroke(QStringLiteral("The remote host closed the connection"));
+        w->session.ServSockClientError(QStringLiteral("The remote host closed the connection"));
     else
-        w->m().ConnectionLost(w->serverSide);
+        w->session.ClSockDisconnect(w->serverSide);
 }
 
 // A cell of the opponent's board: below 100 one of the hundred, else the cockpit of
@@ -336,10 +373,9 @@ void Play(uint8_t action, uint8_t (*arg)()) {
                 PeerLeaves(true);
             break;
         case 12:  // a second client knocks while a match runs, or the first is refused
-            // The peer session takes a client only while the match is idle.
-            if (!w->serverSide || S().phase != Phase::Idle) break;
-            m.ClientWaiting();
-            m.RejectClient();
+            if (!w->serverSide) break;
+            if (!w->session.ServSockClientConnect(w->sockets.HasServerClient())) break;
+            w->session.Reject();
             break;
         default:  // the pointer wanders over the own board
             if (Takes("GLoc")) {
@@ -445,19 +481,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int start = kind == 7 ? 2 : kind;
     const bool computer = start >= 5;
     w->serverSide = start == 1 || start == 3;
-    w->net.clientSide = !w->serverSide;
+    w->sockets.clientSide = !w->serverSide;
     if (computer) {
         w->conn.closed = true;
         m.BeginComputerGame(data[1] % 10 + 1, (setup & 0x80) ? QStringLiteral("Ana") : QString(),
                             start == 6);
     } else if (w->serverSide) {
-        m.BeginListen();
-        m.ClientWaiting();
-        m.AcceptClient((setup & 0x80) ? QStringLiteral("Ana") : QString());
+        w->session.ServerWindowOpened();
+        w->session.Listen(33247);
+        w->session.ServSockListen();
+        w->sockets.serverClient = w->session.ServSockClientConnect(false);
+        QCoreApplication::processEvents();  // the caller's name: none
+        w->session.Accept((setup & 0x80) ? QStringLiteral("Ana") : QString());
     } else {
-        m.BeginConnect((setup & 0x80) ? QStringLiteral("Ion") : QString());
-        m.ConnectionMade();
-        if (start != 0) {  // the server's accept byte has come
+        w->session.ClientWindowOpened();
+        w->session.Connect(33247, QString(), QStringLiteral("127.0.0.1"),
+                           (setup & 0x80) ? QStringLiteral("Ion") : QString());
+        w->session.ClSockConnecting();
+        QCoreApplication::processEvents();  // the server's name: none
+        if (start != 0) {                   // the server's accept byte has come
             w->conn.in.append('\x01');
             Read();
         }

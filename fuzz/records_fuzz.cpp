@@ -3,7 +3,9 @@
 
 // Arbitrary bytes as a damaged or foreign options or games-list file: through the
 // codecs, and through the real reading, saving, appending and deleting of the files in
-// a temporary folder, and the games-list window's loading into its table model.
+// a temporary folder (the appending and deleting through the games log, as the match
+// and the games-list window reach them), and the games-list window's loading into its
+// table model, which follows what the log tells.
 // Nothing may read past the bytes given, a name never grows past 50 bytes, what is
 // read writes back to bytes that read the same, a save or an append leaves exactly
 // the bytes it should, and the list shows every whole record and counts its wins.
@@ -17,16 +19,37 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "check.h"
 #include "records/games_file.h"
+#include "records/games_log.h"
 #include "records/options.h"
 #include "ui/games_model.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 using namespace korvalis;
 
 namespace {
 
 QTemporaryDir* folder = nullptr;
+
+// The games-list window's part: its model follows what the log tells.
+class ModelFollows : public GamesLogObserver {
+public:
+    explicit ModelFollows(GamesModel& model) : model_(model) {}
+    void GameRecorded(const GameRecord& record, bool saved, const QString& error) override {
+        Check(saved && error.isEmpty());
+        model_.Append(record);
+        ++told;
+    }
+    void Erased() override {
+        model_.Clear();
+        ++told;
+    }
+    int told = 0;
+
+private:
+    GamesModel& model_;
+};
 
 QDir Folder() { return QDir(folder->path()); }
 
@@ -115,16 +138,21 @@ void GamesFile(const QByteArray& bytes, bool lowerCase, uint8_t pick) {
     GameRecord next = rows > 0 ? records[size_t(pick % rows)] : GameRecord{};
     next.PlayerName += "x";
     next.Won = !next.Won;
-    Check(AppendGameRecord(next, Folder()));
+    GamesLog log(Folder());
+    ModelFollows window(model);
+    log.Observe(&window);
+    log.Observe(&window);  // once is enough: told once
+    log.Record(next);
+    Check(window.told == 1);
     const QByteArray expected = bytes.left(whole) + EncodeGameRecord(next);
     Check(Read(name) == expected);
-    model.Append(next);
     Check(model.rowCount() == rows + 1 && model.WinCount() == wins + next.Won);
 
-    Check(DeleteGamesFile(Folder()));
+    log.Erase();
+    Check(window.told == 2);
     Check(!QFile::exists(Folder().filePath(name)));
-    model.Clear();
     Check(model.rowCount() == 0 && model.WinCount() == 0);
+    log.Unobserve(&window);
 }
 
 }  // namespace

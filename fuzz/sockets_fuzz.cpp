@@ -11,7 +11,7 @@
 // a client only while none waits, a disconnect once per connection and never after we
 // closed it ourselves), bytes arrive whole and in order both ways, what we wrote goes
 // out before our close, a turned-away client is closed, and a closed socket is
-// deleted. The host names (ShownAddress, ClientUsableAddresses, ReverseLookup of
+// deleted. The host names (ShownAddress, ClientUsableAddresses, LookUpName of
 // 127.0.0.1) are driven too.
 //
 // Speed: the listening socket and the connections that are up stay up from one input
@@ -52,13 +52,15 @@
 #include <string>
 #include <utility>
 
-#include "check.h"
 #include "loopback.h"
+#include "match/session.h"
 #include "net/host_names.h"
 #include "net/protocol.h"
 #include "net/socket_connection.h"
 #include "net/sockets.h"
 #include "plain_application.h"
+// Last: its Check macro would rename the members called Check of the headers above.
+#include "check.h"
 
 using namespace korvalis;
 
@@ -204,11 +206,20 @@ enum class Now { Pump, ActivateServer, ActivateClient, Silent };
 
 class Harness;
 
+// What the peer session does for the match's "close the active socket": the client
+// socket when it is active, else the server.
+void CloseActive(Sockets& s) {
+    if (s.IsClientActive())
+        s.DeactivateClient();
+    else
+        s.DeactivateServer();
+}
+
 class Events : public SocketEvents {
 public:
     explicit Events(Harness& h) : h_(h) {}
     void ServSockListen() override;
-    bool ServSockClientConnect() override;
+    bool ServSockClientConnect(bool otherHeld) override;
     void ClSockConnecting() override;
     void ClSockDisconnect(bool serverSide) override;
     void ServSockClientError(const QString& report) override;
@@ -231,8 +242,8 @@ public:
     Harness() {
         std::signal(SIGPIPE, SIG_IGN);
         sockets->SetEvents(&events);
-        server = sockets->findChild<QTcpServer*>(QStringLiteral("ServSock"));
-        Check(server != nullptr);
+        // The listening socket is made at the first listen, not before.
+        Check(server() == nullptr);
         port = FreePort();
         otherPort = FreePort();
         peerServer = BoundSocket(true, peerPort);
@@ -255,6 +266,25 @@ public:
     // Runs the loop until done() holds; past a few quick turns it lets the loopback
     // stack catch up for a moment at a time. False after `boundMs`: the caller decides
     // whether that is a fault.
+    // The name of address as the peer session looks it up: the answer comes as an
+    // event, never inside the call, and the loop runs until it has (the sockets may
+    // report meanwhile).
+    QString LookedUp(const QHostAddress& address, int timeoutMs = 1000) {
+        QObject context;
+        bool answered = false, inside = true;
+        QString name;
+        LookUpName(
+            address, &context,
+            [&](const QString& n) {
+                Check(!inside && !answered);
+                answered = true;
+                name = n;
+            },
+            timeoutMs);
+        inside = false;
+        Check(PumpUntil([&] { return answered; }));
+        return name;
+    }
     bool PumpUntil(const std::function<bool()>& done, int boundMs = 8000) {
         QElapsedTimer t;
         for (int turn = 0;; ++turn) {
@@ -339,7 +369,7 @@ public:
         sockets->SetServerPort(p);
         Check(sockets->ServerPort() == p);
         const bool wasListening = sockets->IsServerActive();
-        const bool samePort = wasListening && server->serverPort() == p;
+        const bool samePort = wasListening && server()->serverPort() == p;
         listened = errors = 0;
         Enter(Now::ActivateServer);
         sockets->ActivateServer();
@@ -347,13 +377,13 @@ public:
         // One report: it listens, or why not.
         Check(listened + errors == 1);
         if (listened) {
-            Check(sockets->IsServerActive() && server->serverPort() == p);
+            Check(sockets->IsServerActive() && server()->serverPort() == p);
         } else {
             Check(p != port && !sockets->IsServerActive());
         }
         if (!samePort && wasListening) ForgetServerClient();
         if (p < 1 || p > 65535) Check(errors == 1);
-        listenPort = sockets->IsServerActive() ? server->serverPort() : 0;
+        listenPort = sockets->IsServerActive() ? server()->serverPort() : 0;
         CheckClosesFinish();
     }
     // Our side closed the server's client: no report of it will ever come.
@@ -374,10 +404,10 @@ public:
         const bool clientGoes = which == 2 || which == 3 || (which == 0 && clientActive);
         switch (which) {
             case 0:
-                sockets->CloseActiveSocket();
+                CloseActive(*sockets);
                 break;
             case 1:
-                sockets->StopListening();
+                sockets->DeactivateServer();
                 break;
             case 2:
                 sockets->CloseAll();
@@ -594,10 +624,10 @@ public:
         connectedNow = -1;
         connectingPeer = i;
         // The listening socket takes it: our side hears of it or turns it away.
-        const int listenFd = int(server->socketDescriptor());
+        const int listenFd = int(server()->socketDescriptor());
         pollfd l{listenFd, POLLIN, 0};
         ::poll(&l, 1, 8000);
-        Check(PumpUntil([&] { return !Readable(listenFd) && !server->hasPendingConnections(); }));
+        Check(PumpUntil([&] { return !Readable(listenFd) && !server()->hasPendingConnections(); }));
         Round();
         connectingPeer = -1;
         if (mayWait) Check(connectedNow == i);
@@ -756,7 +786,7 @@ public:
         Enter(Now::Pump);
         sockets = new Sockets;
         sockets->SetEvents(&events);
-        server = sockets->findChild<QTcpServer*>(QStringLiteral("ServSock"));
+        Check(server() == nullptr);
         serverPeer = closingPeer = -1;
         accepted = false;
         serverConn = nullptr;
@@ -801,7 +831,9 @@ public:
 
     Events events{*this};
     Sockets* sockets = new Sockets;  // made anew when the program ends and starts again
-    QTcpServer* server = nullptr;
+    QTcpServer* server() const {
+        return sockets->findChild<QTcpServer*>(QStringLiteral("ServSock"));
+    }
     int port = 0, otherPort = 0, peerPort = 0, closedPort = 0;
     int peerServer = -1, closedSocket = -1;
     int listenPort = 0;  // where our side listens now; 0: nowhere
@@ -840,20 +872,26 @@ void Events::ServSockListen() {
     ++h_.listened;
 }
 
-bool Events::ServSockClientConnect() {
+bool Events::ServSockClientConnect(bool otherHeld) {
     Check(h_.now == Now::Pump && h_.inHandler == 0);
-    // A client only while none is kept, and only the one connecting now.
-    Check(h_.serverPeer < 0);
+    // The sockets tell whether a client is kept already.
+    Check(otherHeld == (h_.serverPeer >= 0));
     if (h_.connectingPeer < 0 && h_.strays > 0) {
         --h_.strays;  // a connection a peer gave up on: turned away, as nobody takes it
         return false;
     }
     Check(h_.connectingPeer >= 0 && h_.connectedNow < 0);
+    // One client at a time, as the peer session decides: a further one is turned away
+    // and the one kept stays.
+    if (otherHeld) {
+        h_.connectedNow = h_.connectingPeer;
+        return false;
+    }
     Check(h_.sockets->IsServerActive());
     Check(QHostAddress(ShownAddress(h_.sockets->WaitingClientAddress())).isLoopback() ||
           h_.sockets->WaitingClientAddress() == QHostAddress(QHostAddress::LocalHostIPv6));
     h_.connectedNow = h_.connectingPeer;
-    for (QTcpSocket* s : h_.server->findChildren<QTcpSocket*>())
+    for (QTcpSocket* s : h_.server()->findChildren<QTcpSocket*>())
         if (s->state() == QAbstractSocket::ConnectedState) NoDelay(s->socketDescriptor());
     if (h_.answer) h_.NewServerClient(h_.connectingPeer);
     return h_.answer;
@@ -926,7 +964,7 @@ void Events::SockReadable(Connection& conn, bool serverSide) {
         case 3: {  // the match gives up on this connection inside the read
             const bool clientActive = h_.sockets->IsClientActive();
             h_.Enter(Now::Silent);
-            h_.sockets->CloseActiveSocket();
+            CloseActive(*h_.sockets);
             h_.Enter(Now::Pump);
             if (clientActive) {
                 h_.ForgetClient();
@@ -936,11 +974,13 @@ void Events::SockReadable(Connection& conn, bool serverSide) {
             }
             break;
         }
-        case 4:  // the peer's name, for the status line (127.0.0.1 only: no DNS)
-            if (!serverSide ||
-                ShownAddress(h_.sockets->WaitingClientAddress()) == QStringLiteral("127.0.0.1"))
-                Check(h_.sockets->PeerHostName(&conn) != QStringLiteral("127.0.0.1"));
+        case 4: {  // the peer's address, for the status line's look-up (loopback: no DNS)
+            const QHostAddress a =
+                serverSide ? h_.sockets->WaitingClientAddress() : h_.sockets->ServerAddress();
+            Check(a.isNull() || QHostAddress(ShownAddress(a)).isLoopback() ||
+                  a == QHostAddress(QHostAddress::LocalHostIPv6));
             break;
+        }
         default:
             break;
     }
@@ -1191,9 +1231,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 QHostAddress(QHostAddress::LocalHost) ||
                             ShownAddress(h.sockets->WaitingClientAddress()) ==
                                 QStringLiteral("127.0.0.1"))
-                            Check(h.sockets->WaitingClientName() != QStringLiteral("127.0.0.1"));
-                        else if (h.sockets->WaitingClientAddress().isNull())
-                            Check(h.sockets->WaitingClientName().isEmpty());
+                            Check(h.LookedUp(h.sockets->WaitingClientAddress()) !=
+                                  QStringLiteral("127.0.0.1"));
+                        else if (!h.sockets->HasServerClient())
+                            Check(h.sockets->WaitingClientAddress().isNull());
                         break;
                     case 3:
                         if (arg & 8) {
@@ -1205,19 +1246,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #ifdef SOCKETS_FUZZ_LSAN
                             __lsan::ScopedDisabler leaks;
 #endif
-                            Check(ReverseLookup(QHostAddress(QHostAddress::LocalHost), 0) !=
+                            Check(h.LookedUp(QHostAddress(QHostAddress::LocalHost), 0) !=
                                   QStringLiteral("127.0.0.1"));
                         } else {
-                            Check(ReverseLookup(QHostAddress(QHostAddress::LocalHost)) !=
+                            Check(h.LookedUp(QHostAddress(QHostAddress::LocalHost)) !=
                                   QStringLiteral("127.0.0.1"));
                         }
                         break;
                     default: {
-                        Check(ReverseLookup(QHostAddress()).isEmpty());
-                        Check(h.sockets->PeerHostName(nullptr).isEmpty());
+                        Check(h.LookedUp(QHostAddress()).isEmpty());
                         int p = -1;
                         const QByteArray text = Bytes(f, arg >> 4);
-                        const bool ok = Sockets::ParsePort(QString::fromLatin1(text), p);
+                        const bool ok = PeerSession::ParsePort(QString::fromLatin1(text), p);
                         bool expectOk = false;
                         const int expect = QString::fromLatin1(text).trimmed().toInt(&expectOk);
                         Check(ok == expectOk && (!ok || p == expect) && (ok || p == -1));
