@@ -8,9 +8,9 @@
 // ways, and reads with the bounded buffer, inside which the handler may close, send or
 // run the event loop again. A test double of SocketEvents checks every report against
 // what the script did: events come only when they can (a listen inside the activation,
-// a client only while none waits, a disconnect once per connection and never after we
-// closed it ourselves), bytes arrive whole and in order both ways, what we wrote goes
-// out before our close, a turned-away client is closed, and a closed socket is
+// a client reported with whether another is held, as the session asks, a disconnect once per
+// connection and never after we closed it ourselves), bytes arrive whole and in order both ways,
+// what we wrote goes out before our close, a turned-away client is closed, and a closed socket is
 // deleted. The host names (ShownAddress, ClientUsableAddresses, LookUpName of
 // 127.0.0.1) are driven too.
 //
