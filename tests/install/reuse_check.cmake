@@ -5,7 +5,7 @@
 #
 # Every file of the checkout names its copyright and licence, in a header of its own or
 # through .reuse/dep5, and each licence named has its text in LICENSES/: `reuse lint`
-# (Debian's reuse package) says the tree follows the REUSE specification.
+# (Debian's reuse package) finds no file without its copyright, licence or licence text.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(reuse reuse)
@@ -16,7 +16,7 @@ endif()
 execute_process(COMMAND ${reuse} --root ${SOURCE_DIR} lint
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "reuse lint (${rc}): the tree does not follow the REUSE specification "
+  message(FATAL_ERROR "reuse lint (${rc}): a file lacks its copyright, its licence or the licence text "
                       "(tools/spdx_headers.sh adds the missing headers):\n${out}\n${err}")
 endif()
 message(STATUS "${out}")
