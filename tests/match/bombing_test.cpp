@@ -18,13 +18,8 @@ constexpr CellPos kWater = MakeCell(1, 1);
 // A network battle on the server's side, the opponent's fleet known, this side to bomb.
 struct Battle : ::testing::Test {
     Battle() {
+        rig.startNetworkGame();
         Match& m = rig.match;
-        Arrange(m).OwnNick = "Ana";
-        Arrange(m).PeerNick = "Ion";
-        Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
-        Arrange(m).PeerSocket = &rig.conn;
-        FlowSteps(m).StartNewGame();
-        rig.host.settle();
         rig.placeFleet();
         rig.host.settle();
         AsPeerHandler(m).OnFleet({3, 1, 4, 8, 1, 4, 5, 6, 4});

@@ -82,6 +82,16 @@ struct MatchRig {
         match.PlaceAtHover();
         host.settle();
     }
+    // A network match on the server's side against "Ion", both names known, placement
+    // open and everything its start plays over.
+    void startNetworkGame() {
+        Arrange(match).OwnNick = "Ana";
+        Arrange(match).PeerNick = "Ion";
+        Arrange(match).OwnNickSet = Arrange(match).PeerNickSet = true;
+        Arrange(match).PeerSocket = &conn;
+        FlowSteps(match).StartNewGame();
+        host.settle();
+    }
     void placeFleet(const std::array<PlaneSpot, 3>& fleet = kFleet) {
         for (const auto& p : fleet) place(p);
     }

@@ -31,13 +31,7 @@ QByteArray Shot(int col, int row) {
 struct ServerSide {
     explicit ServerSide(bool clientSide = false) {
         rig.net.clientSide = clientSide;
-        Match& m = rig.match;
-        Arrange(m).OwnNick = "Ana";
-        Arrange(m).PeerNick = "Ion";
-        Arrange(m).OwnNickSet = Arrange(m).PeerNickSet = true;
-        Arrange(m).PeerSocket = &rig.conn;
-        FlowSteps(m).StartNewGame();
-        rig.host.settle();
+        rig.startNetworkGame();
     }
     // The bytes arrive and everything they start plays to its end.
     void write(const QByteArray& bytes) {

@@ -115,7 +115,9 @@ TEST(VerifiedGame, TwoCopiesPlayAWholeGameAndNoFleetCrossesBeforeTheEnd) {
         for (const Framed& m : sent) {
             EXPECT_NE(m.type, msg::Fleet);
             if (m.type == fair::msg::Reveal) revealed = true;
-            if (revealed) EXPECT_NE(m.type, msg::Shot);  // nothing of the battle after the reveal
+            if (revealed) {
+                EXPECT_NE(m.type, msg::Shot);  // nothing of the battle after the reveal
+            }
         }
         EXPECT_TRUE(revealed);
         EXPECT_EQ(sent.back().type, fair::msg::Reveal);
