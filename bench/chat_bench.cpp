@@ -25,7 +25,7 @@
 #include "flood_peer.h"
 #include "match/match.h"
 #include "net/protocol.h"
-#include "net/socket_connection.h"
+#include "netio/socket_connection.h"
 #include "quiet_seams.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"

@@ -8,7 +8,7 @@
 
 #include <QHostAddress>
 
-#include "net/discovery.h"
+#include "netio/discovery.h"
 
 namespace {
 using namespace korvalis;

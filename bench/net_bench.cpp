@@ -17,7 +17,7 @@
 
 #include "flood_peer.h"
 #include "net/protocol.h"
-#include "net/socket_connection.h"
+#include "netio/socket_connection.h"
 #include "platform/text.h"
 
 namespace {

@@ -32,7 +32,7 @@
 
 #include "check.h"
 #include "loopback.h"
-#include "net/discovery.h"
+#include "netio/discovery.h"
 #include "plain_application.h"
 #include "platform/text.h"
 

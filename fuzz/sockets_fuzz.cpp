@@ -54,10 +54,10 @@
 
 #include "loopback.h"
 #include "match/session.h"
-#include "net/host_names.h"
 #include "net/protocol.h"
-#include "net/socket_connection.h"
-#include "net/sockets.h"
+#include "netio/host_names.h"
+#include "netio/socket_connection.h"
+#include "netio/sockets.h"
 #include "plain_application.h"
 // Last: its Check macro would rename the members called Check of the headers above.
 #include "check.h"

@@ -6,8 +6,8 @@
 # for N seconds on W worker processes (libFuzzer's fork mode, all targets at once),
 # then replays each corpus in a coverage build (build-fuzz-cov) and prints, per
 # target, the inputs executed and the line coverage of the sources it is meant for
-# (fuzz/<name>.cover; src/net and src/match when there is none), and the coverage of
-# src/net and src/match by all targets together.
+# (fuzz/<name>.cover; src/net, src/netio and src/match when there is none), and the
+# coverage of src/net, src/netio and src/match by all targets together.
 #
 # Usage: tools/fuzz.sh [seconds] [workers]     (defaults: 60 seconds, 1 worker)
 # Needs: clang with its fuzzer runtime, llvm-profdata and llvm-cov, python3 for the
@@ -89,7 +89,7 @@ for target in $targets; do
   LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
     "$cov/fuzz/$target" -runs=0 "$build/corpus/$target" "$build/seeds/$target" >/dev/null 2>&1 || true
   "$profdata" merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
-  sources="src/net src/match"
+  sources="src/net src/netio src/match"
   [ -f "$root/fuzz/$name.cover" ] && sources=$(grep -v '^#' "$root/fuzz/$name.cover" | tr '\n' ' ')
   paths=""
   for s in $sources; do paths="$paths $root/$s"; done
@@ -105,7 +105,8 @@ done
 echo
 echo "== Line coverage by all targets together"
 # shellcheck disable=SC2086
-"$llvmcov" report $objects -instr-profile="$cov/profiles/all.profdata" "$root/src/net" "$root/src/match" \
+"$llvmcov" report $objects -instr-profile="$cov/profiles/all.profdata" \
+  "$root/src/net" "$root/src/netio" "$root/src/match" \
   | sed "s|$root/||"
 echo
 echo "(load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors)"

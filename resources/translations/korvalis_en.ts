@@ -143,6 +143,18 @@
         <source>Adversarul a trisat: </source>
         <translation>The opponent cheated: </translation>
     </message>
+    <message id="Jocul in retea nu poate porni: modulul de retea (%1) nu a fost gasit.">
+        <source>Jocul in retea nu poate porni: modulul de retea (%1) nu a fost gasit.</source>
+        <translation>Network play cannot start: the network module (%1) was not found.</translation>
+    </message>
+    <message id="Jocul in retea nu poate porni: modulul de retea (%1) nu se poate incarca.">
+        <source>Jocul in retea nu poate porni: modulul de retea (%1) nu se poate incarca.</source>
+        <translation>Network play cannot start: the network module (%1) cannot be loaded.</translation>
+    </message>
+    <message id="Jocul in retea nu poate porni: modulul de retea (%1) este al altei versiuni.">
+        <source>Jocul in retea nu poate porni: modulul de retea (%1) este al altei versiuni.</source>
+        <translation>Network play cannot start: the network module (%1) belongs to another version.</translation>
+    </message>
     <message id="deschideti portul %1 de mana in router, sau jucati in aceeasi retea">
         <source>deschideti portul %1 de mana in router, sau jucati in aceeasi retea</source>
         <translation>open port %1 on the router by hand, or play on the same network</translation>
@@ -246,6 +258,18 @@
     <message id="fisierul nu poate fi scris">
         <source>fisierul nu poate fi scris</source>
         <translation>the file cannot be written</translation>
+    </message>
+    <message id="Despre">
+        <source>Despre</source>
+        <translation>About</translation>
+    </message>
+    <message id="Korvalis — joc de strategie">
+        <source>Korvalis — joc de strategie</source>
+        <translation>Korvalis — a strategy game</translation>
+    </message>
+    <message id="Echipa Korvalis">
+        <source>Echipa Korvalis</source>
+        <translation>The Korvalis team</translation>
     </message>
     <message id="Tabla proprie: numele dumneavoastra si cate avioane aveti">
         <source>Tabla proprie: numele dumneavoastra si cate avioane aveti</source>
@@ -599,6 +623,70 @@
         <source>necunoscut</source>
         <translation>unknown</translation>
     </message>
+    <message id="Culori">
+        <source>Culori</source>
+        <translation>Colours</translation>
+    </message>
+    <message id="Corp Avion :">
+        <source>Corp Avion :</source>
+        <translation>Body :</translation>
+    </message>
+    <message id="Cap Avion :">
+        <source>Cap Avion :</source>
+        <translation>Cockpit :</translation>
+    </message>
+    <message id="Index Pozitie :">
+        <source>Index Pozitie :</source>
+        <translation>Position :</translation>
+    </message>
+    <message id="Accepta">
+        <source>Accepta</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="Renunta">
+        <source>Renunta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Reseteaza">
+        <source>Reseteaza</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="Clculator">
+        <source>Clculator</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="Fara privire">
+        <source>Fara privire</source>
+        <translation>No peeking</translation>
+    </message>
+    <message id="Grad de Dificultate : ">
+        <source>Grad de Dificultate : </source>
+        <translation>Difficulty Level : </translation>
+    </message>
+    <message id="Conectare">
+        <source>Conectare</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="Stare Conexiune">
+        <source>Stare Conexiune</source>
+        <translation>Connection State</translation>
+    </message>
+    <message id="Conexiune Inactiva">
+        <source>Conexiune Inactiva</source>
+        <translation>Connection Inactive</translation>
+    </message>
+    <message id="Conectare Prin :">
+        <source>Conectare Prin :</source>
+        <translation>Connect By :</translation>
+    </message>
+    <message id="Eroare">
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message id="User sau port invalid">
+        <source>User sau port invalid</source>
+        <translation>User or port not valid</translation>
+    </message>
     <message id="Eroare in crearea conexiunii">
         <source>Eroare in crearea conexiunii</source>
         <translation>Error while making the connection</translation>
@@ -618,6 +706,34 @@
     <message id="Serverul nu accepta">
         <source>Serverul nu accepta</source>
         <translation>The server does not accept</translation>
+    </message>
+    <message id="Lista de Jocuri">
+        <source>Lista de Jocuri</source>
+        <translation>Games List</translation>
+    </message>
+    <message id="Castigate :">
+        <source>Castigate :</source>
+        <translation>Won :</translation>
+    </message>
+    <message id="Inchide">
+        <source>Inchide</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Jocul nu a putut fi salvat in lista de jocuri (%1): %2">
+        <source>Jocul nu a putut fi salvat in lista de jocuri (%1): %2</source>
+        <translation>The game could not be saved in the games list (%1): %2</translation>
+    </message>
+    <message id="Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.">
+        <source>Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.</source>
+        <translation>The file %1 has %2 games, too many to show them all: the list shows the last %3. The file stays whole, and new games are added at its end.</translation>
+    </message>
+    <message id="Suntei sigur ca vreti sa stergeti toate jocurile din lista ?">
+        <source>Suntei sigur ca vreti sa stergeti toate jocurile din lista ?</source>
+        <translation>Are you sure you want to delete every game in the list ?</translation>
+    </message>
+    <message id="Resetare">
+        <source>Resetare</source>
+        <translation>Reset</translation>
     </message>
     <message id="Adversar">
         <source>Adversar</source>
@@ -711,182 +827,6 @@
         <source>Nu exista ajutor pentru contextul %1.</source>
         <translation>There is no help for context %1.</translation>
     </message>
-    <message id="&amp;Opreste">
-        <source>&amp;Opreste</source>
-        <translation>&amp;Turn Off</translation>
-    </message>
-    <message id="&amp;Porneste">
-        <source>&amp;Porneste</source>
-        <translation>&amp;Turn On</translation>
-    </message>
-    <message id="Optiunile nu au putut fi salvate (%1): %2">
-        <source>Optiunile nu au putut fi salvate (%1): %2</source>
-        <translation>The options could not be saved (%1): %2</translation>
-    </message>
-    <message id="Optiuni">
-        <source>Optiuni</source>
-        <translation>Options</translation>
-    </message>
-    <message id="Optiunile au fost salvate">
-        <source>Optiunile au fost salvate</source>
-        <translation>The options were saved</translation>
-    </message>
-    <message id="&amp;Da">
-        <source>&amp;Da</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message id="&amp;Nu">
-        <source>&amp;Nu</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message id="Despre">
-        <source>Despre</source>
-        <translation>About</translation>
-    </message>
-    <message id="Korvalis — joc de strategie">
-        <source>Korvalis — joc de strategie</source>
-        <translation>Korvalis — a strategy game</translation>
-    </message>
-    <message id="Echipa Korvalis">
-        <source>Echipa Korvalis</source>
-        <translation>The Korvalis team</translation>
-    </message>
-    <message id="Clculator">
-        <source>Clculator</source>
-        <translation>Computer</translation>
-    </message>
-    <message id="Fara privire">
-        <source>Fara privire</source>
-        <translation>No peeking</translation>
-    </message>
-    <message id="Accepta">
-        <source>Accepta</source>
-        <translation>Accept</translation>
-    </message>
-    <message id="Renunta">
-        <source>Renunta</source>
-        <translation>Cancel</translation>
-    </message>
-    <message id="Grad de Dificultate : ">
-        <source>Grad de Dificultate : </source>
-        <translation>Difficulty Level : </translation>
-    </message>
-    <message id="Culori">
-        <source>Culori</source>
-        <translation>Colours</translation>
-    </message>
-    <message id="Corp Avion :">
-        <source>Corp Avion :</source>
-        <translation>Body :</translation>
-    </message>
-    <message id="Cap Avion :">
-        <source>Cap Avion :</source>
-        <translation>Cockpit :</translation>
-    </message>
-    <message id="Index Pozitie :">
-        <source>Index Pozitie :</source>
-        <translation>Position :</translation>
-    </message>
-    <message id="Reseteaza">
-        <source>Reseteaza</source>
-        <translation>Reset</translation>
-    </message>
-    <message id="Conectare">
-        <source>Conectare</source>
-        <translation>Connect</translation>
-    </message>
-    <message id="Stare Conexiune">
-        <source>Stare Conexiune</source>
-        <translation>Connection State</translation>
-    </message>
-    <message id="Conexiune Inactiva">
-        <source>Conexiune Inactiva</source>
-        <translation>Connection Inactive</translation>
-    </message>
-    <message id="Conectare Prin :">
-        <source>Conectare Prin :</source>
-        <translation>Connect By :</translation>
-    </message>
-    <message id="Eroare">
-        <source>Eroare</source>
-        <translation>Error</translation>
-    </message>
-    <message id="User sau port invalid">
-        <source>User sau port invalid</source>
-        <translation>User or port not valid</translation>
-    </message>
-    <message id="Serverul este inactiv">
-        <source>Serverul este inactiv</source>
-        <translation>The server is inactive</translation>
-    </message>
-    <message id="Creare Server">
-        <source>Creare Server</source>
-        <translation>Create Server</translation>
-    </message>
-    <message id="Starea Serverului">
-        <source>Starea Serverului</source>
-        <translation>Server State</translation>
-    </message>
-    <message id="Creaza">
-        <source>Creaza</source>
-        <translation>Create</translation>
-    </message>
-    <message id="Respinge">
-        <source>Respinge</source>
-        <translation>Refuse</translation>
-    </message>
-    <message id="Anunta in reteaua locala">
-        <source>Anunta in reteaua locala</source>
-        <translation>Announce on the local network</translation>
-    </message>
-    <message id="Deschide portul in router">
-        <source>Deschide portul in router</source>
-        <translation>Open the port on the router</translation>
-    </message>
-    <message id="Alegerea nu a putut fi pastrata: ">
-        <source>Alegerea nu a putut fi pastrata: </source>
-        <translation>The choice could not be kept: </translation>
-    </message>
-    <message id="Adresa IPv6 pentru internet: %1 : %2">
-        <source>Adresa IPv6 pentru internet: %1 : %2</source>
-        <translation>IPv6 address for the internet: %1 : %2</translation>
-    </message>
-    <message id="Eroare Port">
-        <source>Eroare Port</source>
-        <translation>Port Error</translation>
-    </message>
-    <message id="Port Invalid">
-        <source>Port Invalid</source>
-        <translation>Port Not Valid</translation>
-    </message>
-    <message id="Lista de Jocuri">
-        <source>Lista de Jocuri</source>
-        <translation>Games List</translation>
-    </message>
-    <message id="Castigate :">
-        <source>Castigate :</source>
-        <translation>Won :</translation>
-    </message>
-    <message id="Inchide">
-        <source>Inchide</source>
-        <translation>Close</translation>
-    </message>
-    <message id="Jocul nu a putut fi salvat in lista de jocuri (%1): %2">
-        <source>Jocul nu a putut fi salvat in lista de jocuri (%1): %2</source>
-        <translation>The game could not be saved in the games list (%1): %2</translation>
-    </message>
-    <message id="Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.">
-        <source>Fisierul %1 are %2 jocuri, prea multe pentru a fi aratate toate: lista arata ultimele %3. Fisierul ramane intreg, iar jocurile noi se adauga la sfarsitul lui.</source>
-        <translation>The file %1 has %2 games, too many to show them all: the list shows the last %3. The file stays whole, and new games are added at its end.</translation>
-    </message>
-    <message id="Suntei sigur ca vreti sa stergeti toate jocurile din lista ?">
-        <source>Suntei sigur ca vreti sa stergeti toate jocurile din lista ?</source>
-        <translation>Are you sure you want to delete every game in the list ?</translation>
-    </message>
-    <message id="Resetare">
-        <source>Resetare</source>
-        <translation>Reset</translation>
-    </message>
     <message id="Ascunde Chatul">
         <source>Ascunde Chatul</source>
         <translation>Hide Chat</translation>
@@ -963,6 +903,10 @@
         <source>&amp;Sunet</source>
         <translation>&amp;Sound</translation>
     </message>
+    <message id="&amp;Opreste">
+        <source>&amp;Opreste</source>
+        <translation>&amp;Turn Off</translation>
+    </message>
     <message id="&amp;Comentarii">
         <source>&amp;Comentarii</source>
         <translation>&amp;Commentary</translation>
@@ -1002,6 +946,74 @@
     <message id="Limba aleasa se va folosi de la urmatoarea pornire a programului.">
         <source>Limba aleasa se va folosi de la urmatoarea pornire a programului.</source>
         <translation>The language chosen is used from the next start of the program.</translation>
+    </message>
+    <message id="&amp;Porneste">
+        <source>&amp;Porneste</source>
+        <translation>&amp;Turn On</translation>
+    </message>
+    <message id="Optiunile nu au putut fi salvate (%1): %2">
+        <source>Optiunile nu au putut fi salvate (%1): %2</source>
+        <translation>The options could not be saved (%1): %2</translation>
+    </message>
+    <message id="Optiuni">
+        <source>Optiuni</source>
+        <translation>Options</translation>
+    </message>
+    <message id="Optiunile au fost salvate">
+        <source>Optiunile au fost salvate</source>
+        <translation>The options were saved</translation>
+    </message>
+    <message id="&amp;Da">
+        <source>&amp;Da</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message id="&amp;Nu">
+        <source>&amp;Nu</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="Serverul este inactiv">
+        <source>Serverul este inactiv</source>
+        <translation>The server is inactive</translation>
+    </message>
+    <message id="Creare Server">
+        <source>Creare Server</source>
+        <translation>Create Server</translation>
+    </message>
+    <message id="Starea Serverului">
+        <source>Starea Serverului</source>
+        <translation>Server State</translation>
+    </message>
+    <message id="Creaza">
+        <source>Creaza</source>
+        <translation>Create</translation>
+    </message>
+    <message id="Respinge">
+        <source>Respinge</source>
+        <translation>Refuse</translation>
+    </message>
+    <message id="Anunta in reteaua locala">
+        <source>Anunta in reteaua locala</source>
+        <translation>Announce on the local network</translation>
+    </message>
+    <message id="Deschide portul in router">
+        <source>Deschide portul in router</source>
+        <translation>Open the port on the router</translation>
+    </message>
+    <message id="Alegerea nu a putut fi pastrata: ">
+        <source>Alegerea nu a putut fi pastrata: </source>
+        <translation>The choice could not be kept: </translation>
+    </message>
+    <message id="Adresa IPv6 pentru internet: %1 : %2">
+        <source>Adresa IPv6 pentru internet: %1 : %2</source>
+        <translation>IPv6 address for the internet: %1 : %2</translation>
+    </message>
+    <message id="Eroare Port">
+        <source>Eroare Port</source>
+        <translation>Port Error</translation>
+    </message>
+    <message id="Port Invalid">
+        <source>Port Invalid</source>
+        <translation>Port Not Valid</translation>
     </message>
     <message id="1 bomba">
         <source>1 bomba</source>

@@ -7,8 +7,6 @@
 
 #include <QObject>
 
-#include "net/host_names.h"
-
 namespace korvalis {
 
 PeerSession::PeerSession(SocketControl& sockets) : sockets_(sockets) {}
@@ -70,7 +68,7 @@ void PeerSession::Connect(int port, const QString& host, const QString& address,
 ServerAddresses PeerSession::Where() {
     // The server listens on every address; the player is shown those a client on
     // another computer can type, not the any-address.
-    return {sockets_.LocalHostName(), ClientUsableAddresses()};
+    return {sockets_.LocalHostName(), sockets_.ClientUsableAddresses()};
 }
 
 void PeerSession::ServSockListen() {
@@ -87,14 +85,14 @@ bool PeerSession::ServSockClientConnect(bool otherHeld) {
     if (otherHeld || !match_ || match_->State().phase != Phase::Idle) return false;
     match_->ClientWaiting();
     const uint64_t taken = ++clientsTaken_;
-    const QHostAddress address = sockets_.WaitingClientAddress();
+    const QString address = sockets_.WaitingClientAddress();
     // The player decides once the caller is named: its status line and the buttons to
     // accept or reject it come together.
     LookUp(address, [this, taken, address] {
         if (taken != clientsTaken_ || !sockets_.HasServerClient() || !match_ ||
             match_->State().phase != Phase::Connecting)
             return;
-        if (observer_) observer_->ClientWaiting(lookedUpName_, ShownAddress(address));
+        if (observer_) observer_->ClientWaiting(lookedUpName_, address);
     });
     return true;
 }
@@ -122,7 +120,7 @@ void PeerSession::SockReadable(Connection& conn, bool serverSide) {
     if (match_) match_->SockReadable(conn, serverSide);
 }
 
-void PeerSession::LookUp(const QHostAddress& address, std::function<void()> known) {
+void PeerSession::LookUp(const QString& address, std::function<void()> known) {
     if (lookedUp_ && address == *lookedUp_ && lookUpDone_) {
         if (known) known();
         return;
@@ -132,7 +130,7 @@ void PeerSession::LookUp(const QHostAddress& address, std::function<void()> know
     lookUpDone_ = false;
     // A new context drops the answer of a look-up still running.
     lookUp_ = std::make_unique<QObject>();
-    LookUpName(address, lookUp_.get(), [this, known](const QString& name) {
+    sockets_.LookUpName(address, lookUp_.get(), [this, known](const QString& name) {
         lookedUpName_ = name;
         lookUpDone_ = true;
         if (known) known();
@@ -159,10 +157,9 @@ QString PeerSession::LocalHostName() { return sockets_.LocalHostName(); }
 
 QString PeerSession::PeerHostName(const Connection* conn) {
     if (!conn) return QString();
-    const QHostAddress address = sockets_.IsClientConnection(conn)
-                                     ? sockets_.ServerAddress()
-                                     : sockets_.WaitingClientAddress();
-    if (address.isNull() || !lookedUp_ || address != *lookedUp_ || !lookUpDone_) return QString();
+    const QString address = sockets_.IsClientConnection(conn) ? sockets_.ServerAddress()
+                                                              : sockets_.WaitingClientAddress();
+    if (address.isEmpty() || !lookedUp_ || address != *lookedUp_ || !lookUpDone_) return QString();
     return lookedUpName_;
 }
 

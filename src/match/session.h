@@ -7,7 +7,6 @@
 // for the game it hands to the match.
 #pragma once
 
-#include <QHostAddress>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,7 +15,7 @@
 
 #include "match/match.h"
 #include "net/net_link.h"
-#include "net/sockets.h"
+#include "net/network.h"
 
 class QObject;
 
@@ -124,17 +123,16 @@ private:
     ServerAddresses Where();
     // Looks up the name at address, then runs known (at once when it is known already).
     // A look-up still running for another address is dropped.
-    void LookUp(const QHostAddress& address, std::function<void()> known);
+    void LookUp(const QString& address, std::function<void()> known);
 
     SocketControl& sockets_;
     Match* match_ = nullptr;
     SessionObserver* observer_ = nullptr;
     bool serverOpen_ = false;
     bool clientOpen_ = false;
-    // The last name looked up, so a rematch does not look up again. Empty until the
-    // first: an address made with the program would run the network library's code at
-    // start.
-    std::optional<QHostAddress> lookedUp_;
+    // The address last looked up, so a rematch does not look up again; none before
+    // the first.
+    std::optional<QString> lookedUp_;
     QString lookedUpName_;
     bool lookUpDone_ = false;
     // Counts the clients taken, so the name of one that has gone is never shown.

@@ -33,7 +33,7 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, QRec
 }  // namespace
 
 ConnectDialog::ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
-                             const Match& match, PeerSession& session,
+                             const Match& match, PeerSession& session, Network& network,
                              const DiscoveryNetwork& discovery)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TConSF", Tr("Conectare"), QSize(385, 233), Centred::WholeFrame,
@@ -41,7 +41,7 @@ ConnectDialog::ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help
       host_(host),
       match_(match),
       session_(session),
-      listener_(discovery) {
+      listener_(network.MakeHeardList(discovery)) {
     GBStare = MakeGroup(this, "GBStare", Tr("Stare Conexiune"), {8, 8, 369, 33});
     // Plain text: the host name is typed text.
     Lstat = MakeLabel(GBStare, "Lstat", Tr("Conexiune Inactiva"), {8, 13, 353, 15});
@@ -80,7 +80,7 @@ ConnectDialog::ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help
     connect(BRen, &QPushButton::clicked, this, [this] { BRenClick(); });
     for (QLineEdit* e : {EUser, EPort, ENick, EIp})
         connect(e, &QLineEdit::textChanged, this, [this] { TxtType(); });
-    connect(&listener_, &GameListener::changed, this, [this] { ShowHeardGames(); });
+    listener_->onChanged([this] { ShowHeardGames(); });
     connect(LBGames, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ChooseHeardGame(LBGames->row(item)); });
     connect(LBGames, &QListWidget::itemClicked, this,
@@ -93,7 +93,7 @@ void ConnectDialog::ShowHeardGames() {
         LBGames->currentItem() ? LBGames->currentItem()->data(Qt::UserRole).toString() : QString();
     const QSignalBlocker quiet(LBGames);
     LBGames->clear();
-    for (const HeardGame& g : listener_.games()) {
+    for (const HeardGame& g : listener_->games()) {
         // Plain text in a list item: the name is what a stranger sent.
         auto* item = new QListWidgetItem(
             QStringLiteral("%1  -  %2 : %3").arg(g.name, g.host).arg(g.port), LBGames);
@@ -104,7 +104,7 @@ void ConnectDialog::ShowHeardGames() {
 }
 
 void ConnectDialog::ChooseHeardGame(int row) {
-    const std::vector<HeardGame>& games = listener_.games();
+    const std::vector<HeardGame>& games = listener_->games();
     if (row < 0 || row >= static_cast<int>(games.size()) || !BStCon->isEnabled()) return;
     const HeardGame& g = games[static_cast<size_t>(row)];
     TBInt->setChecked(true);
@@ -141,12 +141,12 @@ void ConnectDialog::FormShow() {
     EIp->setText(session_.ClientAddress());
     SetInputs(true);
     TBConMClick();
-    listener_.start();
+    listener_->start();
     ShowHeardGames();
 }
 
 void ConnectDialog::FormHide() {
-    listener_.stop();
+    listener_->stop();
     session_.ClientWindowClosed();
 }
 

@@ -5,7 +5,9 @@
 // address, its port, the player's name and the connection's status.
 #pragma once
 
-#include "net/discovery.h"
+#include <memory>
+
+#include "net/network.h"
 #include "ui/secondary_window.h"
 
 class QGroupBox;
@@ -25,7 +27,7 @@ class ConnectDialog : public SecondaryWindow {
     Q_OBJECT
 public:
     ConnectDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
-                  const Match& match, PeerSession& session,
+                  const Match& match, PeerSession& session, Network& network,
                   const DiscoveryNetwork& discovery = DiscoveryNetwork::Off());
 
     // EPort, BStCon, ENick and GBConM enabled as on says, and of the two address
@@ -44,7 +46,7 @@ public:
     // fills the address and the port.
     void ShowHeardGames();
     void ChooseHeardGame(int row);
-    const GameListener& listener() const { return listener_; }
+    const HeardList& listener() const { return *listener_; }
 
     QGroupBox* GBStare = nullptr;
     QLabel* Lstat = nullptr;
@@ -72,7 +74,7 @@ private:
     Host& host_;
     const Match& match_;
     PeerSession& session_;
-    GameListener listener_;
+    std::unique_ptr<HeardList> listener_;
 };
 
 }  // namespace korvalis

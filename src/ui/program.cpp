@@ -6,7 +6,7 @@
 #include "display/display.h"
 #include "match/match.h"
 #include "match/session.h"
-#include "net/sockets.h"
+#include "net/network_module.h"
 #include "sound/cues.h"
 #include "ui/about_box.h"
 #include "ui/accessible_texts.h"
@@ -38,7 +38,7 @@ private:
 };
 
 Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discovery,
-                 const RouterNetwork& router, const QDir& dataFolder)
+                 const RouterNetwork& router, const QDir& dataFolder, NetworkSource* network)
     : host_(host),
       dataFolder_(dataFolder.absolutePath()),
       settings_(dataFolder_),
@@ -47,7 +47,8 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
       calc_(random_),
       help_((InstallQtTexts(), std::make_unique<HelpViewer>())),
       display_(std::make_unique<Display>(host_, random_, sound_)),
-      net_(std::make_unique<Sockets>()),
+      network_(network ? *network : NetworkModule::ForThisProgram()),
+      net_(std::make_unique<DeferredSockets>(network_)),
       session_(std::make_unique<PeerSession>(*net_)) {
     // The spoken commentary speaks the language of the texts.
     sound_.EnglishWords = CurrentLanguage() == Language::English;
@@ -79,11 +80,11 @@ Program::Program(Host& host, WavePlayer& player, const DiscoveryNetwork& discove
     match_->SetVerifiedGames(true);
     cservf_ = deferred("TCServF", [this, discovery, router] {
         return std::make_unique<ServerDialog>(*main_, sound_, *help_, host_, *match_, *session_,
-                                              settings_, discovery, router);
+                                              settings_, network_.network(), discovery, router);
     });
     consf_ = deferred("TConSF", [this, discovery] {
         return std::make_unique<ConnectDialog>(*main_, sound_, *help_, host_, *match_, *session_,
-                                               discovery);
+                                               network_.network(), discovery);
     });
     calcf_ = deferred("TCalcF", [this] {
         return std::make_unique<ComputerDialog>(*main_, sound_, *help_, *match_);
@@ -134,6 +135,8 @@ Program::~Program() {
 }
 
 Controls& Program::controls() { return *main_; }
+
+SocketControl& Program::net() { return *net_; }
 
 ServerDialog& Program::cservf() { return static_cast<ServerDialog&>(cservf_->get()); }
 ConnectDialog& Program::consf() { return static_cast<ConnectDialog&>(consf_->get()); }

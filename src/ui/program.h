@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "ai/calc.h"
-#include "net/discovery.h"
-#include "net/port_mapping.h"
+#include "net/announcement.h"
+#include "net/network.h"
+#include "net/router.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
@@ -28,7 +29,8 @@ class HelpViewer;
 class Match;
 class ConnectionStatus;
 class PeerSession;
-class Sockets;
+class DeferredSockets;
+class NetworkSource;
 class AboutBox;
 class ComputerDialog;
 class ColoursDialog;
@@ -43,11 +45,13 @@ public:
     // listens for games; router: where the server dialog asks for its port to be opened.
     // Both off unless the program says otherwise (a test's copies stay off the network).
     // dataFolder: where the options, the settings and the games list are kept (a test's
-    // copy keeps them in the folder it runs in).
+    // copy keeps them in the folder it runs in). network: where the network's code
+    // comes from (none: the network module, loaded when a connection window first
+    // opens or the sockets are first told to listen or dial).
     Program(Host& host, WavePlayer& player,
             const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
             const RouterNetwork& router = RouterNetwork::Off(),
-            const QDir& dataFolder = QDir::current());
+            const QDir& dataFolder = QDir::current(), NetworkSource* network = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -62,7 +66,7 @@ public:
     Calc& calc() { return calc_; }
     HelpViewer& help() { return *help_; }
     Display& display() { return *display_; }
-    Sockets& net() { return *net_; }
+    SocketControl& net();
     // The owner of the connection: what the connection windows command.
     PeerSession& session() { return *session_; }
     Match& match() { return *match_; }
@@ -96,7 +100,8 @@ private:
     Calc calc_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<Display> display_;
-    std::unique_ptr<Sockets> net_;
+    NetworkSource& network_;
+    std::unique_ptr<DeferredSockets> net_;
     std::unique_ptr<PeerSession> session_;
 
     std::unique_ptr<MainWindow> main_;

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 
 #include "match/match.h"
@@ -30,7 +29,8 @@ const char* const kInactive = QT_TRID_NOOP("Serverul este inactiv");
 
 ServerDialog::ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
                            const Match& match, PeerSession& session, Settings& settings,
-                           const DiscoveryNetwork& discovery, const RouterNetwork& router)
+                           Network& network, const DiscoveryNetwork& discovery,
+                           const RouterNetwork& router)
     : SecondaryWindow(mainWindow, sound, help,
                       {"TCServF", Tr("Creare Server"), QSize(410, 212), Centred::WholeFrame,
                        QStringLiteral("h_w_csr"), StaysOnTop}),
@@ -38,8 +38,8 @@ ServerDialog::ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, 
       match_(match),
       session_(session),
       settings_(settings),
-      announcer_(discovery),
-      router_(router) {
+      announcer_(network.MakeAnnouncer(discovery)),
+      router_(network.MakePortMapping(router)) {
     setProperty("helpContext", 113);
 
     GBStatus = MakeGroup(this, "GBStatus", Tr("Starea Serverului"), {8, 8, 393, 113});
@@ -89,7 +89,7 @@ ServerDialog::ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, 
     connect(BRes, &QPushButton::clicked, this, [this] { BResClick(); });
     connect(CBAnunt, &QCheckBox::clicked, this, [this] { CBAnuntClick(); });
     connect(CBRouter, &QCheckBox::clicked, this, [this] { CBRouterClick(); });
-    connect(&router_, &PortMapper::changed, this, [this] { ShowRouter(); });
+    router_->onChanged([this] { ShowRouter(); });
     connect(EPort, &QLineEdit::textChanged, this, [this] { TxtType(); });
     connect(ENick, &QLineEdit::textChanged, this, [this] { TxtType(); });
 }
@@ -140,20 +140,20 @@ void ServerDialog::FollowListening() {
     const bool listening = session_.Listening();
     const auto port = static_cast<uint16_t>(session_.ServerPort());
     if (!listening || !CBRouter->isChecked())
-        router_.stop();
-    else if (router_.port() != port)
-        router_.start(port);
+        router_->stop();
+    else if (router_->port() != port)
+        router_->start(port);
     ShowRouter();
 }
 
 void ServerDialog::ShowRouter() {
     QStringList lines;
     const auto port = static_cast<uint16_t>(session_.ServerPort());
-    const QString said = RouterText(router_.result(), port);
+    const QString said = RouterText(router_->result(), port);
     if (!said.isEmpty()) lines << said;
     // A global IPv6 address reaches this computer from the internet as it is.
-    if (router_.network().enabled && session_.Listening()) {
-        const QStringList v6 = GlobalIpv6Addresses(QNetworkInterface::allAddresses(), 1);
+    if (router_->network().enabled && session_.Listening()) {
+        const QStringList v6 = router_->GlobalIpv6Addresses(1);
         if (!v6.isEmpty())
             lines << Tr("Adresa IPv6 pentru internet: %1 : %2").arg(v6.first()).arg(port);
     }
@@ -165,7 +165,7 @@ void ServerDialog::CBAnuntClick() {
     const bool on = CBAnunt->isChecked();
     KeepChoice(setting::AnnounceOnLan, on);
     if (!on) {
-        announcer_.stop();
+        announcer_->stop();
     } else if (session_.Announceable()) {
         StartAnnouncing();
     }
@@ -175,12 +175,12 @@ void ServerDialog::StartAnnouncing() {
     if (!CBAnunt->isChecked()) return;
     // The name the game will be played under: the one typed, else this machine's.
     const QString name = ENick->text().isEmpty() ? session_.LocalHostName() : ENick->text();
-    announcer_.start(static_cast<uint16_t>(session_.ServerPort()), ToSingleByte(name),
-                     [this] { return session_.Announceable(); });
+    announcer_->start(static_cast<uint16_t>(session_.ServerPort()), ToSingleByte(name),
+                      [this] { return session_.Announceable(); });
 }
 
 void ServerDialog::FormHide() {
-    announcer_.stop();
+    announcer_->stop();
     session_.ServerWindowClosed();
 }
 
@@ -201,7 +201,7 @@ void ServerDialog::BWaytClick() {
 void ServerDialog::BAccClick() {
     sound().PlayCue(cue::Confirm);
     // Once a client is accepted the game is no longer announced.
-    if (session_.Accept(ENick->text())) announcer_.stop();
+    if (session_.Accept(ENick->text())) announcer_->stop();
 }
 
 void ServerDialog::BResClick() {
@@ -218,7 +218,7 @@ void ServerDialog::BrenClick() {
         hide();
         return;
     }
-    announcer_.stop();
+    announcer_->stop();
     session_.StopServer();
     FormShow();
 }

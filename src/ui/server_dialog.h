@@ -5,8 +5,9 @@
 // the server's status, and the choice to accept or reject a client that calls.
 #pragma once
 
-#include "net/discovery.h"
-#include "net/port_mapping.h"
+#include <memory>
+
+#include "net/network.h"
 #include "ui/secondary_window.h"
 
 class QCheckBox;
@@ -27,16 +28,16 @@ class ServerDialog : public SecondaryWindow {
 public:
     // settings: where the announcing and router choices are kept.
     ServerDialog(QWidget& mainWindow, Sound& sound, HelpViewer& help, Host& host,
-                 const Match& match, PeerSession& session, Settings& settings,
+                 const Match& match, PeerSession& session, Settings& settings, Network& network,
                  const DiscoveryNetwork& discovery = DiscoveryNetwork::Off(),
                  const RouterNetwork& router = RouterNetwork::Off());
 
     // While the server listens with no client waiting or playing, the game is announced
     // on the local network, so that the connect dialogs nearby list it.
-    const GameAnnouncer& announcer() const { return announcer_; }
+    const Announcer& announcer() const { return *announcer_; }
     // While the server listens (a game through it included), its port is kept open on
     // the home router, when the player wants it; Lrouter says what the router did.
-    const PortMapper& router() const { return router_; }
+    const PortMapping& router() const { return *router_; }
 
     // BWayt, EPort and ENick enabled exactly when on is false; BAcc and BRes exactly
     // when it is true.
@@ -91,8 +92,8 @@ private:
     const Match& match_;
     PeerSession& session_;
     Settings& settings_;
-    GameAnnouncer announcer_;
-    PortMapper router_;
+    std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<PortMapping> router_;
 };
 
 }  // namespace korvalis

@@ -58,7 +58,9 @@ foreach(line ${lines})
     list(APPEND files "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
   endif()
 endforeach()
-set(want "-rwxr-xr-x usr/games/korvalis" "-rw-r--r-- usr/share/applications/korvalis.desktop"
+# The network module, where the program looks for it (next to its games folder).
+set(want "-rwxr-xr-x usr/games/korvalis" "-rw-r--r-- ${MODULE}"
+         "-rw-r--r-- usr/share/applications/korvalis.desktop"
          "-rw-r--r-- usr/share/doc/korvalis/copyright"
          "-rw-r--r-- usr/share/doc/korvalis/changelog.Debian.gz"
          "-rw-r--r-- usr/share/korvalis/ajutor.hlp" "-rw-r--r-- usr/share/korvalis/help_en.hlp"

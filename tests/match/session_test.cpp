@@ -33,7 +33,7 @@ struct RecordingSockets : SocketControl {
         log.push_back("stop");
     }
     bool HasServerClient() const override { return held; }
-    QHostAddress WaitingClientAddress() const override { return {}; }
+    QString WaitingClientAddress() const override { return {}; }
     Connection* AcceptFirstClient() override { return nullptr; }
     int ClientPort() const override { return clientPort; }
     QString ClientHost() const override { return host; }
@@ -54,8 +54,10 @@ struct RecordingSockets : SocketControl {
         log.push_back("hang up");
     }
     QString LocalHostName() override { return "masina-locala"; }
-    QHostAddress ServerAddress() const override { return {}; }
+    QString ServerAddress() const override { return {}; }
     bool IsClientConnection(const Connection*) const override { return false; }
+    void LookUpName(const QString&, QObject*, std::function<void(const QString&)>) override {}
+    QStringList ClientUsableAddresses() override { return {"192.0.2.7"}; }
 
     int port = 33247, clientPort = 33247;
     QString host, address;

@@ -3,7 +3,7 @@
 
 // Finding games on the local network: the announcement's bytes, the list of servers
 // heard, and an announcer and a listener talking over loopback multicast.
-#include "net/discovery.h"
+#include "netio/discovery.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ constexpr uint16_t kTestPort = 33291;
 
 TEST(Discovery, AListenerHearsAnAnnouncerOverLoopbackAndForgetsItWhenItStops) {
     const DiscoveryNetwork net = DiscoveryNetwork::LoopbackOnly(kTestPort, 40, 300);
-    if (net.interfaces.isEmpty()) GTEST_SKIP() << "no loopback interface";
+    if (ChosenInterfaces(net).isEmpty()) GTEST_SKIP() << "no loopback interface";
     GameListener listener(net);
     if (!listener.start()) GTEST_SKIP() << "loopback multicast not available here";
     int changes = 0;
@@ -180,10 +180,10 @@ TEST(Discovery, BadDatagramsAndAFloodAreDroppedWithoutGrowingTheList) {
     QUdpSocket sender;
     ASSERT_TRUE(sender.bind(QHostAddress::AnyIPv4, 0));
     sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
-    sender.setMulticastInterface(net.interfaces.first());
+    sender.setMulticastInterface(ChosenInterfaces(net).first());
     int sent = 0;
     const auto send = [&](const QByteArray& d) {
-        if (sender.writeDatagram(d, net.group, net.port) == d.size()) ++sent;
+        if (sender.writeDatagram(d, QHostAddress(net.group), net.port) == d.size()) ++sent;
     };
     send("hello");
     send(EncodeAnnouncement(33247, "Ana") + "x");
@@ -214,14 +214,14 @@ TEST(Discovery, ADatagramOneByteTooLongIsNotListed) {
     QUdpSocket sender;
     ASSERT_TRUE(sender.bind(QHostAddress::AnyIPv4, 0));
     sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
-    sender.setMulticastInterface(net.interfaces.first());
+    sender.setMulticastInterface(ChosenInterfaces(net).first());
     const QByteArray longest = EncodeAnnouncement(33250, QByteArray(kAnnounceMaxName, 'L'));
     ASSERT_EQ(longest.size(), kAnnounceMaxSize);
     const QByteArray tooLong = longest + "x";
-    ASSERT_EQ(sender.writeDatagram(tooLong, net.group, net.port), tooLong.size());
+    ASSERT_EQ(sender.writeDatagram(tooLong, QHostAddress(net.group), net.port), tooLong.size());
     // A valid one behind it: once it is listed, the long one has been read.
     const QByteArray marker = EncodeAnnouncement(33251, "Ana");
-    ASSERT_EQ(sender.writeDatagram(marker, net.group, net.port), marker.size());
+    ASSERT_EQ(sender.writeDatagram(marker, QHostAddress(net.group), net.port), marker.size());
     ASSERT_TRUE(SpinUntil([&] { return !listener.games().empty(); }));
     ASSERT_EQ(listener.games().size(), 1u);
     EXPECT_EQ(listener.games()[0].port, 33251);

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/sockets.h"
+#include "netio/sockets.h"
 #include "support/spin.h"
 
 namespace korvalis {

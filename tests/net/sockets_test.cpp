@@ -9,8 +9,8 @@
 #include <QTcpSocket>
 #include <memory>
 
-#include "net/host_names.h"
-#include "net/socket_connection.h"
+#include "netio/host_names.h"
+#include "netio/socket_connection.h"
 #include "script_peer.h"
 #include "support/look_up.h"
 #include "support/spin.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
-#include "net/port_mapping.h"
 #include "netgame_fixture.h"
+#include "netio/port_mapping.h"
 #include "records/settings.h"
 #include "support/match_access.h"
 #include "support/text_fit.h"
@@ -385,7 +385,7 @@ TEST_F(NetGameTest, DialogTextsFitAtBothSizes) {
               RouterOutcome::Refused, RouterOutcome::SharedAddress, RouterOutcome::Conflict}) {
             RouterResult r;
             r.outcome = outcome;
-            r.external = QHostAddress("100.127.255.254");
+            r.external = "100.127.255.254";
             r.externalPort = 65535;
             a.serv().SetStatus(waiting);
             SetStatusText(a.serv().Lrouter, RouterText(r, 65535) +

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "match/match.h"
-#include "net/sockets.h"
+#include "netio/sockets.h"
 #include "support/loopback.h"
 #include "support/match_access.h"
 #include "ui/connect_dialog.h"
@@ -44,7 +44,7 @@ struct Copy : LoopbackCopy {
         : LoopbackCopy(false, std::nullopt, discovery, router) {}
     ServerDialog& serv() { return program->cservf(); }
     ConnectDialog& con() { return program->consf(); }
-    Sockets& net() { return program->net(); }
+    SocketControl& net() { return program->net(); }
 
     // Places and commits a fleet as the player does.
     void commit(const std::array<PlaneSpot, 3>& fleet) {

@@ -14,10 +14,10 @@
 
 #include "board/shapes.h"
 #include "net/fair_play.h"
-#include "net/host_names.h"
 #include "net/protocol.h"
-#include "net/socket_connection.h"
 #include "netgame_fixture.h"
+#include "netio/host_names.h"
+#include "netio/socket_connection.h"
 #include "support/look_up.h"
 #include "support/match_access.h"
 #include "ui/games_list_window.h"

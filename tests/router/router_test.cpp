@@ -10,7 +10,7 @@
 #include <QThread>
 
 #include "home_network.h"
-#include "net/port_mapping.h"
+#include "netio/port_mapping.h"
 
 namespace korvalis::testing {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(RouterTest, TheMappingIsMadeUsedByAPeerAndRemovedOnStopAndOnExit) {
     EXPECT_LE(*left, 3600);
 
     EXPECT_TRUE(net->PeerAccepted(kPort));
-    EXPECT_FALSE(server->WaitLine("CLIENT ::ffff:81.2.69.2").isEmpty());
+    EXPECT_FALSE(server->WaitLine("CLIENT 81.2.69.2").isEmpty());
 
     // Renunta: the router forwards nothing any more.
     server->Send("stop");

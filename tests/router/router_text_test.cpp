@@ -4,7 +4,7 @@
 // What the status says of each router answer, and which addresses need no router.
 #include <gtest/gtest.h>
 
-#include "net/port_mapping.h"
+#include "netio/port_mapping.h"
 
 namespace korvalis {
 namespace {
@@ -13,11 +13,11 @@ TEST(RouterText, SaysTheAddressToGiveOrWhyThereIsNone) {
     RouterResult r;
     EXPECT_EQ(RouterText(r, 33247), QString());
     r.outcome = RouterOutcome::Mapped;
-    r.external = QHostAddress("81.2.69.1");
+    r.external = "81.2.69.1";
     r.externalPort = 40000;  // a NAT-PMP router may give another outside port
     EXPECT_EQ(RouterText(r, 33247), "Adresa pentru internet: 81.2.69.1 : 40000");
     r.outcome = RouterOutcome::SharedAddress;
-    r.external = QHostAddress("100.64.3.7");
+    r.external = "100.64.3.7";
     EXPECT_EQ(RouterText(r, 33247),
               "Routerul are adresa privata sau impartita 100.64.3.7: din internet nu se ajunge "
               "aici; jucati in aceeasi retea");

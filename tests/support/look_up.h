@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "net/host_names.h"
+#include "netio/host_names.h"
 #include "support/spin.h"
 
 namespace korvalis::testing {

@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "net/port_mapping.h"
-#include "net/sockets.h"
+#include "netio/port_mapping.h"
+#include "netio/sockets.h"
 #include "test_namespace.h"
 
 namespace {
@@ -51,7 +51,7 @@ public:
         // One caller at a time.
         if (otherHeld) return false;
         QTimer::singleShot(0, [this] {
-            const QString from = net_.WaitingClientAddress().toString();
+            const QString from = net_.WaitingClientAddress();
             if (Connection* conn = net_.AcceptFirstClient()) {
                 conn->send(QByteArray(kGreeting));
                 Say(QStringLiteral("CLIENT ") + from);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "net/discovery.h"
+#include "netio/discovery.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -10,49 +10,17 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "net/host_names.h"
+#include "netio/host_names.h"
 #include "platform/text.h"
 
 namespace korvalis {
 namespace {
-
-constexpr char kMagic[4] = {'K', 'R', 'V', 'S'};
-
-// The bytes Windows-1250 leaves unassigned: a name holding one was not written by us.
-bool Unassigned(uint8_t b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
 
 // How many datagrams one turn of the event loop takes: a flood then shares the loop
 // with the window's own events instead of holding it.
 constexpr int kDatagramsPerTurn = 64;
 
 }  // namespace
-
-QByteArray EncodeAnnouncement(uint16_t port, const QByteArray& nameBytes) {
-    const QByteArray name = nameBytes.left(kAnnounceMaxName);
-    QByteArray out(kMagic, 4);
-    out.append(char(kAnnounceVersion));
-    out.append(char(port & 0xFF));
-    out.append(char(port >> 8));
-    out.append(char(name.size()));
-    out.append(name);
-    return out;
-}
-
-std::optional<Announcement> DecodeAnnouncement(const QByteArray& d) {
-    if (d.size() < kAnnounceHeaderSize || d.size() > kAnnounceMaxSize) return std::nullopt;
-    if (!std::equal(kMagic, kMagic + 4, d.constData())) return std::nullopt;
-    const auto byte = [&](int i) { return static_cast<uint8_t>(d[i]); };
-    if (byte(4) != kAnnounceVersion) return std::nullopt;
-    const int n = byte(7);
-    if (n > kAnnounceMaxName || d.size() != kAnnounceHeaderSize + n) return std::nullopt;
-    Announcement a;
-    a.port = static_cast<uint16_t>(byte(5) | (byte(6) << 8));
-    if (a.port == 0) return std::nullopt;
-    a.name = d.mid(kAnnounceHeaderSize, n);
-    for (char c : a.name)
-        if (Unassigned(static_cast<uint8_t>(c))) return std::nullopt;
-    return a;
-}
 
 bool HeardGames::Heard(const QHostAddress& from, const Announcement& a, int64_t nowMs) {
     const QString name = PlainShown(FromSingleByte(a.name));
@@ -90,19 +58,15 @@ bool HeardGames::Expire(int64_t nowMs) {
     return games_.size() != before;
 }
 
-DiscoveryNetwork DiscoveryNetwork::LoopbackOnly(uint16_t port, int announceMs, int keepMs) {
-    DiscoveryNetwork net;
-    net.port = port;
-    net.ttl = 0;
-    net.announceMs = announceMs;
-    net.keepMs = keepMs;
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
-        if (i.type() == QNetworkInterface::Loopback) net.interfaces.append(i);
-    return net;
-}
-
-QList<QNetworkInterface> DiscoveryNetwork::chosenInterfaces() const {
-    if (!interfaces.isEmpty()) return interfaces;
+QList<QNetworkInterface> ChosenInterfaces(const DiscoveryNetwork& net) {
+    if (!net.interfaces.isEmpty()) {
+        QList<QNetworkInterface> named;
+        for (const QString& name : net.interfaces) {
+            const QNetworkInterface i = QNetworkInterface::interfaceFromName(name);
+            if (i.isValid()) named.append(i);
+        }
+        return named;
+    }
     QList<QNetworkInterface> lan, loop;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         const auto f = i.flags();
@@ -151,9 +115,11 @@ void GameAnnouncer::stop() {
 void GameAnnouncer::announce() {
     if (!socket_ || (condition_ && !condition_())) return;
     // One copy on each interface: a host on two networks is found from both.
-    for (const QNetworkInterface& i : net_.chosenInterfaces()) {
+    for (const QNetworkInterface& i : ChosenInterfaces(net_)) {
         socket_->setMulticastInterface(i);
-        if (socket_->writeDatagram(datagram_, net_.group, net_.port) == datagram_.size()) ++sent_;
+        if (socket_->writeDatagram(datagram_, QHostAddress(net_.group), net_.port) ==
+            datagram_.size())
+            ++sent_;
     }
 }
 
@@ -182,8 +148,8 @@ bool GameListener::start() {
         return false;
     }
     bool joined = false;
-    for (const QNetworkInterface& i : net_.chosenInterfaces())
-        joined = socket->joinMulticastGroup(net_.group, i) || joined;
+    for (const QNetworkInterface& i : ChosenInterfaces(net_))
+        joined = socket->joinMulticastGroup(QHostAddress(net_.group), i) || joined;
     if (!joined) {
         delete socket;
         return false;
@@ -233,6 +199,10 @@ void GameListener::readSome() {
 int64_t GameListener::nowMs() const {
     // A steady clock: the wall clock may jump while the dialog is open.
     return QDeadlineTimer::current().deadline();
+}
+
+void GameListener::onChanged(std::function<void()> changed) {
+    connect(this, &GameListener::changed, this, std::move(changed));
 }
 
 }  // namespace korvalis

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "net/port_mapping.h"
+#include "netio/port_mapping.h"
 
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
@@ -15,7 +15,7 @@
 #include <QThread>
 #include <algorithm>
 
-#include "net/host_names.h"
+#include "netio/host_names.h"
 #include "platform/tr.h"
 
 namespace korvalis {
@@ -32,39 +32,6 @@ QString Kept(const char* text, int most) {
 }
 
 }  // namespace
-
-QString RouterText(const RouterResult& r, uint16_t port) {
-    const QString byHand =
-        Tr("deschideti portul %1 de mana in router, sau jucati in aceeasi retea").arg(port);
-    switch (r.outcome) {
-        case RouterOutcome::Off:
-            return {};
-        case RouterOutcome::Asking:
-            return Tr("Routerul este rugat sa deschida portul...");
-        case RouterOutcome::Mapped:
-            return Tr("Adresa pentru internet: %1 : %2")
-                .arg(ShownAddress(r.external))
-                .arg(r.externalPort);
-        case RouterOutcome::NoRouter:
-            return Tr("Niciun router nu raspunde: ") + byHand;
-        case RouterOutcome::Refused:
-            return Tr("Routerul nu deschide portul: ") + byHand;
-        case RouterOutcome::SharedAddress: {
-            // A router that knows its outside address is private keeps it to itself
-            // (miniupnpd does): then there is no address to show.
-            const QString address = r.external.isNull() || r.external.toIPv4Address() == 0
-                                        ? Tr("Routerul nu are o adresa publica")
-                                        : Tr("Routerul are adresa privata sau impartita %1")
-                                              .arg(ShownAddress(r.external));
-            return address + Tr(": din internet nu se ajunge aici; jucati in aceeasi retea");
-        }
-        case RouterOutcome::Conflict:
-            return Tr("Portul %1 este deschis in router spre alt calculator: alegeti "
-                      "alt port")
-                .arg(port);
-    }
-    return {};
-}
 
 bool IsPrivateOrShared(const QHostAddress& address) {
     bool ok = false;
@@ -165,9 +132,11 @@ RouterResult RouterClient::MapUpnp(uint16_t port, bool& answered) {
     const char* service = found->data.first.servicetype;
 
     char external[40] = {};
+    QHostAddress outside;
     if (UPNP_GetExternalIPAddress(control, service, external) == UPNPCOMMAND_SUCCESS)
-        r.external = QHostAddress(Kept(external, sizeof external));
-    if (IsPrivateOrShared(r.external)) {
+        outside = QHostAddress(Kept(external, sizeof external));
+    r.external = ShownAddress(outside);
+    if (IsPrivateOrShared(outside)) {
         r.outcome = RouterOutcome::SharedAddress;
         r.detail = QStringLiteral("UPnP: outside address %1").arg(Kept(external, sizeof external));
         return r;
@@ -204,7 +173,7 @@ RouterResult RouterClient::MapUpnp(uint16_t port, bool& answered) {
     r.outcome = RouterOutcome::Mapped;
     r.externalPort = port;
     r.detail = QStringLiteral("UPnP: %1:%2 -> %3:%2")
-                   .arg(r.external.toString())
+                   .arg(r.external)
                    .arg(port)
                    .arg(QLatin1String(found->lanaddr));
     upnp_ = std::move(found);
@@ -253,10 +222,11 @@ bool RouterClient::NatpmpRequest(uint16_t port, uint32_t lifetime, RouterResult&
     }
     if (got == 0 && lifetime > 0) {
         answered = true;
-        r.external = QHostAddress(ntohl(response.pnu.publicaddress.addr.s_addr));
-        if (IsPrivateOrShared(r.external)) {
+        const QHostAddress outside(ntohl(response.pnu.publicaddress.addr.s_addr));
+        r.external = ShownAddress(outside);
+        if (IsPrivateOrShared(outside)) {
             r.outcome = RouterOutcome::SharedAddress;
-            r.detail = QStringLiteral("NAT-PMP: outside address %1").arg(r.external.toString());
+            r.detail = QStringLiteral("NAT-PMP: outside address %1").arg(r.external);
             closenatpmp(&p);
             return true;
         }
@@ -276,7 +246,7 @@ bool RouterClient::NatpmpRequest(uint16_t port, uint32_t lifetime, RouterResult&
         r.outcome = RouterOutcome::Mapped;
         r.externalPort = response.pnu.newportmapping.mappedpublicport;
         r.detail = QStringLiteral("NAT-PMP: %1:%2, %3 s")
-                       .arg(r.external.toString())
+                       .arg(r.external)
                        .arg(r.externalPort)
                        .arg(response.pnu.newportmapping.lifetime);
         return true;
@@ -465,6 +435,14 @@ void PortMapper::Renew() {
     QMetaObject::invokeMethod(
         worker, [worker, generation, port] { worker->Renew(generation, port); },
         Qt::QueuedConnection);
+}
+
+void PortMapper::onChanged(std::function<void()> changed) {
+    connect(this, &PortMapper::changed, this, std::move(changed));
+}
+
+QStringList PortMapper::GlobalIpv6Addresses(int most) const {
+    return korvalis::GlobalIpv6Addresses(QNetworkInterface::allAddresses(), most);
 }
 
 }  // namespace korvalis

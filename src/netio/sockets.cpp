@@ -4,7 +4,7 @@
 // Sockets: QTcpServer and QTcpSocket in their non-blocking, event-driven use; every
 // notification arrives on the user-interface thread. Closing a socket ourselves
 // never runs our own disconnect handler: the match has already decided.
-#include "net/sockets.h"
+#include "netio/sockets.h"
 
 #include <sys/socket.h>
 
@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "netio/host_names.h"
 #include "platform/tr.h"
 
 namespace korvalis {
@@ -101,9 +102,16 @@ void Sockets::CloseAll() {
 
 QString Sockets::LocalHostName() { return QHostInfo::localHostName(); }
 
-QHostAddress Sockets::ServerAddress() const {
-    return client_ ? client_->peerAddress() : QHostAddress();
+QString Sockets::ServerAddress() const {
+    return client_ ? ShownAddress(client_->peerAddress()) : QString();
 }
+
+void Sockets::LookUpName(const QString& address, QObject* context,
+                         std::function<void(const QString& name)> answered) {
+    korvalis::LookUpName(QHostAddress(address), context, std::move(answered));
+}
+
+QStringList Sockets::ClientUsableAddresses() { return korvalis::ClientUsableAddresses(); }
 
 bool Sockets::IsClientConnection(const Connection* conn) const { return conn == &clientConn_; }
 
@@ -246,8 +254,8 @@ void Sockets::Report(const QString& report) {
     if (events_) events_->ServSockClientError(report);
 }
 
-QHostAddress Sockets::WaitingClientAddress() const {
-    return serverClient_ ? serverClient_->peerAddress() : QHostAddress();
+QString Sockets::WaitingClientAddress() const {
+    return serverClient_ ? ShownAddress(serverClient_->peerAddress()) : QString();
 }
 
 void Sockets::ServSockClientConnect(QTcpSocket* socket) {

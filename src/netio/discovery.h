@@ -19,45 +19,12 @@
 #include <optional>
 #include <vector>
 
+#include "net/announcement.h"
+#include "net/network.h"
+
 class QUdpSocket;
 
 namespace korvalis {
-
-// The wire form of one announcement, little-endian:
-//   0..3  "KRVS"   magic
-//   4     1        version
-//   5..6  port     the server's TCP port (not 0)
-//   7     n        length of the name, at most 50
-//   8..   name     the player's name, Windows-1250, n bytes
-// A datagram is exactly 8 + n bytes; anything else is not an announcement.
-constexpr uint8_t kAnnounceVersion = 1;
-constexpr int kAnnounceHeaderSize = 8;
-constexpr int kAnnounceMaxName = 50;
-constexpr int kAnnounceMaxSize = kAnnounceHeaderSize + kAnnounceMaxName;
-
-// Where announcements travel: an administratively scoped (site-local) group, so they
-// stay on the local network, and the UDP port next to the game's TCP port.
-constexpr uint16_t kDiscoveryPort = 33248;
-inline constexpr char kDiscoveryGroup[] = "239.255.51.48";
-
-struct Announcement {
-    uint16_t port = 0;
-    QByteArray name;  // as sent, at most kAnnounceMaxName bytes
-};
-
-// The name is cut to kAnnounceMaxName bytes.
-QByteArray EncodeAnnouncement(uint16_t port, const QByteArray& nameBytes);
-// Empty for anything that is not a well-formed announcement of this version: wrong
-// magic, version or length, port 0, or a name byte the code page leaves unassigned.
-std::optional<Announcement> DecodeAnnouncement(const QByteArray& datagram);
-
-// A server heard lately.
-struct HeardGame {
-    QString host;  // the sender's address as text, IPv4 without its IPv6 mapping
-    uint16_t port = 0;
-    QString name;  // plain text: control characters shown as spaces
-    int64_t lastHeardMs = 0;
-};
 
 // The servers heard in the last keepMs milliseconds, one entry per address and port,
 // at most kMaxHeardGames whatever arrives: when full, a new server takes the place of
@@ -83,33 +50,9 @@ private:
     std::vector<HeardGame> games_;
 };
 
-// The interfaces, hop limit and timing that discovery uses.
-struct DiscoveryNetwork {
-    // Off: nothing is sent or heard (a copy of the program inside a test).
-    bool enabled = true;
-    QHostAddress group{QString::fromLatin1(kDiscoveryGroup)};
-    uint16_t port = kDiscoveryPort;
-    // Empty: every interface that is up and can multicast, loopback when there is none.
-    QList<QNetworkInterface> interfaces;
-    int ttl = 1;  // one hop: the local network only
-    int announceMs = 1000;
-    int keepMs = 3500;  // a server missing three announcements in a row is gone
-
-    // The local network, as the program uses it.
-    static DiscoveryNetwork Lan() { return {}; }
-    static DiscoveryNetwork Off() {
-        DiscoveryNetwork net;
-        net.enabled = false;
-        return net;
-    }
-    // This machine only: loopback, hop limit 0. For tests and for two copies on one host.
-    static DiscoveryNetwork LoopbackOnly(uint16_t port, int announceMs, int keepMs);
-    QList<QNetworkInterface> chosenInterfaces() const;
-};
-
 // While started, sends the announcement every announceMs milliseconds (and once at
 // once). Fails quietly: a network that forbids multicast leaves the game as it was.
-class GameAnnouncer : public QObject {
+class GameAnnouncer : public QObject, public Announcer {
     Q_OBJECT
 public:
     explicit GameAnnouncer(DiscoveryNetwork net = DiscoveryNetwork::Lan(),
@@ -117,11 +60,12 @@ public:
     ~GameAnnouncer() override;
     // While condition (when given) holds, each tick sends; otherwise it sends nothing
     // (the server stopped listening, or a client waits or plays).
-    void start(uint16_t tcpPort, const QByteArray& nameBytes, std::function<bool()> condition = {});
-    void stop();
-    bool active() const { return timer_.isActive(); }
+    void start(uint16_t tcpPort, const QByteArray& nameBytes,
+               std::function<bool()> condition = {}) override;
+    void stop() override;
+    bool active() const override { return timer_.isActive(); }
     // Announcements handed to the network so far.
-    int sent() const { return sent_; }
+    int sent() const override { return sent_; }
 
 private:
     void announce();
@@ -134,19 +78,24 @@ private:
     int sent_ = 0;
 };
 
+// The interfaces net names: those named, or when none is, every one that is up and
+// can multicast (loopback when there is none).
+QList<QNetworkInterface> ChosenInterfaces(const DiscoveryNetwork& net);
+
 // While started, keeps the list of servers heard. A port already taken or a network
 // without multicast leaves the list empty and says nothing.
-class GameListener : public QObject {
+class GameListener : public QObject, public HeardList {
     Q_OBJECT
 public:
     explicit GameListener(DiscoveryNetwork net = DiscoveryNetwork::Lan(),
                           QObject* parent = nullptr);
     ~GameListener() override;
     // False when the socket could not be bound (the list then stays empty).
-    bool start();
-    void stop();
-    bool listening() const { return socket_ != nullptr; }
-    const std::vector<HeardGame>& games() const { return heard_.games(); }
+    bool start() override;
+    void stop() override;
+    bool listening() const override { return socket_ != nullptr; }
+    const std::vector<HeardGame>& games() const override { return heard_.games(); }
+    void onChanged(std::function<void()> changed) override;
     // Datagrams taken from the socket so far, good or bad.
     int64_t received() const { return received_; }
 

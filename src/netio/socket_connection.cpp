@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "net/socket_connection.h"
+#include "netio/socket_connection.h"
 
 namespace korvalis {
 

@@ -19,33 +19,12 @@
 #include <functional>
 #include <memory>
 
+#include "net/network.h"
+#include "net/router.h"
+
 class QThread;
 
 namespace korvalis {
-
-// What the router made of a request.
-enum class RouterOutcome {
-    Off,            // not asked (the player turned it off, or the server does not listen)
-    Asking,         // the request runs
-    Mapped,         // the router forwards externalPort of external to this computer
-    NoRouter,       // no router answered: forward the port by hand, or play on one network
-    Refused,        // a router answered but would not map the port
-    SharedAddress,  // the router's own outside address is private or shared by a provider
-    Conflict,       // the port is already forwarded to another computer
-};
-
-struct RouterResult {
-    RouterOutcome outcome = RouterOutcome::Off;
-    QHostAddress external;      // the router's outside address, when it told it
-    uint16_t externalPort = 0;  // Mapped: the outside port that reaches the server
-    QString method;             // "UPnP" or "NAT-PMP" once a router answered
-    QString detail;             // what the router said, for the log (not shown)
-
-    bool operator==(const RouterResult&) const = default;
-};
-
-// The result as the status line shows it, in Romanian; empty for Off.
-QString RouterText(const RouterResult& result, uint16_t port);
 
 // True for an address a computer on the internet cannot reach: the private ranges
 // 10/8, 172.16/12 and 192.168/16, the providers' shared range 100.64/10, loopback,
@@ -56,23 +35,6 @@ bool IsPrivateOrShared(const QHostAddress& address);
 // addresses already, and need no mapping. At most `most`, in the order given.
 QStringList GlobalIpv6Addresses(const QList<QHostAddress>& local, int most = 2);
 QStringList GlobalIpv6Addresses();
-
-// Where and how long the router is asked.
-struct RouterNetwork {
-    // Off: nothing is sent (a copy of the program inside a test, or the player's choice).
-    bool enabled = true;
-    int discoverMs = 2000;    // how long the UPnP search listens for routers
-    int natpmpTries = 3;      // NAT-PMP attempts (250, 500, 1000 ms apart)
-    int leaseSeconds = 3600;  // asked for each mapping; renewed at half of it
-    QString description = QStringLiteral("Korvalis");  // marks our UPnP mappings
-
-    static RouterNetwork Internet() { return {}; }
-    static RouterNetwork Off() {
-        RouterNetwork net;
-        net.enabled = false;
-        return net;
-    }
-};
 
 // The blocking requests themselves, for the worker thread (and for tools that ask once).
 // A mapping is asked for the same outside port as the inside one. An earlier UPnP
@@ -113,7 +75,7 @@ class RouterWorker;
 // lease at half its length, and removes the mapping on stop and when destroyed (the
 // program's exit). Everything the router says arrives through changed(), on the
 // thread that owns this object.
-class PortMapper : public QObject {
+class PortMapper : public QObject, public PortMapping {
     Q_OBJECT
 public:
     explicit PortMapper(RouterNetwork net = RouterNetwork::Off(), QObject* parent = nullptr);
@@ -123,14 +85,16 @@ public:
     // Asks for a mapping of port (a mapping of another port is removed first). When
     // the network is off, the mapping is only wanted: nothing is sent, the result
     // stays Off.
-    void start(uint16_t port);
+    void start(uint16_t port) override;
     // Removes the mapping; the result goes back to Off.
-    void stop();
+    void stop() override;
     // A mapping of port() is wanted (between start and stop).
-    bool active() const { return port_ != 0; }
-    uint16_t port() const { return port_; }
-    const RouterResult& result() const { return result_; }
-    const RouterNetwork& network() const { return net_; }
+    bool active() const override { return port_ != 0; }
+    uint16_t port() const override { return port_; }
+    const RouterResult& result() const override { return result_; }
+    const RouterNetwork& network() const override { return net_; }
+    void onChanged(std::function<void()> changed) override;
+    QStringList GlobalIpv6Addresses(int most) const override;
 
 signals:
     void changed();
