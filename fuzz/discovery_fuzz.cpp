@@ -158,7 +158,7 @@ private:
         for (int tries = 0; tries < 20; ++tries) {
             if (!listener_) {
                 net_ = DiscoveryNetwork::LoopbackOnly(uint16_t(UdpPort(nullptr)), 3600 * 1000, 200);
-                Check(!net_.interfaces.isEmpty() && net_.ttl == 0);
+                Check(!ChosenInterfaces(net_).isEmpty() && net_.ttl == 0);
                 listener_ = std::make_unique<GameListener>(net_);
                 QObject::connect(listener_.get(), &GameListener::changed, [this] { ++changes_; });
                 to_.sin_family = AF_INET;
@@ -242,7 +242,7 @@ private:
         announcer.start(port, name, when);
         const bool on = !(how & 4);
         Check(announcer.active() == on);
-        const int expect = on && condition != 2 ? int(net_.chosenInterfaces().size()) : 0;
+        const int expect = on && condition != 2 ? int(ChosenInterfaces(net_).size()) : 0;
         Check(announcer.sent() == expect);
         Count(expect);
         Settle();
@@ -266,7 +266,7 @@ private:
                 net.port = uint16_t(PortOf(squatter_));
                 break;
             case 1:
-                net.group = QHostAddress(QHostAddress::LocalHost);
+                net.group = QStringLiteral("127.0.0.1");
                 break;  // not a group
             case 2:
                 net = DiscoveryNetwork::Off();
@@ -274,7 +274,7 @@ private:
             default:
                 // The interfaces the program would choose on the network (only named
                 // here: nothing is sent on them).
-                for (const QNetworkInterface& i : DiscoveryNetwork::Lan().chosenInterfaces())
+                for (const QNetworkInterface& i : ChosenInterfaces(DiscoveryNetwork::Lan()))
                     Check(i.isValid());
                 return;
         }

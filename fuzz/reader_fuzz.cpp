@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +98,7 @@ public:
         if (!clientSide) conn->closed = true;
     }
     bool HasServerClient() const override { return serverClient; }
-    QHostAddress WaitingClientAddress() const override { return QHostAddress(); }
+    QString WaitingClientAddress() const override { return QString(); }
     Connection* AcceptFirstClient() override { return serverClient ? conn : nullptr; }
     int ClientPort() const override { return port; }
     QString ClientHost() const override { return QString(); }
@@ -110,8 +111,14 @@ public:
         if (clientSide) conn->closed = true;
     }
     QString LocalHostName() override { return QStringLiteral("aici"); }
-    QHostAddress ServerAddress() const override { return QHostAddress(); }
+    QString ServerAddress() const override { return QString(); }
     bool IsClientConnection(const Connection* c) const override { return clientSide && c == conn; }
+    // As the sockets answer for no address: with no name, as an event.
+    void LookUpName(const QString&, QObject* context,
+                    std::function<void(const QString&)> answered) override {
+        QTimer::singleShot(0, context, [answered = std::move(answered)] { answered(QString()); });
+    }
+    QStringList ClientUsableAddresses() override { return {QStringLiteral("127.0.0.1")}; }
     void reset() { serverActive = clientActive = serverClient = false; }
     FuzzConnection* conn = nullptr;
     bool clientSide = true;

@@ -888,8 +888,7 @@ bool Events::ServSockClientConnect(bool otherHeld) {
         return false;
     }
     Check(h_.sockets->IsServerActive());
-    Check(QHostAddress(ShownAddress(h_.sockets->WaitingClientAddress())).isLoopback() ||
-          h_.sockets->WaitingClientAddress() == QHostAddress(QHostAddress::LocalHostIPv6));
+    Check(QHostAddress(h_.sockets->WaitingClientAddress()).isLoopback());
     h_.connectedNow = h_.connectingPeer;
     for (QTcpSocket* s : h_.server()->findChildren<QTcpSocket*>())
         if (s->state() == QAbstractSocket::ConnectedState) NoDelay(s->socketDescriptor());
@@ -975,10 +974,9 @@ void Events::SockReadable(Connection& conn, bool serverSide) {
             break;
         }
         case 4: {  // the peer's address, for the status line's look-up (loopback: no DNS)
-            const QHostAddress a =
+            const QString a =
                 serverSide ? h_.sockets->WaitingClientAddress() : h_.sockets->ServerAddress();
-            Check(a.isNull() || QHostAddress(ShownAddress(a)).isLoopback() ||
-                  a == QHostAddress(QHostAddress::LocalHostIPv6));
+            Check(a.isEmpty() || QHostAddress(a).isLoopback());
             break;
         }
         default:
@@ -1227,14 +1225,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         Check(!ClientUsableAddresses().isEmpty());
                         break;
                     case 2:
-                        if (h.sockets->WaitingClientAddress() ==
-                                QHostAddress(QHostAddress::LocalHost) ||
-                            ShownAddress(h.sockets->WaitingClientAddress()) ==
-                                QStringLiteral("127.0.0.1"))
-                            Check(h.LookedUp(h.sockets->WaitingClientAddress()) !=
+                        if (h.sockets->WaitingClientAddress() == QStringLiteral("127.0.0.1"))
+                            Check(h.LookedUp(QHostAddress(h.sockets->WaitingClientAddress())) !=
                                   QStringLiteral("127.0.0.1"));
                         else if (!h.sockets->HasServerClient())
-                            Check(h.sockets->WaitingClientAddress().isNull());
+                            Check(h.sockets->WaitingClientAddress().isEmpty());
                         break;
                     case 3:
                         if (arg & 8) {

@@ -160,8 +160,8 @@ QStringList NetworkModule::Places(const QString& programDir) {
 Network& NetworkModule::network() {
     if (!tried_) {
         tried_ = true;
-        const char* why = QT_TRID_NOOP(
-            "Jocul in retea nu poate porni: modulul de retea (%1) nu a fost gasit.");
+        const char* why =
+            QT_TRID_NOOP("Jocul in retea nu poate porni: modulul de retea (%1) nu a fost gasit.");
         for (const QString& place : places_) {
             if (!QFileInfo(place).isFile()) continue;
             // Never unloaded: what it made lives until the program ends.
@@ -174,7 +174,8 @@ Network& NetworkModule::network() {
             }
             using Version = int (*)();
             using Make = Network* (*)();
-            const auto version = reinterpret_cast<Version>(library.resolve("korvalis_network_version"));
+            const auto version =
+                reinterpret_cast<Version>(library.resolve("korvalis_network_version"));
             const auto make = reinterpret_cast<Make>(library.resolve("korvalis_network"));
             if (!version || !make || version() != kNetworkModuleVersion) {
                 qWarning("Korvalis: %s is not this version's network module", qPrintable(place));

@@ -25,9 +25,7 @@ QString RouterText(const RouterResult& r, uint16_t port) {
         case RouterOutcome::Asking:
             return Tr("Routerul este rugat sa deschida portul...");
         case RouterOutcome::Mapped:
-            return Tr("Adresa pentru internet: %1 : %2")
-                .arg(r.external)
-                .arg(r.externalPort);
+            return Tr("Adresa pentru internet: %1 : %2").arg(r.external).arg(r.externalPort);
         case RouterOutcome::NoRouter:
             return Tr("Niciun router nu raspunde: ") + byHand;
         case RouterOutcome::Refused:
@@ -35,10 +33,10 @@ QString RouterText(const RouterResult& r, uint16_t port) {
         case RouterOutcome::SharedAddress: {
             // A router that knows its outside address is private keeps it to itself
             // (miniupnpd does): then there is no address to show.
-            const QString address = !ShowsAnAddress(r.external)
-                                        ? Tr("Routerul nu are o adresa publica")
-                                        : Tr("Routerul are adresa privata sau impartita %1")
-                                              .arg(r.external);
+            const QString address =
+                !ShowsAnAddress(r.external)
+                    ? Tr("Routerul nu are o adresa publica")
+                    : Tr("Routerul are adresa privata sau impartita %1").arg(r.external);
             return address + Tr(": din internet nu se ajunge aici; jucati in aceeasi retea");
         }
         case RouterOutcome::Conflict:

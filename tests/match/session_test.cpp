@@ -6,7 +6,6 @@
 // windows told only what the session knows of them.
 #include "match/session.h"
 
-#include <QHostAddress>
 #include <string>
 #include <vector>
 

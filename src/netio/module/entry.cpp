@@ -8,9 +8,7 @@
 #include "net/network_module.h"
 #include "netio/linked_network.h"
 
-extern "C" Q_DECL_EXPORT int korvalis_network_version() {
-    return korvalis::kNetworkModuleVersion;
-}
+extern "C" Q_DECL_EXPORT int korvalis_network_version() { return korvalis::kNetworkModuleVersion; }
 
 extern "C" Q_DECL_EXPORT korvalis::Network* korvalis_network() {
     static korvalis::LinkedNetwork network;
