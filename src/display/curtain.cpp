@@ -64,12 +64,17 @@ void Display::BombDrop(BoardImage& target, Board board, CellPos cell, bool vsCom
     }
     const int cx = 20 * cell.col + 9, cy = 20 * cell.row + 9;
     // The board does not change while the bomb falls: composed once, it is copied again
-    // over the last circle, unless another board was composed meanwhile.
+    // over the last circle, unless another board was composed meanwhile. The picture
+    // usually shows that board already (drawn when it last changed): then the first
+    // circle goes straight onto it, the picture taken back as the composed board.
     auto composed = std::make_shared<uint64_t>(0);
     for (int n = 30; n >= 1; --n) {
         s.Do([this, &target, board, cx, cy, n, composed] {
             const bool shown = state.OwnBoardShown || !target.isOwn;
-            if (n < 30 && drawsPixels && shown && d_->composes == *composed) {
+            if (n == 30 && drawsPixels && shown && d_->TakeBackShown(target, board, state)) {
+                *composed = d_->composes;
+                target.notifyChanged();
+            } else if (n < 30 && drawsPixels && shown && d_->composes == *composed) {
                 d_->ShowBuffer(target.image);
                 target.notifyChanged();
             } else {

@@ -133,11 +133,36 @@ void Display::Impl::ComposeStepByStep(const Board& board, const DisplayState& st
     SurfaceFill(buf, 3, 3, corner, ToQRgb(board.CornerColour), fillStack);
 }
 
+void Display::Impl::RememberShown(const BoardImage& picture, const Board& board,
+                                  const DisplayState& st) {
+    Shown& s = shown[picture.isOwn ? 0 : 1];
+    s.picture = &picture;
+    s.key = picture.image.cacheKey();
+    s.board = board;
+    s.body = st.BodyColour;
+    s.cockpit = st.CockpitColour;
+    s.index = st.IndexColour;
+}
+
+bool Display::Impl::TakeBackShown(const BoardImage& picture, const Board& board,
+                                  const DisplayState& st) {
+    const Shown& s = shown[picture.isOwn ? 0 : 1];
+    if (s.picture != &picture || s.key != picture.image.cacheKey() || s.body != st.BodyColour ||
+        s.cockpit != st.CockpitColour || s.index != st.IndexColour || !(s.board == board) ||
+        picture.image.size() != boardBuffer.size() ||
+        picture.image.format() != boardBuffer.format())
+        return false;
+    ++composes;
+    std::memcpy(boardBuffer.bits(), picture.image.constBits(), size_t(boardBuffer.sizeInBytes()));
+    return true;
+}
+
 void Display::DrawBoard(BoardImage& target, Board board) {
     if (!state.OwnBoardShown && target.isOwn) return;
     if (drawsPixels) {
         d_->Compose(board, state);
         d_->ShowBuffer(target.image);
+        d_->RememberShown(target, board, state);
     }
     target.notifyChanged();
 }

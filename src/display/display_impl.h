@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "display/board_tiles.h"
@@ -32,6 +34,21 @@ struct Display::Impl {
     // Copies boardBuffer onto img.
     void ShowBuffer(QImage& img) const;
     uint64_t composes = 1;  // counts the boards boardBuffer has held; never 0
+
+    // What DrawBoard left on a board's picture: the board and colours it composed, and
+    // the picture's cache key then. Anything drawn on the picture since (a circle, a
+    // curtain, a transition's frame) gave it another key.
+    struct Shown {
+        const BoardImage* picture = nullptr;
+        qint64 key = 0;
+        Board board;
+        uint32_t body = 0, cockpit = 0, index = 0;
+    };
+    std::array<Shown, 2> shown;  // the own board's picture, the opponent's
+    void RememberShown(const BoardImage& picture, const Board& board, const DisplayState& st);
+    // The picture still shows board as DrawBoard composed it with these colours: then
+    // it is taken back into boardBuffer (one copy, counted as a composition) and true.
+    bool TakeBackShown(const BoardImage& picture, const Board& board, const DisplayState& st);
 };
 
 // The frames of one animation, recorded while its steps are computed: a draw keeps a

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvalis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QPainter>
+#include <functional>
+
 #include "board/shapes.h"
 #include "display_fixture.h"
 
@@ -143,6 +146,65 @@ TEST_F(BombTest, TheCircleShrinksOntoTheCellWithAWhiteHatch) {
             if (std::abs(x - cx) > 7 || std::abs(y - cy) > 7) {
                 ASSERT_EQ(circles[29].pixel(x, y), plain.pixel(x, y)) << x << "," << y;
             }
+}
+
+// The first circle goes onto the picture as it is when that still shows the board the
+// bomb falls on; in every other case the board is composed anew. Either way each of
+// the 30 frames is the board and its circle, exactly.
+TEST_F(BombTest, EveryFrameIsTheBoardAndItsCircleWhateverThePictureHeldBefore) {
+    const Board board = Cluttered();
+    const CellPos cell = MakeCell(7, 3);
+    const auto circles = [&](const std::function<void()>& before) {
+        if (before) before();
+        std::vector<QImage> frames;
+        int delivered = 0;
+        display.ownImage.changed = [&] {
+            if (++delivered % 2 == 0) frames.push_back(display.ownImage.image);
+        };
+        display.BombDrop(display.ownImage, board, cell, true);
+        host.settle();
+        display.ownImage.changed = nullptr;
+        return frames;
+    };
+    // The frames with nothing drawn before: each composed from the board.
+    const std::vector<QImage> expected = circles({});
+    ASSERT_EQ(expected.size(), 30u);
+    const DisplayState colours = display.state;
+    const struct {
+        const char* before;
+        std::function<void()> draw;
+    } cases[] = {
+        {"the board drawn", [&] { display.DrawBoard(display.ownImage, board); }},
+        {"the board drawn, then painted over",
+         [&] {
+             display.DrawBoard(display.ownImage, board);
+             QPainter(&display.ownImage.image).fillRect(0, 0, 220, 220, Qt::magenta);
+         }},
+        {"the board drawn, then a pixel changed",
+         [&] {
+             display.DrawBoard(display.ownImage, board);
+             display.ownImage.image.setPixel(cell.col * 20 + 9, cell.row * 20 + 9, 0xFF123456);
+         }},
+        {"another board drawn", [&] { display.DrawBoard(display.ownImage, Cleared()); }},
+        {"the board drawn in other colours",
+         [&] {
+             display.state.BodyColour = RGBValue(1, 2, 3);
+             display.DrawBoard(display.ownImage, board);
+             display.state = colours;
+         }},
+        {"the board drawn on the other picture",
+         [&] {
+             display.DrawBoard(display.ownImage, Cleared());
+             display.DrawBoard(display.enemyImage, board);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::vector<QImage> frames = circles(c.draw);
+        ASSERT_EQ(frames.size(), 30u);
+        for (size_t i = 0; i < frames.size(); ++i)
+            ASSERT_EQ(frames[i], expected[i]) << "frame " << i;
+    }
 }
 
 TEST_F(BombTest, InANetworkGameOtherCuesAreSilentWhileTheBombFalls) {

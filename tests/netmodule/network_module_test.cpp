@@ -5,6 +5,8 @@
 // a copy that plays alone maps none of it, a copy that opens the server window maps
 // it and listens, and a module that is missing, broken or of another version is said
 // in Romanian when the player listens or dials, with nothing else lost.
+#include "net/network_module.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -21,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "net/network_module.h"
 #include "support/recording_wave_player.h"
 #include "support/scripted_host.h"
 #include "ui/computer_dialog.h"
@@ -121,8 +122,8 @@ TEST_P(WithoutTheModule, ListeningAndDiallingSayWhyInRomanian) {
     NetworkModule module({place});
     ScriptedHost host;
     RecordingWavePlayer player;
-    Program program(host, player, DiscoveryNetwork::Off(), RouterNetwork::Off(),
-                    QDir::current(), &module);
+    Program program(host, player, DiscoveryNetwork::Off(), RouterNetwork::Off(), QDir::current(),
+                    &module);
     program.start();
     program.main().show();
     ScriptedHost::SettleAll();
@@ -166,13 +167,15 @@ TEST_P(WithoutTheModule, ListeningAndDiallingSayWhyInRomanian) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, WithoutTheModule,
-    ::testing::Values(
-        Unavailable{"missing", "Jocul in retea nu poate porni: modulul de retea "
-                               "(libkorvalis-network.so) nu a fost gasit."},
-        Unavailable{"not a library", "Jocul in retea nu poate porni: modulul de retea "
-                                     "(libkorvalis-network.so) nu se poate incarca."},
-        Unavailable{"another version", "Jocul in retea nu poate porni: modulul de retea "
-                                       "(libkorvalis-network.so) este al altei versiuni."}),
+    ::testing::Values(Unavailable{"missing",
+                                  "Jocul in retea nu poate porni: modulul de retea "
+                                  "(libkorvalis-network.so) nu a fost gasit."},
+                      Unavailable{"not a library",
+                                  "Jocul in retea nu poate porni: modulul de retea "
+                                  "(libkorvalis-network.so) nu se poate incarca."},
+                      Unavailable{"another version",
+                                  "Jocul in retea nu poate porni: modulul de retea "
+                                  "(libkorvalis-network.so) este al altei versiuni."}),
     [](const ::testing::TestParamInfo<Unavailable>& p) {
         std::string name = p.param.what;
         for (char& c : name)
@@ -301,8 +304,7 @@ TEST(DeferredSockets, AskNothingOfTheNetworkUntilTheyListenAndPassOnWhatWasSet) 
     sockets.SetServerPort(40003);
     EXPECT_EQ(source.made->serverPort, 40003);
     EXPECT_EQ(source.asked, 1);  // made once
-    EXPECT_EQ(source.log,
-              (std::vector<std::string>{"listen 40001", "dial 192.0.2.9:40002"}));
+    EXPECT_EQ(source.log, (std::vector<std::string>{"listen 40001", "dial 192.0.2.9:40002"}));
 }
 
 }  // namespace
