@@ -811,11 +811,19 @@ public:
 
     // The listening socket activated on the harness's port: it reports listening once.
     void Listen() {
-        sockets->SetServerPort(port);
-        listened = errors = 0;
-        Enter(Now::ActivateServer);
-        sockets->ActivateServer();
-        Enter(Now::Pump);
+        // The port was free when it was chosen, but not held: the workers fuzzing beside
+        // this one dial out from the same range of ports, and one of their connections
+        // may take it before the listen (a job's first, empty input then stopped on
+        // this check). A port taken so is given up for another one.
+        for (int attempt = 0;; ++attempt) {
+            sockets->SetServerPort(port);
+            listened = errors = 0;
+            Enter(Now::ActivateServer);
+            sockets->ActivateServer();
+            Enter(Now::Pump);
+            if (listened == 1 || errors == 0 || attempt == 4) break;
+            port = FreePort();
+        }
         Check(listened == 1);
         listenPort = port;
     }
