@@ -218,8 +218,9 @@ void BM_RisingPlanesLabelRow(benchmark::State& state) {
 }
 
 // The first falling bomb of a new display over the busy board: the slowest of its
-// 30 frames (a frame is a DrawBoard and the circle over it; the time between the
-// ends of two frames), through BombDrop itself.
+// 30 frames (a frame is the board, composed or copied, and the circle over it; the
+// time between the ends of two frames, the first from BombDrop's call, which makes
+// the 30 frames), through BombDrop itself.
 void BM_FirstBombSlowestFrame(benchmark::State& state) {
     const Board board = BusyBoard();
     double sum = 0;

@@ -68,10 +68,13 @@ void Display::BombDrop(BoardImage& target, Board board, CellPos cell, bool vsCom
     // usually shows that board already (drawn when it last changed): then the first
     // circle goes straight onto it, the picture taken back as the composed board.
     auto composed = std::make_shared<uint64_t>(0);
+    // One copy of the board for the 30 frames: each frame copying its own made the
+    // bomb's start slower than any of its frames.
+    const auto shared = std::make_shared<const Board>(board);
     for (int n = 30; n >= 1; --n) {
-        s.Do([this, &target, board, cx, cy, n, composed] {
+        s.Do([this, &target, shared, cx, cy, n, composed] {
             const bool shown = state.OwnBoardShown || !target.isOwn;
-            if (n == 30 && drawsPixels && shown && d_->TakeBackShown(target, board, state)) {
+            if (n == 30 && drawsPixels && shown && d_->TakeBackShown(target, *shared, state)) {
                 *composed = d_->composes;
                 target.notifyChanged();
             } else if (n < 30 && drawsPixels && shown && d_->composes == *composed) {
@@ -79,7 +82,7 @@ void Display::BombDrop(BoardImage& target, Board board, CellPos cell, bool vsCom
                 target.notifyChanged();
             } else {
                 const uint64_t before = d_->composes;
-                DrawBoard(target, board);
+                DrawBoard(target, *shared);
                 *composed = d_->composes != before ? d_->composes : 0;
             }
             if (drawsPixels) d_->bombCircles.Draw(target.image, cx, cy, n);
@@ -87,7 +90,7 @@ void Display::BombDrop(BoardImage& target, Board board, CellPos cell, bool vsCom
         });
         s.Wait(50 - n);
     }
-    s.Do([this, &target, board] { DrawBoard(target, board); });
+    s.Do([this, &target, shared] { DrawBoard(target, *shared); });
     s.Do([mute] { mute->reset(); });
     const ShotHit hit = WhatShotHits(board, cell);
     s.Cue(hit == ShotHit::Cockpit ? cue::HitCockpit

@@ -138,6 +138,7 @@ void Display::Impl::RememberShown(const BoardImage& picture, const Board& board,
     Shown& s = shown[picture.isOwn ? 0 : 1];
     s.picture = &picture;
     s.key = picture.image.cacheKey();
+    s.composes = composes;
     s.board = board;
     s.body = st.BodyColour;
     s.cockpit = st.CockpitColour;
@@ -152,6 +153,7 @@ bool Display::Impl::TakeBackShown(const BoardImage& picture, const Board& board,
         picture.image.size() != boardBuffer.size() ||
         picture.image.format() != boardBuffer.format())
         return false;
+    if (composes == s.composes) return true;
     ++composes;
     std::memcpy(boardBuffer.bits(), picture.image.constBits(), size_t(boardBuffer.sizeInBytes()));
     return true;

@@ -41,13 +41,15 @@ struct Display::Impl {
     struct Shown {
         const BoardImage* picture = nullptr;
         qint64 key = 0;
+        uint64_t composes = 0;  // boardBuffer's count then: unchanged, it still holds it
         Board board;
         uint32_t body = 0, cockpit = 0, index = 0;
     };
     std::array<Shown, 2> shown;  // the own board's picture, the opponent's
     void RememberShown(const BoardImage& picture, const Board& board, const DisplayState& st);
     // The picture still shows board as DrawBoard composed it with these colours: then
-    // it is taken back into boardBuffer (one copy, counted as a composition) and true.
+    // boardBuffer holds it again (still, or by one copy back, counted as a composition)
+    // and true.
     bool TakeBackShown(const BoardImage& picture, const Board& board, const DisplayState& st);
 };
 
@@ -81,10 +83,15 @@ public:
 
 private:
     void EndFrame(int hold) {
-        animation_.frames.push_back(Frame{[steps = std::move(steps_)] {
-                                              for (const auto& step : steps) step();
-                                          },
-                                          hold});
+        // A frame of one step is that step (most are: a long animation is made at its
+        // start, and wrapping each step again made that start slower than its frames).
+        if (steps_.size() == 1)
+            animation_.frames.push_back(Frame{std::move(steps_.front()), hold});
+        else
+            animation_.frames.push_back(Frame{[steps = std::move(steps_)] {
+                                                  for (const auto& step : steps) step();
+                                              },
+                                              hold});
         steps_.clear();
     }
     Display& display_;

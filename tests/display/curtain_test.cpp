@@ -192,6 +192,11 @@ TEST_F(BombTest, EveryFrameIsTheBoardAndItsCircleWhateverThePictureHeldBefore) {
              display.DrawBoard(display.ownImage, board);
              display.state = colours;
          }},
+        {"the board drawn, then another board composed for the other picture",
+         [&] {
+             display.DrawBoard(display.ownImage, board);
+             display.DrawBoard(display.enemyImage, Cleared());
+         }},
         {"the board drawn on the other picture",
          [&] {
              display.DrawBoard(display.ownImage, Cleared());
