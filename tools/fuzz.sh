@@ -50,6 +50,9 @@ cmake --build "$cov" --target $targets -j"$jobs"
 
 status=0
 pids=""
+# What a run leaves in the artifacts is told apart from what earlier runs left there.
+started="$build/.fuzz-run-started"
+touch "$started"
 for target in $targets; do
   name=${target#fuzz_}
   corpus="$build/corpus/$target"
@@ -85,7 +88,7 @@ for target in $targets; do
   # job that stopped on a fault, copied after them, count that job's inputs alone.
   runs=$(grep -Eo '^#[0-9]+:' "$log" | tail -1 | tr -d '#:')
   problems=$(grep -Eo 'oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -1)
-  found=$(ls "$build/artifacts/$target" | wc -l)
+  found=$(find "$build/artifacts/$target" -mindepth 1 -maxdepth 1 -newer "$started" | wc -l)
   LLVM_PROFILE_FILE="$cov/profiles/$target.%p.profraw" \
     "$cov/fuzz/$target" -runs=0 "$build/corpus/$target" "$build/seeds/$target" >/dev/null 2>&1 || true
   "$profdata" merge -sparse "$cov/profiles/$target".*.profraw -o "$cov/profiles/$target.profdata"
