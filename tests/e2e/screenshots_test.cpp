@@ -272,8 +272,8 @@ TEST_P(ScreenshotsTest, EveryWindowAtBothSizes) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotsTest,
                          ::testing::Values(Language::Romanian, Language::English),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                             return info.param == Language::English ? "English" : "Romanian";
+                         [](const ::testing::TestParamInfo<Language>& language) {
+                             return language.param == Language::English ? "English" : "Romanian";
                          });
 
 }  // namespace

@@ -261,7 +261,9 @@ TEST(GamesListWindow, AGameTheLogRecordsShowsOnce) {
         ListRig rig;
         rig.Write("Brevo.gls", Records(2));
         rig.Show();
-        if (readBefore) EXPECT_EQ(rig.list().GameCount(), 2);
+        if (readBefore) {
+            EXPECT_EQ(rig.list().GameCount(), 2);
+        }
         rig.program->games().Record(Game("Ana", "Ion", true, 40));
         GamesListWindow& f = rig.list();
         ASSERT_EQ(f.GameCount(), 3);

@@ -18,7 +18,7 @@ TEST_F(UiTest, ACaptionWithTheLongestNameFitsItsGroupAtBothSizes) {
     const QString name = QString("Ana-Maria Popescu-Ionescu de la Marginea Campiei Mari").left(50);
     main().show();
     // The opponent's group of a verified game says so after the count.
-    for (const QString tail :
+    for (const QString& tail :
          {QString("> : Trei Avioane"), QString("> : Trei Avioane (verificat)")}) {
         const QString full = "<" + name + tail;
         for (bool enlarged : {false, true}) {
