@@ -9,20 +9,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "file_bytes.h"
+
 namespace korvalis {
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 GameRecord Game(const char* player, const char* opponent, bool won, int bombs,
                 double when = 46000.5) {

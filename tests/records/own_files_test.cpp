@@ -13,23 +13,13 @@
 #include <QTemporaryFile>
 #include <functional>
 
+#include "file_bytes.h"
 #include "records/games_file.h"
 #include "records/options.h"
 #include "records/settings.h"
 
 namespace korvalis {
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Save {
     const char* what;
