@@ -140,6 +140,17 @@ using testing::SpinUntil;
 // A port of the test's own, so a copy of the game running on this machine is not heard.
 constexpr uint16_t kTestPort = 33291;
 
+// A socket that sends to net's group on loopback only, hop limit 0, as the tests'
+// stand-in for another computer.
+bool OpenLoopbackSender(QUdpSocket& sender, const DiscoveryNetwork& net) {
+    if (!sender.bind(QHostAddress::AnyIPv4, 0)) return false;
+    sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
+    const QList<QNetworkInterface> loopback = ChosenInterfaces(net);
+    if (loopback.isEmpty()) return false;
+    sender.setMulticastInterface(loopback.first());
+    return true;
+}
+
 TEST(Discovery, AListenerHearsAnAnnouncerOverLoopbackAndForgetsItWhenItStops) {
     const DiscoveryNetwork net = DiscoveryNetwork::LoopbackOnly(kTestPort, 40, 300);
     if (ChosenInterfaces(net).isEmpty()) GTEST_SKIP() << "no loopback interface";
@@ -178,9 +189,7 @@ TEST(Discovery, BadDatagramsAndAFloodAreDroppedWithoutGrowingTheList) {
     GameListener listener(net);
     if (!listener.start()) GTEST_SKIP() << "loopback multicast not available here";
     QUdpSocket sender;
-    ASSERT_TRUE(sender.bind(QHostAddress::AnyIPv4, 0));
-    sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
-    sender.setMulticastInterface(ChosenInterfaces(net).first());
+    ASSERT_TRUE(OpenLoopbackSender(sender, net));
     int sent = 0;
     const auto send = [&](const QByteArray& d) {
         if (sender.writeDatagram(d, QHostAddress(net.group), net.port) == d.size()) ++sent;
@@ -212,9 +221,7 @@ TEST(Discovery, ADatagramOneByteTooLongIsNotListed) {
     GameListener listener(net);
     if (!listener.start()) GTEST_SKIP() << "loopback multicast not available here";
     QUdpSocket sender;
-    ASSERT_TRUE(sender.bind(QHostAddress::AnyIPv4, 0));
-    sender.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(0));
-    sender.setMulticastInterface(ChosenInterfaces(net).first());
+    ASSERT_TRUE(OpenLoopbackSender(sender, net));
     const QByteArray longest = EncodeAnnouncement(33250, QByteArray(kAnnounceMaxName, 'L'));
     ASSERT_EQ(longest.size(), kAnnounceMaxSize);
     const QByteArray tooLong = longest + "x";

@@ -23,11 +23,8 @@ QPoint CellCentre(const Match& m, CellPos c) {
     return {c.col * s + s / 2, c.row * s + s / 2};
 }
 
-// Places the three aircraft against the computer and starts the battle.
-void StartComputerBattle(Match& match) {
-    Arrange(match).VsComputer = true;
-    FlowSteps(match).StartNewGame();
-    ScriptedHost::SettleAll();
+// Places the three aircraft as the player does, by the pointer.
+void PlaceThreeAircraft(Match& match) {
     for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
         const QPoint at = CellCentre(match, p.cell());
         match.HoverOwnBoard(at.x(), at.y());
@@ -35,6 +32,14 @@ void StartComputerBattle(Match& match) {
         match.PlaceAtHover();
         ScriptedHost::SettleAll();
     }
+}
+
+// Places the three aircraft against the computer and starts the battle.
+void StartComputerBattle(Match& match) {
+    Arrange(match).VsComputer = true;
+    FlowSteps(match).StartNewGame();
+    ScriptedHost::SettleAll();
+    PlaceThreeAircraft(match);
     match.Commit();
     ScriptedHost::SettleAll();
 }
@@ -221,13 +226,7 @@ TEST(Caption, ShowsAPhaseWhenTheWindowIsEnabledForIt) {
         EXPECT_EQ(m.windowTitle(), "Korvalis - Asezati avioanele");
         EXPECT_TRUE(m.isEnabled());
 
-        for (const PlaneSpot& p : {PlaneSpot{3, 1, 4}, PlaneSpot{8, 1, 4}, PlaneSpot{5, 6, 4}}) {
-            const QPoint at = CellCentre(match, p.cell());
-            match.HoverOwnBoard(at.x(), at.y());
-            ScriptedHost::SettleAll();
-            match.PlaceAtHover();
-            ScriptedHost::SettleAll();
-        }
+        PlaceThreeAircraft(match);
         host.frames.clear();
         match.Commit();
         ScriptedHost::SettleAll();
