@@ -136,7 +136,6 @@ void Display::Impl::ComposeStepByStep(const Board& board, const DisplayState& st
 void Display::Impl::RememberShown(const BoardImage& picture, const Board& board,
                                   const DisplayState& st) {
     Shown& s = shown[picture.isOwn ? 0 : 1];
-    s.picture = &picture;
     s.key = picture.image.cacheKey();
     s.composes = composes;
     s.board = board;
@@ -148,7 +147,7 @@ void Display::Impl::RememberShown(const BoardImage& picture, const Board& board,
 bool Display::Impl::TakeBackShown(const BoardImage& picture, const Board& board,
                                   const DisplayState& st) {
     const Shown& s = shown[picture.isOwn ? 0 : 1];
-    if (s.picture != &picture || s.key != picture.image.cacheKey() || s.body != st.BodyColour ||
+    if (s.key != picture.image.cacheKey() || s.body != st.BodyColour ||
         s.cockpit != st.CockpitColour || s.index != st.IndexColour || !(s.board == board) ||
         picture.image.size() != boardBuffer.size() ||
         picture.image.format() != boardBuffer.format())

@@ -37,9 +37,8 @@ struct Display::Impl {
 
     // What DrawBoard left on a board's picture: the board and colours it composed, and
     // the picture's cache key then. Anything drawn on the picture since (a circle, a
-    // curtain, a transition's frame) gave it another key.
+    // curtain, a transition's frame) gave it another key, and no other image has it.
     struct Shown {
-        const BoardImage* picture = nullptr;
         qint64 key = 0;
         uint64_t composes = 0;  // boardBuffer's count then: unchanged, it still holds it
         Board board;
