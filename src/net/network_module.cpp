@@ -158,8 +158,7 @@ QStringList NetworkModule::Places(const QString& programDir) {
 }
 
 Network& NetworkModule::network() {
-    if (!tried_) {
-        tried_ = true;
+    if (!network_) {
         const char* why =
             QT_TRID_NOOP("Jocul in retea nu poate porni: modulul de retea (%1) nu a fost gasit.");
         for (const QString& place : places_) {
@@ -185,10 +184,7 @@ Network& NetworkModule::network() {
                 continue;
             }
             network_ = make();
-            if (!network_) continue;
-            loaded_ = true;
-            file_ = library.fileName();
-            break;
+            if (network_) break;
         }
         if (!network_) {
             unavailable_ = UnavailableNetwork(Tr(why).arg(QLatin1String(kModuleFile)));

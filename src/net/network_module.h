@@ -45,16 +45,12 @@ public:
     static QStringList Places(const QString& programDir);
 
     Network& network() override;
-    // Tried and found; the file loaded.
-    bool loaded() const { return loaded_; }
-    const QString& file() const { return file_; }
+    // Tried, and the module found and loaded.
+    bool loaded() const { return network_ && !unavailable_; }
 
 private:
     QStringList places_;
-    bool tried_ = false;
-    bool loaded_ = false;
-    QString file_;
-    Network* network_ = nullptr;
+    Network* network_ = nullptr;  // null until the first call; then the module's, or unavailable_
     std::unique_ptr<Network> unavailable_;
 };
 
