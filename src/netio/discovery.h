@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "net/announcement.h"

@@ -8,11 +8,9 @@
 // SocketEvents.
 #pragma once
 
-#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <optional>
 
 #include "net/network.h"
 #include "net/protocol.h"
